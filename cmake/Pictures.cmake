@@ -1,0 +1,47 @@
+# Embeds the pictures into a target as Qt resources:
+#   :/openmoji/color/<code>.svg and :/openmoji/black/<code>.svg for each OpenMoji code listed in
+#   assets/openmoji/*.txt (one code a line, '#' starts a comment), from the npm package that the
+#   set-up installs; :/own/<name>.svg for the project's own drawings in assets/svg.
+set(PITRENKA_OPENMOJI_DIR "${CMAKE_SOURCE_DIR}/assets/node_modules/openmoji" CACHE PATH
+    "Folder of the installed openmoji npm package")
+
+function(pitrenka_add_pictures target)
+  if(NOT EXISTS "${PITRENKA_OPENMOJI_DIR}/color/svg")
+    message(FATAL_ERROR "OpenMoji pictures not found in ${PITRENKA_OPENMOJI_DIR}: run ./run or ./test, "
+                        "or 'npm ci' in assets/")
+  endif()
+  file(GLOB lists CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/openmoji/*.txt")
+  set(codes)
+  foreach(list IN LISTS lists)
+    file(STRINGS "${list}" lines)
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "#.*" "" line "${line}")
+      string(STRIP "${line}" line)
+      if(line)
+        list(APPEND codes "${line}")
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES codes)
+  set(files)
+  foreach(code IN LISTS codes)
+    foreach(set color black)
+      set(file "${PITRENKA_OPENMOJI_DIR}/${set}/svg/${code}.svg")
+      if(NOT EXISTS "${file}")
+        message(FATAL_ERROR "OpenMoji drawing ${code} is not in the installed package")
+      endif()
+      list(APPEND files "${file}")
+    endforeach()
+  endforeach()
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH rel "${PITRENKA_OPENMOJI_DIR}" "${file}")
+    string(REPLACE "/svg/" "/" alias "${rel}")
+    set_source_files_properties("${file}" PROPERTIES QT_RESOURCE_ALIAS "${alias}")
+  endforeach()
+  qt_add_resources(${target} "openmoji" PREFIX "/openmoji" FILES ${files})
+
+  file(GLOB own CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/svg/*.svg")
+  if(own)
+    qt_add_resources(${target} "own_pictures" PREFIX "/own" BASE "${CMAKE_SOURCE_DIR}/assets/svg" FILES ${own})
+  endif()
+endfunction()

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Shared by ./run and ./test: installs what a new Debian 12 machine lacks, only when it lacks it.
+set -euo pipefail
+
+PITRENKA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+debian_packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  fonts-liberation fonts-dejavu-core
+  nodejs npm
+  xvfb xauth openbox x11-utils xdotool
+)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_debian_packages() {
+  local missing=()
+  for p in "${debian_packages[@]}"; do
+    # A package counts as present when its files are there, so a machine whose node came
+    # from elsewhere is not asked to install Debian's.
+    case "$p" in
+      nodejs) command -v node >/dev/null 2>&1 && continue ;;
+      npm) command -v npm >/dev/null 2>&1 && continue ;;
+    esac
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup: installing ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+}
+
+install_pictures() {
+  local stamp="$PITRENKA_ROOT/assets/node_modules/.pitrenka-lock"
+  if [ -f "$stamp" ] && cmp -s "$stamp" "$PITRENKA_ROOT/assets/package-lock.json"; then
+    return
+  fi
+  echo "setup: installing the OpenMoji pictures (npm ci)"
+  (cd "$PITRENKA_ROOT/assets" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+  cp "$PITRENKA_ROOT/assets/package-lock.json" "$stamp"
+}
+
+# configure_and_build BUILD_DIR CMAKE_ARGS...
+configure_and_build() {
+  local dir=$1; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$PITRENKA_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  fi
+  cmake --build "$dir" -j "$(nproc)"
+}
+
+# start_x_session: a private Xvfb display with openbox; sets DISPLAY and X_SESSION_PIDS.
+X_SESSION_PIDS=()
+start_x_session() {
+  local n
+  for n in $(seq 90 140); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -dpi 96 >/dev/null 2>&1 &
+    X_SESSION_PIDS+=($!)
+    local i
+    for i in $(seq 1 50); do
+      DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    if ! DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+      stop_x_session
+      continue
+    fi
+    export DISPLAY=":$n"
+    openbox --sm-disable >/dev/null 2>&1 &
+    X_SESSION_PIDS+=($!)
+    for i in $(seq 1 50); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      sleep 0.1
+    done
+    return 0
+  done
+  echo "setup: could not start a private X display" >&2
+  return 1
+}
+
+stop_x_session() {
+  local pid
+  for pid in "${X_SESSION_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${X_SESSION_PIDS[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+  X_SESSION_PIDS=()
+}

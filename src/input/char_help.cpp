@@ -1,0 +1,37 @@
+#include "input/char_help.h"
+
+#include "input/hungarian_keys.h"
+#include "platform/controls.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace input {
+
+using namespace platform;
+
+QLabel *makeCharHelpLine(QWidget *parent, TwipsRect place)
+{
+    LabelStyle style;
+    style.font = designFont(QStringLiteral("MS Serif"), 12, FontStyle::Bold);
+    style.alignment = Qt::AlignCenter;
+    style.border = true;
+    style.background = QColor(Qt::white);
+    QLabel *line = makeLabel(parent, QStringLiteral("Label5"), place, kCharHelpCaption, style);
+    line->hide();
+    return line;
+}
+
+QPushButton *makeCharButton(QWidget *parent, const QString &name, TwipsRect place)
+{
+    return makeButton(parent, name, place, QStringLiteral("&Char"),
+                      designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold));
+}
+
+void toggleCharHelp(QLabel *helpLine)
+{
+    // isHidden, not isVisible: the line may be toggled while its window is not on screen.
+    helpLine->setVisible(helpLine->isHidden());
+}
+
+} // namespace input

@@ -1,0 +1,31 @@
+// Learners type on an English keyboard: nine keys give the Hungarian accented vowels, the small
+// letter unshifted and the capital shifted.
+#pragma once
+
+#include <QString>
+
+namespace platform {
+class TextBox;
+}
+
+namespace input {
+
+// Replaces a typed character by its Hungarian letter when it is one of the eighteen mapped keys;
+// every other character is left as it is.
+void mapHungarianKey(char16_t &code) noexcept;
+
+// Attaches the mapping to an answer box: typed characters only, pasted text stays as it is.
+void attachHungarianKeys(platform::TextBox *box);
+
+// The key reminder shown by the "&Char" button.
+inline const QString kCharHelpCaption = QStringLiteral(
+    "\u00e1  ( ' );  \u00e9 ( ; );  \u00ed ( ` );  \u00f3 ( = );  \u00f6 ( 0 );  \u0151 ( [ );  "
+    "\u00fa ( ] );  \u00fc ( - );  \u0171 ( \\ )");
+
+// The closing sentence of the How-to messages of the windows with mapped answer boxes.
+inline const QString kCharHelpSentence = QStringLiteral(
+    "If you want to see how to type the special Hungarian characters (\u00e1, \u00e9 etc.) on an "
+    "English keyboard, click the \"Char\" button. If you want that information to desappear, click "
+    "again.");
+
+} // namespace input

@@ -1,0 +1,40 @@
+// Run-time failures and guarded handlers: a failure inside a guarded handler ends that handler
+// and leaves the window as it is at that moment.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace platform {
+
+class RuntimeFailure : public std::exception {
+public:
+    explicit RuntimeFailure(std::string what) : m_what(std::move(what)) {}
+    const char *what() const noexcept override { return m_what.c_str(); }
+
+private:
+    std::string m_what;
+};
+
+// Runs f; a run-time failure (or any other exception) ends it silently.
+template <typename F>
+void guarded(F &&f) noexcept
+{
+    try {
+        std::forward<F>(f)();
+    } catch (...) {
+    }
+}
+
+// Giving the focus to a hidden or disabled control is a run-time failure, as learners' windows
+// have always treated it.
+void focusOrFail(QWidget *widget);
+
+// Gives the focus only where it can go; for the steps that say "if it is visible".
+bool focusIfPossible(QWidget *widget);
+
+} // namespace platform

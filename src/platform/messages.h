@@ -1,0 +1,58 @@
+// Every message of the program is a modal box with one OK button, a title and an icon kind; a
+// recording double stands in for it in tests.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace platform {
+
+// The codes are the ones the lesson's texts use for the four kinds.
+enum class MessageIcon { None = 0, Stop = 16, Exclamation = 48, Information = 64 };
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // Blocks until the learner presses OK; beep sounds the system's default beep first.
+    virtual void show(const QString &title, const QString &text, MessageIcon icon, bool beep) = 0;
+};
+
+class QtMessages final : public Messages {
+public:
+    void show(const QString &title, const QString &text, MessageIcon icon, bool beep) override;
+};
+
+struct RecordedMessage {
+    QString title;
+    QString text;
+    MessageIcon icon = MessageIcon::None;
+    bool beep = false;
+    bool operator==(const RecordedMessage &) const = default;
+};
+
+class RecordingMessages final : public Messages {
+public:
+    void show(const QString &title, const QString &text, MessageIcon icon, bool beep) override
+    {
+        m_messages.push_back({title, text, icon, beep});
+    }
+    const std::vector<RecordedMessage> &all() const { return m_messages; }
+    const RecordedMessage &last() const { return m_messages.back(); }
+    qsizetype count() const { return qsizetype(m_messages.size()); }
+    bool isEmpty() const { return m_messages.empty(); }
+    void clear() { m_messages.clear(); }
+
+private:
+    std::vector<RecordedMessage> m_messages;
+};
+
+// The message service in use; the real boxes unless a test or the tour installs another.
+Messages &messages();
+void setMessages(Messages *service); // nullptr restores the real boxes
+
+// Shows a message: shorthand for messages().show(...).
+void showMessage(const QString &title, const QString &text, MessageIcon icon, bool beep = false);
+
+} // namespace platform

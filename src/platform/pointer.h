@@ -1,0 +1,13 @@
+// The mouse pointer shapes the windows use.
+#pragma once
+
+class QWidget;
+
+namespace platform {
+
+enum class Pointer { Default, Hourglass, ArrowHourglass, PointingHand };
+
+void setPointer(QWidget *widget, Pointer pointer);
+Pointer pointerOf(const QWidget *widget);
+
+} // namespace platform

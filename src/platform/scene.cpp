@@ -1,0 +1,130 @@
+#include "platform/scene.h"
+
+#include <QFile>
+#include <QHash>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+QString resourcePath(const QString &source, PictureVariant variant)
+{
+    if (source.startsWith(QLatin1String("own:")))
+        return QStringLiteral(":/own/%1.svg").arg(source.mid(4));
+    const auto set = variant == PictureVariant::Line ? QLatin1String("black") : QLatin1String("color");
+    return QStringLiteral(":/openmoji/%1/%2.svg").arg(set, source);
+}
+
+// The project's own drawings have no outline set: their line variant keeps the black strokes and
+// turns every other fill white, like a page of a colouring book.
+QByteArray whitenFills(QByteArray svg)
+{
+    static const QRegularExpression fill(
+        QStringLiteral(R"((fill\s*[=:]\s*"?)(#(?!000\b|000000\b)[0-9a-fA-F]{3,6}|(?!none|black|#)[a-z]+)\b)"));
+    QString text = QString::fromUtf8(svg);
+    text.replace(fill, QStringLiteral("\\1#ffffff"));
+    return text.toUtf8();
+}
+
+QSvgRenderer *rendererFor(const QString &source, PictureVariant variant)
+{
+    // The grey variant is drawn from the colour one.
+    const PictureVariant drawn = variant == PictureVariant::Grey ? PictureVariant::Colour : variant;
+    const QString path = resourcePath(source, drawn);
+    const QString key = path + (drawn == PictureVariant::Line ? QStringLiteral("#line") : QString());
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
+    if (auto found = cache.constFind(key); found != cache.constEnd())
+        return found->get();
+    QFile file(path);
+    std::shared_ptr<QSvgRenderer> renderer;
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray svg = file.readAll();
+        if (drawn == PictureVariant::Line && source.startsWith(QLatin1String("own:")))
+            svg = whitenFills(std::move(svg));
+        renderer = std::make_shared<QSvgRenderer>(svg);
+        if (!renderer->isValid())
+            renderer.reset();
+    }
+    cache.insert(key, renderer);
+    return renderer.get();
+}
+
+void desaturate(QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            const int alpha = qAlpha(p);
+            if (alpha == 0)
+                continue;
+            // Premultiplied pixels stay premultiplied: the grey of premultiplied channels is the
+            // premultiplied grey.
+            const int g = qGray(p);
+            line[x] = qRgba(g, g, g, alpha);
+        }
+    }
+}
+
+} // namespace
+
+QPixmap renderScene(const Scene &scene, QSize size, qreal devicePixelRatio, PictureVariant variant)
+{
+    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
+    if (pixels.isEmpty())
+        return {};
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(scene.background);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(pixels.width() / scene.canvas.width(), pixels.height() / scene.canvas.height());
+        for (const Drawing &drawing : scene.drawings) {
+            QSvgRenderer *renderer = rendererFor(drawing.source, variant);
+            if (!renderer)
+                continue;
+            if (drawing.mirrored) {
+                painter.save();
+                painter.translate(drawing.place.left() + drawing.place.right(), 0);
+                painter.scale(-1, 1);
+                renderer->render(&painter, drawing.place);
+                painter.restore();
+            } else {
+                renderer->render(&painter, drawing.place);
+            }
+        }
+    }
+    if (variant == PictureVariant::Grey)
+        desaturate(image);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+bool sceneIsComplete(const Scene &scene)
+{
+    for (const Drawing &drawing : scene.drawings) {
+        for (auto variant : {PictureVariant::Colour, PictureVariant::Line})
+            if (!rendererFor(drawing.source, variant))
+                return false;
+    }
+    return !scene.drawings.empty();
+}
+
+QIcon sceneIcon(const Scene &scene)
+{
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64, 128})
+        icon.addPixmap(renderScene(scene, QSize(side, side), 1.0, PictureVariant::Colour));
+    return icon;
+}
+
+} // namespace platform

@@ -1,0 +1,7 @@
+#include "shell/shell_windows.h"
+
+namespace shell {
+
+void registerShellWindows(WindowRegistry &) {}
+
+} // namespace shell

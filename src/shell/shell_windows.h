@@ -1,0 +1,10 @@
+// The shell's own windows: the About window and splash, the background and the lesson menu.
+#pragma once
+
+namespace shell {
+
+class WindowRegistry;
+
+void registerShellWindows(WindowRegistry &registry);
+
+} // namespace shell

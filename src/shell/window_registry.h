@@ -1,0 +1,53 @@
+// Opens windows by their short names. Each name has a factory; the factory also owns the window
+// values that outlive closing, so a reopened window is rebuilt in its design state and finds them
+// again.
+#pragma once
+
+#include "platform/form.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace shell {
+
+class WindowRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<platform::Form>()>;
+
+    static WindowRegistry &instance();
+
+    void add(const QString &name, Factory factory);
+    bool has(const QString &name) const { return m_factories.contains(name); }
+
+    // Loads the window if it is not open (building it and running its load handler) and shows
+    // it; a window that is open is only brought to the front. Null for a name never registered.
+    platform::Form *open(const QString &name);
+
+    // The open window of that name, or null.
+    platform::Form *find(const QString &name) const;
+
+    // Ends the program at once: every window goes away and no close handler runs.
+    void endProgram();
+
+    // What ending does after the windows are gone; quits the event loop unless replaced.
+    void setOnEnd(std::function<void()> onEnd) { m_onEnd = std::move(onEnd); }
+
+    // For tests: every window gone without handlers, all factories (and their values) dropped.
+    void clear();
+
+private:
+    void closeAllWithoutHandlers();
+
+    QHash<QString, Factory> m_factories;
+    QHash<QString, QPointer<platform::Form>> m_open;
+    std::function<void()> m_onEnd;
+};
+
+// Shorthand for WindowRegistry::instance().open(name).
+platform::Form *openWindow(const QString &name);
+
+} // namespace shell

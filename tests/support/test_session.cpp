@@ -1,0 +1,57 @@
+#include "test_session.h"
+
+#include "exercises/register_windows.h"
+#include "platform/fonts.h"
+#include "shell/shared_state.h"
+#include "shell/window_registry.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTest>
+
+#include <algorithm>
+
+TestSession::TestSession(std::vector<double> draws) : draw(std::move(draws))
+{
+    platform::installFontSubstitutions();
+    auto &registry = shell::WindowRegistry::instance();
+    registry.clear();
+    shell::shared() = shell::SharedState{};
+    exercises::registerWindows(registry);
+    registry.setOnEnd([this] { ++endRequests; });
+    platform::setMessages(&messages);
+    platform::setDraw(&draw);
+}
+
+TestSession::~TestSession()
+{
+    shell::WindowRegistry::instance().clear();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->close();
+    settle();
+    platform::setMessages(nullptr);
+    platform::setDraw(nullptr);
+}
+
+platform::Form *TestSession::window(const QString &name)
+{
+    return shell::WindowRegistry::instance().find(name);
+}
+
+QStringList TestSession::openWindows()
+{
+    QStringList names;
+    for (const char *name : {"sobre", "alap", "hatter", "p01d1", "p01d2", "p01d3", "lex1"}) {
+        if (window(QString::fromLatin1(name)))
+            names << QString::fromLatin1(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void TestSession::settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}

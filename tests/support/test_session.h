@@ -1,0 +1,41 @@
+// A fresh program for each test: recorded messages, a fixed draw sequence, every window
+// registered anew (with fresh window values) and the shared values back at their start.
+#pragma once
+
+#include "platform/draw.h"
+#include "platform/messages.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace platform {
+class Form;
+}
+
+class TestSession {
+public:
+    explicit TestSession(std::vector<double> draws = {0.0});
+    ~TestSession();
+    TestSession(const TestSession &) = delete;
+    TestSession &operator=(const TestSession &) = delete;
+
+    platform::RecordingMessages messages;
+    platform::SequenceDraw draw;
+    int endRequests = 0; // how often the program was asked to end
+
+    // The open window of that name, or null.
+    static platform::Form *window(const QString &name);
+    // The names of the open windows, sorted.
+    static QStringList openWindows();
+    // Lets queued work (deferred deletes, zero timers) run.
+    static void settle();
+};
+
+// A control of an open window by objectName; fails the test when missing.
+template <typename T>
+T *controlOf(QWidget *window, const QString &name)
+{
+    return window ? window->findChild<T *>(name) : nullptr;
+}

@@ -1,0 +1,45 @@
+// The screenshot tour: drives the real windows under a private X display and saves one PNG per
+// step, message boxes included.
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+class Form;
+class TextBox;
+}
+
+class Tour {
+public:
+    explicit Tour(const QDir &folder) : m_folder(folder) {}
+
+    // Saves the whole screen as "NN-name.png" after letting the windows settle.
+    void shot(const QString &name);
+    // Lets pending events and timers run for ms milliseconds.
+    static void wait(int ms);
+
+    // Input as a learner gives it: real key and mouse events.
+    static void type(QWidget *box, const QString &text);
+    static void pressEnter(QWidget *widget);
+    static void click(QWidget *widget);
+
+    // The next message box is captured into a screenshot of that name and then closed.
+    void expectMessage(const QString &name) { m_pendingMessage = name; }
+    const QString &pendingMessage() const { return m_pendingMessage; }
+    void messageCaptured() { m_pendingMessage.clear(); }
+
+private:
+    QDir m_folder;
+    int m_step = 0;
+    QString m_pendingMessage;
+};
+
+// One walk per area of the program, in the order the tour runs them.
+void tourShell(Tour &tour);
+void tourArticles(Tour &tour);
+void tourPictureQuestions(Tour &tour);
+void tourGapFill(Tour &tour);
+void tourNounPictures(Tour &tour);
