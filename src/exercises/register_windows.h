@@ -1,6 +1,12 @@
 // Fills the window registry with every window of the program.
 #pragma once
 
+#include "platform/scene.h"
+
+#include <QString>
+
+#include <vector>
+
 namespace shell {
 class WindowRegistry;
 }
@@ -9,10 +15,21 @@ namespace exercises {
 
 void registerWindows(shell::WindowRegistry &registry);
 
+struct NamedScene {
+    QString name; // "p01d2 picture 3", for the bench and the picture sheets
+    const platform::Scene *scene;
+};
+
+// Every picture of the program, for the bench, the tests and the picture sheets of the tour.
+std::vector<NamedScene> allScenes();
+
 // One per window unit.
 void registerArticles(shell::WindowRegistry &registry);          // p01d1
 void registerPictureQuestions(shell::WindowRegistry &registry);  // p01d2
 void registerGapFill(shell::WindowRegistry &registry);           // p01d3
 void registerNounPictures(shell::WindowRegistry &registry);      // lex1
+
+std::vector<NamedScene> pictureQuestionScenes(); // p01d2: 8 pictures
+std::vector<NamedScene> nounPictureScenes();     // lex1: 20 pictures
 
 } // namespace exercises

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -77,12 +78,44 @@ void Tour::click(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
+// "--pictures DIR": one sheet per scene (colour, line drawing, grey at 1x and 3x) to look at.
+static int savePictureSheets(const QDir &folder)
+{
+    int saved = 0;
+    for (const auto &[name, scene] : exercises::allScenes()) {
+        const QSize cell(240, 170);
+        QImage sheet(cell.width() * 3 + 40, cell.height() + 20, QImage::Format_ARGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        int x = 10;
+        for (auto variant : {platform::PictureVariant::Colour, platform::PictureVariant::Line,
+                             platform::PictureVariant::Grey}) {
+            painter.drawPixmap(x, 10, platform::renderScene(*scene, cell, 1.0, variant));
+            painter.setPen(Qt::gray);
+            painter.drawRect(x - 1, 9, cell.width() + 1, cell.height() + 1);
+            x += cell.width() + 10;
+        }
+        painter.end();
+        QString file = name;
+        file.replace(QLatin1Char(' '), QLatin1Char('-'));
+        sheet.save(folder.filePath(file + QStringLiteral(".png")));
+        ++saved;
+    }
+    std::printf("%d picture sheets in %s\n", saved, qPrintable(folder.absolutePath()));
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     platform::GuardedApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: pitrenka_tour DIR\n");
+        std::fprintf(stderr, "usage: pitrenka_tour DIR | pitrenka_tour --pictures DIR\n");
         return 2;
+    }
+    if (QString::fromLatin1(argv[1]) == QLatin1String("--pictures") && argc > 2) {
+        QDir folder(QString::fromLocal8Bit(argv[2]));
+        folder.mkpath(QStringLiteral("."));
+        return savePictureSheets(folder);
     }
     QApplication::setApplicationName(QStringLiteral("Pitrenka"));
     platform::installFontSubstitutions();

@@ -4,4 +4,9 @@ namespace exercises {
 
 void registerNounPictures(shell::WindowRegistry &) {}
 
+std::vector<NamedScene> nounPictureScenes()
+{
+    return {};
+}
+
 } // namespace exercises

@@ -4,4 +4,9 @@ namespace exercises {
 
 void registerPictureQuestions(shell::WindowRegistry &) {}
 
+std::vector<NamedScene> pictureQuestionScenes()
+{
+    return {};
+}
+
 } // namespace exercises
