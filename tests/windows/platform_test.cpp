@@ -1,0 +1,163 @@
+// The windowing layer on its own: a demo window with a default button, a multi-line box with a
+// key hook, the topmost switch, guarded handlers and the pictures.
+#include "exercises/register_windows.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/guarded.h"
+#include "platform/picture_box.h"
+#include "platform/stacking.h"
+#include "platform/text_box.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+class DemoForm : public Form {
+public:
+    DemoForm() : Form(QStringLiteral("demo"), {4500, 3000})
+    {
+        box = makeTextBox(client(), QStringLiteral("Text1"), {120, 120, 2000, 495}, {});
+        other = makeTextBox(client(), QStringLiteral("Text2"), {120, 720, 2000, 495}, {});
+        next = makeButton(client(), QStringLiteral("Command2"), {120, 1320, 1215, 495},
+                          QStringLiteral("&Next"), font());
+        connect(next, &QPushButton::clicked, this, [this] { ++presses; });
+        onTop = addMenuItem(addMenu(QStringLiteral("&Options"), QStringLiteral("mnuOptions")),
+                            QStringLiteral("On&Top"), QStringLiteral("mnuOntop"), true);
+    }
+    TextBox *box;
+    TextBox *other;
+    QPushButton *next;
+    QAction *onTop;
+    int presses = 0;
+};
+
+} // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void clientAreaIsSizedInTwips()
+    {
+        DemoForm form;
+        form.show();
+        QCOMPARE(form.client()->size(), QSize(300, 200));
+        QCOMPARE(form.objectName(), QStringLiteral("demo"));
+        QCOMPARE(form.box->geometry(), QRect(8, 8, 133, 33));
+    }
+
+    void enterPressesTheDefaultButton_data()
+    {
+        QTest::addColumn<bool>("hasDefault");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("boxText");
+        QTest::addRow("usable default button") << true << true << true << 1 << QString();
+        QTest::addRow("no default button: a line break") << false << true << true << 0 << QStringLiteral("\n");
+        QTest::addRow("hidden default button") << true << false << true << 0 << QStringLiteral("\n");
+        QTest::addRow("disabled default button") << true << true << false << 0 << QStringLiteral("\n");
+    }
+    void enterPressesTheDefaultButton()
+    {
+        QFETCH(bool, hasDefault);
+        QFETCH(bool, visible);
+        QFETCH(bool, enabled);
+        DemoForm form;
+        if (hasDefault)
+            form.setDefaultButton(form.next);
+        form.show();
+        form.next->setVisible(visible);
+        form.next->setEnabled(enabled);
+        form.box->setFocus();
+        QTest::keyClick(form.box, Qt::Key_Return);
+        QTEST(form.presses, "presses");
+        QTEST(form.box->text(), "boxText");
+    }
+
+    void enterPressesTheButtonOnlyOnce()
+    {
+        DemoForm form;
+        form.setDefaultButton(form.next);
+        form.show();
+        QTest::keyClick(form.other, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(form.presses, 1);
+    }
+
+    void keyHookReplacesTypedCharactersOnly()
+    {
+        DemoForm form;
+        form.show();
+        form.box->setKeyHook([](char16_t &c) {
+            if (c == u'x')
+                c = u'\u0151';
+            if (c == u'!')
+                throw RuntimeFailure("hook failed");
+        });
+        QTest::keyClicks(form.box, QStringLiteral("axb!"));
+        QCOMPARE(form.box->text(), QStringLiteral("a\u0151b!"));
+        form.box->insertPlainText(QStringLiteral("x")); // pasted text is not rewritten
+        QCOMPARE(form.box->text(), QStringLiteral("a\u0151b!x"));
+    }
+
+    void toggleOnTopFlipsTheStateAndTheItem()
+    {
+        DemoForm form;
+        form.show();
+        const QRect before = form.geometry();
+        const WId native = form.winId();
+        toggleOnTop(&form, form.onTop);
+        QVERIFY(isTopmost(&form));
+        QVERIFY(form.onTop->isChecked());
+        toggleOnTop(&form, form.onTop);
+        QVERIFY(!isTopmost(&form));
+        QVERIFY(!form.onTop->isChecked());
+        // Neither moved, resized, hidden nor re-created.
+        QCOMPARE(form.geometry(), before);
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.winId(), native);
+    }
+
+    void focusOnHiddenControlIsARuntimeFailure()
+    {
+        DemoForm form;
+        form.show();
+        form.next->hide();
+        bool reachedEnd = false;
+        guarded([&] {
+            focusOrFail(form.next);
+            reachedEnd = true;
+        });
+        QVERIFY(!reachedEnd);
+        QVERIFY_THROWS_EXCEPTION(RuntimeFailure, form.control<QPushButton>(QStringLiteral("Command9")));
+    }
+
+    void everySceneIsComplete()
+    {
+        for (const auto &[name, scene] : exercises::allScenes()) {
+            QVERIFY2(sceneIsComplete(*scene), qPrintable(name));
+            QVERIFY2(!scene->description.isEmpty(), qPrintable(name));
+        }
+    }
+
+    void picturesPaintAtTheDevicePixelRatio()
+    {
+        const Scene &scene = *exercises::allScenes().front().scene;
+        const QPixmap pixmap = renderScene(scene, {32, 32}, 2.0, PictureVariant::Colour);
+        QCOMPARE(pixmap.size(), QSize(64, 64));
+        QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+        const QImage grey = renderScene(scene, {32, 32}, 1.0, PictureVariant::Grey).toImage();
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x) {
+                const QRgb p = grey.pixel(x, y);
+                QVERIFY(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p));
+            }
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "platform_test.moc"
