@@ -1,12 +1,26 @@
 #include "exercises/register_windows.h"
 
+#include "exercises/picture_questions/picture_questions_window.h"
+#include "shell/window_registry.h"
+
+#include <memory>
+
 namespace exercises {
 
-void registerPictureQuestions(shell::WindowRegistry &) {}
+void registerPictureQuestions(shell::WindowRegistry &registry)
+{
+    registry.add(shell::kExercise2, [values = std::make_shared<picture_questions::PictureQuestionsValues>()] {
+        return std::make_unique<picture_questions::PictureQuestionsWindow>(*values);
+    });
+}
 
 std::vector<NamedScene> pictureQuestionScenes()
 {
-    return {};
+    std::vector<NamedScene> scenes;
+    const auto &table = picture_questions::pictureTable();
+    for (std::size_t k = 0; k < table.size(); ++k)
+        scenes.push_back({QStringLiteral("p01d2 picture %1").arg(k), &table[k].scene});
+    return scenes;
 }
 
 } // namespace exercises

@@ -1,0 +1,69 @@
+#include "exercises/picture_questions/answer_rules.h"
+
+#include "exercises/picture_questions/picture_table.h"
+
+namespace exercises::picture_questions {
+
+namespace {
+
+QString composed(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+} // namespace
+
+bool ExpectedAnswers::accepts(const QString &typed) const
+{
+    const QString answer = composed(trimSpaces(typed));
+    for (const QString *expected : {&answerFull, &answerShort, &answerBare, &answerPronoun}) {
+        if (answer == composed(*expected))
+            return true;
+    }
+    return false;
+}
+
+ExpectedAnswers expectedAnswers(Reply reply, const QString &subject, const QString &pronoun,
+                                const QString &predicate)
+{
+    ExpectedAnswers answers;
+    answers.yesNoPrefix = reply == Reply::Yes ? QStringLiteral("Igen, ") : QStringLiteral("Nem, ");
+    answers.negation = reply == Reply::Yes ? QString() : QStringLiteral("nem ");
+    const QString &prefix = answers.yesNoPrefix;
+    const QString &negation = answers.negation;
+    const QString stop = QStringLiteral(".");
+    answers.answerFull = prefix + subject + QLatin1Char(' ') + negation + predicate + stop;
+    answers.answerShort = prefix + negation + QStringLiteral("az") + stop;
+    answers.answerBare = prefix + negation + predicate + stop;
+    answers.answerPronoun = prefix + pronoun + QLatin1Char(' ') + negation + predicate + stop;
+    return answers;
+}
+
+QString trimSpaces(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+CapitalisedAnswer capitaliseFirst(const QString &text)
+{
+    CapitalisedAnswer result{trimSpaces(text), false};
+    if (result.text.isEmpty())
+        return result;
+    // A letter outside the basic plane is two code units: upper-case it whole.
+    const qsizetype length = result.text.at(0).isHighSurrogate() && result.text.size() > 1 ? 2 : 1;
+    const QString first = result.text.left(length);
+    const QString upper = first.toUpper();
+    if (upper != first) {
+        result.text.replace(0, length, upper);
+        result.changed = true;
+    }
+    return result;
+}
+
+} // namespace exercises::picture_questions

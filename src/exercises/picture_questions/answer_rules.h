@@ -1,0 +1,52 @@
+// The rules of Exercise 2 that need no window: the four accepted answers of a picture, and how a
+// typed answer is tidied and compared.
+#pragma once
+
+#include <QString>
+
+namespace exercises::picture_questions {
+
+enum class Reply;
+
+struct ExpectedAnswers {
+    QString yesNoPrefix; // "Igen, " or "Nem, "
+    QString negation;    // "" or "nem "
+    QString answerFull;    // "Nem, Anna nem magyar."
+    QString answerShort;   // "Nem, nem az."
+    QString answerBare;    // "Nem, nem magyar."
+    QString answerPronoun; // "Nem, ő nem magyar."
+
+    // The answer as the box holds it: spaces at both ends do not count, and a letter typed as a
+    // base letter with a combining accent is the same letter; otherwise exact and case-sensitive.
+    bool accepts(const QString &typed) const;
+};
+
+ExpectedAnswers expectedAnswers(Reply reply, const QString &subject, const QString &pronoun,
+                                const QString &predicate);
+
+// Spaces only are removed at both ends; line breaks and tabs stay.
+QString trimSpaces(const QString &text);
+
+struct CapitalisedAnswer {
+    QString text;
+    bool changed = false; // upper-casing changed the first letter: the learner gets a warning
+};
+
+// The trimmed text with its first character upper-cased (Hungarian letters included: ő gives Ő).
+// A digit or punctuation mark first, or an empty text, changes nothing.
+CapitalisedAnswer capitaliseFirst(const QString &text);
+
+// While the box holds two spaces in a row, the first such pair becomes one space, through the
+// box's selection so that the learner's box is edited in place. Box needs text(),
+// select(start, length) and replaceSelection(text).
+template <typename Box>
+void collapseDoubleSpaces(Box &box)
+{
+    const QString pair = QStringLiteral("  ");
+    for (qsizetype at = box.text().indexOf(pair); at >= 0; at = box.text().indexOf(pair)) {
+        box.select(int(at), 2);
+        box.replaceSelection(QStringLiteral(" "));
+    }
+}
+
+} // namespace exercises::picture_questions

@@ -1,0 +1,354 @@
+#include "exercises/picture_questions/picture_questions_window.h"
+
+#include "input/char_help.h"
+#include "input/hungarian_keys.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/guarded.h"
+#include "platform/messages.h"
+#include "platform/picture_box.h"
+#include "platform/pointer.h"
+#include "platform/stacking.h"
+#include "platform/text_box.h"
+#include "shell/shared_state.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace exercises::picture_questions {
+
+using platform::designFont;
+using platform::FontStyle;
+using platform::MessageIcon;
+using platform::TwipsRect;
+
+namespace {
+
+// left, top, width, height in twips
+constexpr TwipsRect kStartButton{0, 0, 1095, 375};
+constexpr TwipsRect kSolutionButton{1080, 0, 1215, 375};
+constexpr TwipsRect kCloseButton{2280, 0, 1095, 375};
+constexpr TwipsRect kGoToLabel{4920, 120, 1935, 375};
+constexpr TwipsRect kTaskLabel{120, 480, 5535, 375};
+constexpr TwipsRect kNextButton{3975, 5400, 1215, 390};
+constexpr TwipsRect kCharButton{0, 5640, 855, 495};
+constexpr TwipsRect kCharHelpLine{840, 5760, 8295, 375};
+
+// Two rows of four: k mod 4 picks the column, k / 4 the row.
+constexpr std::array<int, 4> kFrameLeft{120, 2400, 4680, 6960};
+constexpr std::array<int, 2> kFrameTop{780, 3180};
+constexpr int kFrameWidth = 2055;
+constexpr int kFrameHeight = 1455;
+constexpr TwipsRect kImageInFrame{45, 30, 1920, 1350};
+constexpr int kCheckSide = 255;
+
+constexpr std::array<int, 4> kQuestionLeft{0, 2280, 4560, 6840};
+constexpr std::array<int, 2> kQuestionTop{2220, 4620};
+constexpr int kQuestionWidth = 2295;
+constexpr int kQuestionHeight = 375;
+
+// Each answer box has its own place and width, sized to the answers it takes.
+struct AnswerPlace {
+    int left;
+    int width;
+};
+constexpr std::array<AnswerPlace, kPictureCount> kAnswerPlace{{
+    {0, 2175}, {2160, 2535}, {4560, 2655}, {7200, 1935},
+    {0, 2535}, {2520, 2175}, {4680, 2655}, {7320, 1815},
+}};
+constexpr std::array<int, 2> kAnswerTop{2580, 4980};
+constexpr int kAnswerHeight = 390;
+
+struct JumpButton {
+    const char *name;
+    int left;
+    int exercise;
+};
+// "&2" is this window's own and stays disabled.
+constexpr std::array<JumpButton, 5> kJumpButtons{{
+    {"Command10", 6840, 1},
+    {"Command5", 7320, 2},
+    {"Command6", 7800, 3},
+    {"Command7", 8280, 4},
+    {"Command8", 8760, 5},
+}};
+constexpr int kJumpSide = 495;
+
+const QColor kWindowBackground{0xE0, 0xE0, 0xE0};
+const QColor kFrameBackground{0xC0, 0xFF, 0xFF};
+const QColor kQuestionBackground{0xFF, 0xFF, 0xC0};
+
+QFont buttonFont()
+{
+    return designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold);
+}
+
+QFont hungarianTextFont()
+{
+    return designFont(QStringLiteral("MS Serif"), 9.75, FontStyle::Bold);
+}
+
+std::size_t idx(int k)
+{
+    return std::size_t(k);
+}
+
+} // namespace
+
+PictureQuestionsWindow::PictureQuestionsWindow(PictureQuestionsValues &values)
+    : ExerciseForm(shell::kExercise2, {9195, 6135}), m_values(values)
+{
+    platform::setBackground(client(), kWindowBackground);
+    buildControls();
+    buildMenus();
+}
+
+void PictureQuestionsWindow::buildControls()
+{
+    QWidget *area = client();
+
+    m_start = platform::makeButton(area, QStringLiteral("Command1"), kStartButton, QStringLiteral("&Start"), buttonFont());
+    QPushButton *solution = platform::makeButton(area, QStringLiteral("Command4"), kSolutionButton,
+                                                 QStringLiteral("So&lution"), buttonFont());
+    QPushButton *close = platform::makeButton(area, QStringLiteral("Command3"), kCloseButton,
+                                              QStringLiteral("Cl&ose"), buttonFont());
+
+    platform::LabelStyle goToStyle;
+    goToStyle.font = designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);
+    goToStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    platform::makeLabel(area, QStringLiteral("Label4"), kGoToLabel, QStringLiteral("Go to exercise:"), goToStyle);
+
+    for (const JumpButton &jump : kJumpButtons) {
+        QPushButton *button = platform::makeButton(area, QString::fromLatin1(jump.name),
+                                                   {jump.left, 0, kJumpSide, kJumpSide},
+                                                   QStringLiteral("&%1").arg(jump.exercise),
+                                                   designFont(QStringLiteral("MS Sans Serif"), 13.5, FontStyle::Bold));
+        if (jump.exercise == 2)
+            button->setEnabled(false);
+        else
+            shell::connectJump(this, button, jump.exercise);
+    }
+
+    platform::LabelStyle taskStyle;
+    taskStyle.font = designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);
+    platform::makeLabel(area, QStringLiteral("Label2"), kTaskLabel,
+                        QStringLiteral("2. Answer the questions in complete sentences:"), taskStyle);
+
+    platform::LabelStyle questionStyle;
+    questionStyle.font = hungarianTextFont();
+    questionStyle.alignment = Qt::AlignCenter;
+    questionStyle.border = true;
+    questionStyle.background = kQuestionBackground;
+
+    platform::TextBoxStyle answerStyle;
+    answerStyle.font = hungarianTextFont();
+    answerStyle.alignment = Qt::AlignHCenter;
+
+    const auto &table = pictureTable();
+    for (int k = 0; k < kPictureCount; ++k) {
+        const int column = k % 4;
+        const int row = k / 4;
+        const TwipsRect framePlace{kFrameLeft[idx(column)], kFrameTop[idx(row)], kFrameWidth, kFrameHeight};
+        QFrame *frame = platform::makeFrame(area, platform::indexedName(QStringLiteral("Picture1"), k), framePlace,
+                                            kFrameBackground);
+        m_images[idx(k)] = platform::makePicture(frame, platform::indexedName(QStringLiteral("Image1"), k), kImageInFrame);
+
+        m_questions[idx(k)] = platform::makeLabel(
+            area, platform::indexedName(QStringLiteral("Label1"), k),
+            {kQuestionLeft[idx(column)], kQuestionTop[idx(row)], kQuestionWidth, kQuestionHeight}, QString(),
+            questionStyle);
+
+        platform::TextBox *box = platform::makeTextBox(
+            area, platform::indexedName(QStringLiteral("Text1"), k),
+            {kAnswerPlace[idx(k)].left, kAnswerTop[idx(row)], kAnswerPlace[idx(k)].width, kAnswerHeight}, answerStyle);
+        // An answer is one sentence: Enter never slips a line break into it.
+        box->setAcceptsLineBreaks(false);
+        input::attachHungarianKeys(box);
+        box->setAccessibleName(QStringLiteral("Answer to: ") + table[idx(k)].question);
+        m_answers[idx(k)] = box;
+    }
+    // Made after every frame so that each sits on top of its frame's corner.
+    for (int k = 0; k < kPictureCount; ++k) {
+        const TwipsRect place{kFrameLeft[idx(k % 4)], kFrameTop[idx(k / 4)], kCheckSide, kCheckSide};
+        QCheckBox *check = platform::makeCheckBox(area, platform::indexedName(QStringLiteral("Check1"), k), place);
+        check->setAccessibleName(QStringLiteral("Pick picture %1").arg(k + 1));
+        connect(check, &QCheckBox::clicked, this, [this, k] { pickPicture(k); });
+        m_checks[idx(k)] = check;
+    }
+
+    m_next = platform::makeButton(area, QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"), buttonFont());
+    setDefaultButton(m_next);
+
+    m_char = input::makeCharButton(area, QStringLiteral("Command11"), kCharButton);
+    m_char->hide();
+    m_charHelp = input::makeCharHelpLine(area, kCharHelpLine);
+
+    connect(m_start, &QPushButton::clicked, this, &PictureQuestionsWindow::start);
+    connect(m_next, &QPushButton::clicked, this, &PictureQuestionsWindow::next);
+    connect(solution, &QPushButton::clicked, this, &PictureQuestionsWindow::showSolution);
+    connect(close, &QPushButton::clicked, this, [this] { shell::switchFromExerciseToMenu(this); });
+    connect(m_char, &QPushButton::clicked, this, &PictureQuestionsWindow::toggleCharHelp);
+}
+
+void PictureQuestionsWindow::buildMenus()
+{
+    QMenu *options = addMenu(QStringLiteral("&Options"), QStringLiteral("mnuOptions"));
+    m_onTop = addMenuItem(options, QStringLiteral("&OnTop"), QStringLiteral("mnuOntop"), true);
+    connect(m_onTop, &QAction::triggered, this, [this] { platform::toggleOnTop(this, m_onTop); });
+
+    QMenu *help = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
+    QAction *howTo = addMenuItem(help, QStringLiteral("&How to..."), QStringLiteral("mnuHow"));
+    connect(howTo, &QAction::triggered, this, &PictureQuestionsWindow::showHowTo);
+    QAction *about = addMenuItem(help, QStringLiteral("&About"), QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, [this] { shell::openAboutWindow(this); });
+}
+
+void PictureQuestionsWindow::load()
+{
+    platform::centreWindow(this);
+    m_values.windowTitle = QStringLiteral("  Pitrenka! --- 1. Lecke: 2.");
+    setWindowTitle(m_values.windowTitle);
+    platform::toggleOnTop(this, m_onTop);
+    m_values.solvedCount = 0;
+    m_values.currentItem = 0;
+}
+
+void PictureQuestionsWindow::start()
+{
+    platform::setPointer(this, platform::Pointer::ArrowHourglass);
+    if (m_start->text() == QLatin1String("&Restart"))
+        m_next->setEnabled(true);
+    m_values.solvedCount = 0;
+    const auto &table = pictureTable();
+    for (int k = 0; k < kPictureCount; ++k) {
+        m_values.questionList[idx(k)] = table[idx(k)].question;
+        m_values.subjectList[idx(k)] = table[idx(k)].subject;
+        m_values.pronounList[idx(k)] = table[idx(k)].pronoun;
+        m_values.predicateList[idx(k)] = table[idx(k)].predicate;
+    }
+    for (int k = 0; k < kPictureCount; ++k) {
+        m_images[idx(k)]->setPicture(&table[idx(k)].scene, platform::PictureVariant::Line);
+        m_answers[idx(k)]->setLocked(false);
+        m_answers[idx(k)]->setText(QString());
+        m_questions[idx(k)]->clear();
+    }
+    m_start->setEnabled(false);
+    setDefaultButton(m_next);
+    m_char->show();
+    platform::setPointer(this, platform::Pointer::Default);
+}
+
+void PictureQuestionsWindow::pickPicture(int k)
+{
+    m_values.currentItem = k;
+    m_questions[idx(k)]->setText(m_values.questionList.at(idx(k)));
+    platform::guarded([this, k] {
+        platform::focusOrFail(m_answers[idx(k)]);
+        buildExpectedAnswers(k);
+    });
+}
+
+void PictureQuestionsWindow::buildExpectedAnswers(int k)
+{
+    m_values.answers = expectedAnswers(pictureTable().at(idx(k)).reply, m_values.subjectList.at(idx(k)),
+                                       m_values.pronounList.at(idx(k)), m_values.predicateList.at(idx(k)));
+}
+
+void PictureQuestionsWindow::collapseDoubleSpaces(platform::TextBox *box)
+{
+    picture_questions::collapseDoubleSpaces(*box);
+}
+
+void PictureQuestionsWindow::capitaliseAnswer(platform::TextBox *box)
+{
+    const CapitalisedAnswer capitalised = capitaliseFirst(box->text());
+    box->setText(capitalised.text);
+    if (capitalised.changed)
+        platform::showMessage(m_values.windowTitle, QStringLiteral("Attention to capital letters!"),
+                              MessageIcon::Exclamation, true);
+}
+
+void PictureQuestionsWindow::showWrongAnswer()
+{
+    platform::showMessage(m_values.windowTitle, shell::shared().wrongAnswerText, MessageIcon::Exclamation);
+}
+
+void PictureQuestionsWindow::next()
+{
+    const int k = m_values.currentItem;
+    platform::TextBox *box = currentBox();
+    if (box->isLocked())
+        return;
+    platform::guarded([this, box] { collapseDoubleSpaces(box); });
+    platform::guarded([this, box] { capitaliseAnswer(box); });
+    buildExpectedAnswers(k);
+    if (!m_values.answers.accepts(box->text())) {
+        showWrongAnswer();
+        return;
+    }
+    m_images[idx(k)]->setPicture(&pictureTable()[idx(k)].scene, platform::PictureVariant::Colour);
+    box->setLocked(true);
+    ++m_values.solvedCount;
+    if (m_values.solvedCount == kPictureCount)
+        completeRun();
+}
+
+void PictureQuestionsWindow::completeRun()
+{
+    m_values.solvedCount = 0;
+    m_values.currentItem = 0;
+    platform::showMessage(m_values.windowTitle,
+                          QStringLiteral("This exercise has been accomplished. If you want to restart it, click the "
+                                         "\"Restart\" button."),
+                          MessageIcon::Stop);
+    m_start->setText(QStringLiteral("&Restart"));
+    clearDefaultButton();
+    m_next->setEnabled(false);
+    m_start->setEnabled(true);
+    platform::guarded([this] { platform::focusOrFail(m_start); });
+}
+
+void PictureQuestionsWindow::showSolution()
+{
+    platform::showMessage(m_values.windowTitle,
+                          QStringLiteral("The correct solution is: ") + m_values.answers.answerFull
+                              + QStringLiteral(" / ") + m_values.answers.answerShort,
+                          MessageIcon::Information);
+    platform::guarded([this] { platform::focusOrFail(currentBox()); });
+}
+
+void PictureQuestionsWindow::showHowTo()
+{
+    const QString &lineBreak = shell::shared().lineBreak;
+    platform::showMessage(m_values.windowTitle,
+                          QStringLiteral("Click the \"Start\" button. Then choose a picture and click the check box "
+                                         "in its upper left hand corner. Answer the question and press \"Enter\". "
+                                         "Go on.")
+                              + lineBreak + lineBreak + input::kCharHelpSentence,
+                          MessageIcon::Information);
+    if (!m_start->isEnabled())
+        focusCurrentBoxUnlessLocked();
+}
+
+void PictureQuestionsWindow::toggleCharHelp()
+{
+    input::toggleCharHelp(m_charHelp);
+    focusCurrentBoxUnlessLocked();
+}
+
+platform::TextBox *PictureQuestionsWindow::currentBox() const
+{
+    return m_answers.at(idx(m_values.currentItem));
+}
+
+void PictureQuestionsWindow::focusCurrentBoxUnlessLocked()
+{
+    platform::TextBox *box = currentBox();
+    if (!box->isLocked())
+        platform::guarded([box] { platform::focusOrFail(box); });
+}
+
+} // namespace exercises::picture_questions

@@ -1,0 +1,60 @@
+// Exercise 2 (p01d2): eight pictures, each with a yes/no question answered in a full sentence; a
+// solved picture turns from a line drawing into colour and its answer box locks.
+#pragma once
+
+#include "exercises/picture_questions/picture_questions_values.h"
+#include "shell/navigation.h"
+
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class PictureBox;
+class TextBox;
+} // namespace platform
+
+namespace exercises::picture_questions {
+
+class PictureQuestionsWindow final : public shell::ExerciseForm {
+    Q_OBJECT
+public:
+    explicit PictureQuestionsWindow(PictureQuestionsValues &values);
+
+    void load() override;
+
+private:
+    void buildControls();
+    void buildMenus();
+
+    void start();
+    void pickPicture(int k);
+    void next();
+    void showSolution();
+    void showHowTo();
+    void toggleCharHelp();
+
+    void buildExpectedAnswers(int k);
+    void collapseDoubleSpaces(platform::TextBox *box);
+    void capitaliseAnswer(platform::TextBox *box);
+    void showWrongAnswer();
+    void completeRun();
+    platform::TextBox *currentBox() const;
+    void focusCurrentBoxUnlessLocked();
+
+    PictureQuestionsValues &m_values;
+    QPushButton *m_start = nullptr;
+    QPushButton *m_next = nullptr;
+    QPushButton *m_char = nullptr;
+    QLabel *m_charHelp = nullptr;
+    QAction *m_onTop = nullptr;
+    std::array<platform::PictureBox *, kPictureCount> m_images{};
+    std::array<QCheckBox *, kPictureCount> m_checks{};
+    std::array<QLabel *, kPictureCount> m_questions{};
+    std::array<platform::TextBox *, kPictureCount> m_answers{};
+};
+
+} // namespace exercises::picture_questions

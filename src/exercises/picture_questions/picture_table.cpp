@@ -1,0 +1,71 @@
+#include "exercises/picture_questions/picture_table.h"
+
+namespace exercises::picture_questions {
+
+namespace {
+
+using platform::Drawing;
+using platform::Scene;
+
+// The pictures are about 150 x 105 pixels: a canvas of the same shape keeps the drawings round.
+constexpr QSizeF kCanvas{128, 90};
+
+Scene scene(const QString &description, std::vector<Drawing> drawings)
+{
+    return Scene{description, std::move(drawings), kCanvas, Qt::white};
+}
+
+Drawing own(const char *name, QRectF place, bool mirrored = false)
+{
+    return {QStringLiteral("own:p01d2-") + QString::fromLatin1(name), place, mirrored};
+}
+
+Drawing emoji(const char *code, QRectF place, bool mirrored = false)
+{
+    return {QString::fromLatin1(code), place, mirrored};
+}
+
+const QRectF kWhole{0, 0, 128, 90};
+
+} // namespace
+
+const std::array<PictureQuestion, kPictureCount> &pictureTable()
+{
+    static const std::array<PictureQuestion, kPictureCount> table{{
+        {QStringLiteral("Ez aut\u00f3?"), QStringLiteral("ez"), QStringLiteral("ez"), QStringLiteral("aut\u00f3"),
+         Reply::Yes,
+         scene(QStringLiteral("A car on a road"),
+               {own("road", kWhole), emoji("1F697", {12, -12, 104, 104})})},
+        {QStringLiteral("Ez sz\u00e1lloda?"), QStringLiteral("ez"), QStringLiteral("ez"),
+         QStringLiteral("sz\u00e1lloda"), Reply::No,
+         scene(QStringLiteral("A building with columns and steps"), {emoji("1F3DB", {20, -1, 88, 88})})},
+        {QStringLiteral("Ez f\u00fcrd\u0151szoba?"), QStringLiteral("ez"), QStringLiteral("ez"),
+         QStringLiteral("f\u00fcrd\u0151szoba"), Reply::No,
+         scene(QStringLiteral("A room with a table, two chairs and a wardrobe"),
+               {own("room", kWhole), own("table", {62, 50, 48, 24}), emoji("1FA91", {40, 42, 36, 36}),
+                emoji("1FA91", {96, 42, 36, 36}, true)})},
+        {QStringLiteral("Ez h\u00edd?"), QStringLiteral("ez"), QStringLiteral("ez"), QStringLiteral("h\u00edd"),
+         Reply::Yes, scene(QStringLiteral("A suspension bridge over a river"), {own("suspension-bridge", kWhole)})},
+        {QStringLiteral("Anna magyar?"), QStringLiteral("Anna"), QStringLiteral("\u0151"),
+         QStringLiteral("magyar"), Reply::No,
+         scene(QStringLiteral("A young woman beside a map of France"),
+               {emoji("1F469", {-2, 8, 82, 82}), own("france-map", {62, 4, 64, 64}),
+                emoji("1F1EB-1F1F7", {104, 58, 22, 22})})},
+        {QStringLiteral("\u0150 m\u00e9rn\u00f6k?"), QStringLiteral("\u0151"), QStringLiteral("\u0151"),
+         QStringLiteral("m\u00e9rn\u00f6k"), Reply::No,
+         scene(QStringLiteral("A man in a white coat with a stethoscope"),
+               {emoji("1F468-200D-2695-FE0F", {20, -2, 92, 92})})},
+        {QStringLiteral("Szab\u00f3 S\u00e1ndor sof\u0151r?"), QStringLiteral("Szab\u00f3 S\u00e1ndor"),
+         QStringLiteral("\u0151"), QStringLiteral("sof\u0151r"), Reply::Yes,
+         scene(QStringLiteral("A driver in a cap at the steering wheel of a car"),
+               {own("windscreen", kWhole), emoji("1F468", {38, 8, 52, 52}), own("driver-cap", {38, 8, 52, 52}),
+                own("steering-wheel", {40, 44, 48, 24}), own("car-front", kWhole)})},
+        {QStringLiteral("\u0150 di\u00e1k?"), QStringLiteral("\u0151"), QStringLiteral("\u0151"),
+         QStringLiteral("di\u00e1k"), Reply::Yes,
+         scene(QStringLiteral("A student reading a book"),
+               {emoji("1F9D1-200D-1F393", {24, 0, 80, 80}), emoji("1F4D6", {40, 44, 48, 48})})},
+    }};
+    return table;
+}
+
+} // namespace exercises::picture_questions
