@@ -1,12 +1,25 @@
 #include "exercises/register_windows.h"
 
+#include "exercises/noun_pictures/noun_pictures_window.h"
+#include "shell/window_registry.h"
+
+#include <memory>
+
 namespace exercises {
 
-void registerNounPictures(shell::WindowRegistry &) {}
+void registerNounPictures(shell::WindowRegistry &registry)
+{
+    registry.add(shell::kExercise5, [values = std::make_shared<NounPicturesValues>()] {
+        return std::make_unique<NounPicturesWindow>(*values);
+    });
+}
 
 std::vector<NamedScene> nounPictureScenes()
 {
-    return {};
+    std::vector<NamedScene> scenes;
+    for (int k = 0; k < kNounCount; ++k)
+        scenes.push_back({QStringLiteral("lex1 picture %1").arg(k), &nounPictures()[k].scene});
+    return scenes;
 }
 
 } // namespace exercises

@@ -1,0 +1,248 @@
+#include "exercises/noun_pictures/noun_pictures_window.h"
+
+#include "input/char_help.h"
+#include "input/hungarian_keys.h"
+#include "platform/controls.h"
+#include "platform/guarded.h"
+#include "platform/messages.h"
+#include "platform/picture_box.h"
+#include "platform/pointer.h"
+#include "platform/stacking.h"
+#include "platform/text_box.h"
+#include "shell/shared_state.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace exercises {
+
+using namespace platform;
+
+namespace {
+
+// left, top, width, height in twips
+constexpr TwipsSize kClientSize{9510, 7110};
+constexpr TwipsRect kGrid{120, 120, 9255, 5655};            // Picture1
+constexpr int kCellWidth = 1560;                              // a cell's step to the right
+constexpr int kCellHeight = 1440;                             // and down
+constexpr int kColumns = 6;
+constexpr TwipsRect kCellPicture{0, 0, 1455, 1095};           // Image1(k), within its cell
+constexpr TwipsRect kCellHintBox{0, 0, 255, 255};             // Check1(k)
+constexpr TwipsRect kCellName{0, 1080, 1455, 285};            // Text2(k)
+constexpr TwipsRect kAnswerBox{120, 5880, 2295, 420};         // Text1
+constexpr TwipsRect kStartButton{2880, 5880, 1215, 495};      // Command1
+constexpr TwipsRect kOkButton{4080, 5880, 975, 495};          // Command2
+constexpr TwipsRect kSolutionsButton{5040, 5880, 1815, 495};  // Command3
+constexpr TwipsRect kCloseButton{7920, 5880, 1455, 495};      // Command4
+constexpr TwipsRect kHintLabel{360, 6360, 1815, 375};         // Label1
+constexpr TwipsRect kCharButton{0, 6720, 1215, 375};          // Command11
+constexpr TwipsRect kCharHelpLine{1200, 6720, 8295, 375};     // Label5
+
+constexpr TwipsRect inCell(TwipsRect part, int cell)
+{
+    return {part.left + kCellWidth * (cell % kColumns), part.top + kCellHeight * (cell / kColumns),
+            part.width, part.height};
+}
+
+QFont buttonFont()
+{
+    return designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold);
+}
+
+// Spaces only: a line break or tab typed into the answer stays part of it.
+QString trimSpaces(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+} // namespace
+
+NounPicturesWindow::NounPicturesWindow(NounPicturesValues &values)
+    : shell::ExerciseForm(shell::kExercise5, kClientSize), m_values(values)
+{
+    setBackground(client(), QColor(0xC0, 0xC0, 0xC0));
+
+    QFrame *grid = makeFrame(client(), QStringLiteral("Picture1"), kGrid, systemWindowColour());
+    for (int k = 0; k < kCellCount; ++k) {
+        m_pictures[k] = makePicture(grid, indexedName(QStringLiteral("Image1"), k), inCell(kCellPicture, k), true);
+        m_hintBoxes[k] = makeCheckBox(grid, indexedName(QStringLiteral("Check1"), k), inCell(kCellHintBox, k));
+        TextBoxStyle nameStyle;
+        nameStyle.font = designFont(QStringLiteral("MS Sans Serif"), 8.25, FontStyle::Bold);
+        nameStyle.alignment = Qt::AlignHCenter;
+        nameStyle.readOnly = true;
+        m_names[k] = makeTextBox(grid, indexedName(QStringLiteral("Text2"), k), inCell(kCellName, k), nameStyle);
+        connect(m_hintBoxes[k], &QCheckBox::clicked, this, [this, k] { showHint(k); });
+    }
+
+    TextBoxStyle answerStyle;
+    answerStyle.font = designFont(QStringLiteral("MS Serif"), 12, FontStyle::Bold);
+    answerStyle.alignment = Qt::AlignHCenter;
+    m_answer = makeTextBox(client(), QStringLiteral("Text1"), kAnswerBox, answerStyle);
+    // The answer is one word: Enter belongs to "O&K", and while that is hidden it does nothing.
+    m_answer->setAcceptsLineBreaks(false);
+    input::attachHungarianKeys(m_answer);
+    m_answer->hide();
+
+    m_start = makeButton(client(), QStringLiteral("Command1"), kStartButton, QStringLiteral("S&tart"), buttonFont());
+    m_ok = makeButton(client(), QStringLiteral("Command2"), kOkButton, QStringLiteral("O&K"), buttonFont());
+    m_ok->hide();
+    m_solutions = makeButton(client(), QStringLiteral("Command3"), kSolutionsButton,
+                             QStringLiteral("&Solutions (All)"), buttonFont());
+    m_solutions->hide();
+    m_close = makeButton(client(), QStringLiteral("Command4"), kCloseButton, QStringLiteral("C&lose"), buttonFont());
+
+    LabelStyle hintStyle;
+    hintStyle.font = buttonFont();
+    hintStyle.alignment = Qt::AlignCenter;
+    hintStyle.border = true;
+    hintStyle.background = systemWindowColour();
+    hintStyle.textColour = systemWindowTextColour();
+    m_hint = makeLabel(client(), QStringLiteral("Label1"), kHintLabel, QString(), hintStyle);
+    m_hint->hide();
+
+    m_char = input::makeCharButton(client(), QStringLiteral("Command11"), kCharButton);
+    m_char->hide();
+    m_charHelp = input::makeCharHelpLine(client(), kCharHelpLine);
+
+    QMenu *options = addMenu(QStringLiteral("&Options"), QStringLiteral("mnuOptions"));
+    m_onTop = addMenuItem(options, QStringLiteral("&OnTop"), QStringLiteral("mnuOnTop"), true);
+    QMenu *help = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
+    QAction *howTo = addMenuItem(help, QStringLiteral("&How to..."), QStringLiteral("mnuHow"));
+    QAction *about = addMenuItem(help, QStringLiteral("&About"), QStringLiteral("mnuAbout"));
+
+    connect(m_start, &QPushButton::clicked, this, [this] { guarded([this] { start(); }); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { guarded([this] { check(); }); });
+    connect(m_solutions, &QPushButton::clicked, this, [this] { guarded([this] { showAllSolutions(); }); });
+    connect(m_close, &QPushButton::clicked, this, [this] { shell::switchFromExerciseToMenu(this); });
+    connect(m_char, &QPushButton::clicked, this, [this] { input::toggleCharHelp(m_charHelp); });
+    connect(m_answer, &QTextEdit::textChanged, this, [this] { m_hint->hide(); });
+    connect(m_onTop, &QAction::triggered, this, [this] { toggleOnTop(this, m_onTop); });
+    connect(howTo, &QAction::triggered, this, [this] { showHowTo(); });
+    connect(about, &QAction::triggered, this, [this] { shell::openAboutWindow(this); });
+}
+
+void NounPicturesWindow::load()
+{
+    centreWindow(this);
+    toggleOnTop(this, m_onTop);
+    m_values.windowTitle = QStringLiteral("    Pitrenka! --- 1. Lecke: 5.");
+    setWindowTitle(m_values.windowTitle);
+    for (int k = 0; k < kNounCount; ++k)
+        m_values.nounTable[k] = nounPictures()[k].noun;
+}
+
+void NounPicturesWindow::start()
+{
+    setPointer(this, Pointer::Hourglass);
+    m_char->show();
+    m_values.currentItem = 0;
+    m_values.solvedCount = 0;
+    for (int k = 0; k < kNounCount; ++k) {
+        m_pictures[k]->setPicture(&nounPictures()[k].scene, PictureVariant::Grey);
+        m_names[k]->setText(QString());
+        m_hintBoxes[k]->setChecked(false); // unticking is no click: it asks for no hint
+    }
+    for (int k = kNounCount; k < kCellCount; ++k) {
+        m_hintBoxes[k]->hide();
+        m_names[k]->hide();
+        m_pictures[k]->hide();
+    }
+    m_start->hide();
+    m_ok->show();
+    setDefaultButton(m_ok);
+    m_solutions->show();
+    m_answer->show();
+    setPointer(this, Pointer::Default);
+    focusOrFail(m_answer);
+}
+
+void NounPicturesWindow::check()
+{
+    m_values.currentItem = 0;
+    m_values.foundFlag = 0;
+    // Typed or pasted letters may arrive decomposed (a + combining acute); the table is composed.
+    const QString answer = trimSpaces(m_answer->text()).normalized(QString::NormalizationForm_C);
+    while (m_values.currentItem < kNounCount) {
+        const int k = m_values.currentItem;
+        if (m_values.nounTable[k] != answer) {
+            ++m_values.currentItem;
+            continue;
+        }
+        // A picture already named is not named twice: the answer counts as wrong.
+        if (m_names[k]->text().isEmpty()) {
+            m_names[k]->setText(m_values.nounTable[k]);
+            m_pictures[k]->setPicture(&nounPictures()[k].scene, PictureVariant::Colour);
+            ++m_values.solvedCount;
+            m_values.foundFlag = 1;
+        }
+        break;
+    }
+    if (m_values.foundFlag == 0)
+        showMessage(m_values.windowTitle, shell::shared().wrongAnswerText, MessageIcon::Exclamation);
+    else
+        m_answer->setText(QString());
+    focusOrFail(m_answer);
+    if (m_values.solvedCount == kNounCount) {
+        showMessage(QStringLiteral("Words --- Exercise"),
+                    QStringLiteral("Congratulations! You have accomplished the exercise. If you want to "
+                                   "restart it, click the \"Restart\" button."),
+                    MessageIcon::None);
+        m_start->setText(QStringLiteral("Res&tart"));
+        m_start->show();
+        clearDefaultButton();
+        m_ok->hide();
+        m_solutions->hide();
+        m_answer->hide();
+    }
+}
+
+void NounPicturesWindow::showAllSolutions()
+{
+    for (int k = 0; k < kNounCount; ++k)
+        m_names[k]->setText(m_values.nounTable[k]);
+    m_answer->setText(QString());
+    m_start->setText(QStringLiteral("&Restart"));
+    m_start->show();
+    m_ok->hide();
+    m_solutions->hide();
+    showMessage(QStringLiteral("Solutions (All)"),
+                QStringLiteral("If you want to restart the exercise, click the \"Restart\" button."),
+                MessageIcon::Exclamation);
+    focusOrFail(m_start);
+}
+
+void NounPicturesWindow::showHint(int cell)
+{
+    guarded([this, cell] {
+        m_hint->show();
+        // The four spare cells have no noun: the hint keeps its text and the focus stays.
+        if (cell >= kNounCount)
+            throw RuntimeFailure("no noun for a spare cell");
+        m_hint->setText(m_values.nounTable[cell]);
+        focusOrFail(m_answer); // before Start the answer box is hidden and keeps no focus
+    });
+}
+
+void NounPicturesWindow::showHowTo()
+{
+    const QString &lineBreak = shell::shared().lineBreak;
+    showMessage(m_values.windowTitle,
+                QStringLiteral("Click the \"Start\" button. Then choose a picture and put the noun it refers to "
+                               "in the blank square at the bottom. Press \"Enter\". Go on.")
+                    + lineBreak + lineBreak
+                    + QStringLiteral("If you want to get the right word, click the box in the upper left hand "
+                                     "corner of the picture in question.")
+                    + lineBreak + lineBreak + input::kCharHelpSentence,
+                MessageIcon::Information);
+    focusIfPossible(m_answer);
+}
+
+} // namespace exercises

@@ -1,0 +1,65 @@
+// Exercise 5, the window lex1: twenty pictures to name in any order, a hint from each picture's
+// corner box, all solutions at once, and a new run from Start.
+#pragma once
+
+#include "exercises/noun_pictures/noun_table.h"
+#include "shell/navigation.h"
+
+#include <QString>
+
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class PictureBox;
+class TextBox;
+}
+
+namespace exercises {
+
+// Kept by the registry across closing: the window is rebuilt in its design state each time.
+struct NounPicturesValues {
+    QString windowTitle;
+    std::array<QString, kNounCount> nounTable;
+    int currentItem = 0; // search position of the last OK
+    int foundFlag = 0;   // whether the last OK named a picture
+    int solvedCount = 0; // pictures named in the current run
+};
+
+class NounPicturesWindow : public shell::ExerciseForm {
+    Q_OBJECT
+public:
+    static constexpr int kCellCount = 24; // 4 rows of 6; the last four have no picture
+
+    explicit NounPicturesWindow(NounPicturesValues &values);
+
+    void load() override;
+
+private:
+    void start();
+    void check();
+    void showAllSolutions();
+    void showHint(int cell);
+    void showHowTo();
+
+    NounPicturesValues &m_values;
+
+    std::array<platform::PictureBox *, kCellCount> m_pictures{}; // Image1(k)
+    std::array<QCheckBox *, kCellCount> m_hintBoxes{};           // Check1(k)
+    std::array<platform::TextBox *, kCellCount> m_names{};       // Text2(k)
+    platform::TextBox *m_answer = nullptr;                       // Text1
+    QPushButton *m_start = nullptr;                              // Command1
+    QPushButton *m_ok = nullptr;                                 // Command2
+    QPushButton *m_solutions = nullptr;                          // Command3
+    QPushButton *m_close = nullptr;                              // Command4
+    QPushButton *m_char = nullptr;                               // Command11
+    QLabel *m_hint = nullptr;                                    // Label1
+    QLabel *m_charHelp = nullptr;                                // Label5
+    QAction *m_onTop = nullptr;                                  // mnuOnTop
+};
+
+} // namespace exercises

@@ -1,0 +1,91 @@
+#include "exercises/noun_pictures/noun_table.h"
+
+namespace exercises {
+
+namespace {
+
+using platform::Drawing;
+using platform::Scene;
+
+// The grid cells are 4:3; every scene is drawn on the same canvas.
+constexpr QSizeF kCanvas{96, 72};
+
+Drawing draw(const char16_t *source, qreal left, qreal top, qreal width, qreal height, bool mirrored = false)
+{
+    return {QString::fromUtf16(source), {left, top, width, height}, mirrored};
+}
+
+Scene scene(const char16_t *description, std::vector<Drawing> drawings)
+{
+    return {QString::fromUtf16(description), std::move(drawings), kCanvas, Qt::transparent};
+}
+
+} // namespace
+
+const std::array<NounPicture, kNounCount> &nounPictures()
+{
+    static const std::array<NounPicture, kNounCount> table{{
+        {QStringLiteral("aut\u00f3"),
+         scene(u"A car", {draw(u"1F697", 6, -6, 84, 84)})},
+        {QStringLiteral("di\u00e1k"),
+         scene(u"A student with a briefcase at a university entrance",
+               {draw(u"1F3EB", -2, 0, 64, 64), draw(u"1F9D1-200D-1F393", 42, 12, 60, 60),
+                draw(u"1F4BC", 42, 46, 24, 24)})},
+        {QStringLiteral("fi\u00fa"),
+         scene(u"A boy", {draw(u"1F466", 12, 0, 72, 72)})},
+        {QStringLiteral("f\u00fcrd\u0151szoba"),
+         scene(u"A bathroom with a bathtub, a washbasin and a mirror",
+               {draw(u"own:lex1-tiles", 0, 0, 96, 72), draw(u"1F6C1", -2, 18, 56, 56),
+                draw(u"1FA9E", 66, 0, 22, 26), draw(u"own:lex1-washbasin", 56, 18, 42, 48)})},
+        {QStringLiteral("h\u00e1z"),
+         scene(u"A house", {draw(u"1F3E0", 12, 0, 72, 72)})},
+        {QStringLiteral("h\u00edd"),
+         scene(u"A suspension bridge over a river", {draw(u"own:lex1-bridge", 0, 0, 96, 72)})},
+        {QStringLiteral("kulcs"),
+         scene(u"A key", {draw(u"1F511", 12, 0, 72, 72)})},
+        {QStringLiteral("l\u00e1ny"),
+         scene(u"A girl picking flowers",
+               {draw(u"own:lex1-meadow", 0, 0, 96, 72), draw(u"E341", -2, 2, 66, 66),
+                draw(u"1F337", 52, 36, 24, 30), draw(u"1F33C", 70, 30, 24, 30),
+                draw(u"1F33B", 78, 40, 20, 28)})},
+        {QStringLiteral("m\u00e9rn\u00f6k"),
+         scene(u"An engineer at a drawing board",
+               {draw(u"own:lex1-drawing-board", 36, 2, 62, 70), draw(u"1F477", -4, 10, 62, 62),
+                draw(u"270F", 38, 30, 16, 16)})},
+        {QStringLiteral("m\u00fazeum"),
+         scene(u"A building with columns", {draw(u"1F3DB", 12, 0, 72, 72)})},
+        {QStringLiteral("orvos"),
+         scene(u"A doctor in a white coat with a bag",
+               {draw(u"1F468-200D-2695-FE0F", 2, 0, 72, 72), draw(u"E309", 58, 34, 36, 36)})},
+        {QStringLiteral("sof\u0151r"),
+         scene(u"A driver in a cap at the steering wheel",
+               {draw(u"1F468", 18, 4, 60, 60), draw(u"1F9E2", 32, -2, 34, 28),
+                draw(u"own:lex1-steering-wheel", 22, 32, 52, 52)})},
+        {QStringLiteral("sz\u00e1lloda"),
+         scene(u"A tall hotel building", {draw(u"1F3E8", 12, 0, 72, 72)})},
+        {QStringLiteral("szekr\u00e9ny"),
+         scene(u"A wardrobe", {draw(u"own:lex1-wardrobe-open", 18, 0, 72, 72)})},
+        {QStringLiteral("sziget"),
+         scene(u"An island with trees", {draw(u"1F3DD", 6, -6, 84, 84)})},
+        {QStringLiteral("szoba"),
+         scene(u"A room with a window, a table and a wardrobe",
+               {draw(u"own:lex1-room", 0, 0, 96, 72), draw(u"1FA9F", 32, 8, 26, 26),
+                draw(u"own:lex1-wardrobe", 62, 10, 24, 50), draw(u"own:lex1-table", 12, 36, 44, 30)})},
+        {QStringLiteral("tan\u00e1r"),
+         scene(u"A man teaching at a desk before a blackboard",
+               {draw(u"own:lex1-blackboard", 2, 0, 92, 58), draw(u"1F468-200D-1F3EB", 40, 6, 56, 56),
+                draw(u"own:lex1-desk", 30, 46, 56, 26)})},
+        {QStringLiteral("tan\u00e1rn\u0151"),
+         scene(u"A woman teaching at a blackboard",
+               {draw(u"own:lex1-blackboard", 2, 0, 92, 58), draw(u"1F469-200D-1F3EB", 36, 14, 60, 60)})},
+        {QStringLiteral("templom"),
+         scene(u"A church", {draw(u"26EA", 12, 0, 72, 72)})},
+        {QStringLiteral("\u00fajs\u00e1g\u00edr\u00f3"),
+         scene(u"A reporter with a microphone in front of a camera",
+               {draw(u"1F468", -2, 6, 64, 64), draw(u"1F3A4", 32, 32, 28, 28, true),
+                draw(u"1F3A5", 58, 20, 38, 38, true)})},
+    }};
+    return table;
+}
+
+} // namespace exercises

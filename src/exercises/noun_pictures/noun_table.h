@@ -1,0 +1,21 @@
+// The twenty nouns of the picture exercise, each beside the picture that asks for it.
+#pragma once
+
+#include "platform/scene.h"
+
+#include <QString>
+
+#include <array>
+
+namespace exercises {
+
+struct NounPicture {
+    QString noun;
+    platform::Scene scene; // grey until the noun is named, then in colour
+};
+
+inline constexpr int kNounCount = 20;
+
+const std::array<NounPicture, kNounCount> &nounPictures();
+
+} // namespace exercises
