@@ -1,3 +1,140 @@
+// Exercises 3 and 4: each before Start, in the middle of a run, after Plus and at completion of
+// both runs, with a wrong answer, the How-to message, the key help line and a switch inside the
+// window; it ends back at the menu.
 #include "tour.h"
 
-void tourGapFill(Tour &) {}
+#include "exercises/gap_fill/gap_fill_window.h"
+#include "exercises/gap_fill/sentences.h"
+#include "input/hungarian_keys.h"
+#include "platform/text_box.h"
+#include "shell/navigation.h"
+#include "shell/shared_state.h"
+#include "shell/window_registry.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace {
+
+using exercises::gap_fill::GapFillWindow;
+
+// The keys a learner on an English keyboard presses for a Hungarian word.
+QString keysFor(const QString &word)
+{
+    QString keys;
+    for (const QChar letter : word) {
+        QChar key = letter;
+        for (char16_t code = 32; code < 127; ++code) {
+            char16_t mapped = code;
+            input::mapHungarianKey(mapped);
+            if (mapped != code && mapped == letter.unicode())
+                key = QChar(code);
+        }
+        keys += key;
+    }
+    return keys;
+}
+
+class GapFillTour {
+public:
+    GapFillTour(Tour &tour, GapFillWindow *window) : m_tour(tour), m_window(window) {}
+
+    QPushButton *button(const QString &name) const { return m_window->findChild<QPushButton *>(name); }
+    platform::TextBox *answerBox() const { return m_window->findChild<platform::TextBox *>(QStringLiteral("Text1")); }
+
+    QString rightAnswer() const
+    {
+        return exercises::gap_fill::sentences().at(std::size_t(m_window->values().currentItem)).answer;
+    }
+
+    void answer(const QString &word) const
+    {
+        Tour::type(answerBox(), keysFor(word));
+        Tour::pressEnter(answerBox());
+    }
+
+    void answerRightly(int times) const
+    {
+        for (int k = 0; k < times; ++k)
+            answer(rightAnswer());
+    }
+
+    // Answers every sentence left; the last one brings the completion message.
+    void finishRun(const QString &messageName) const
+    {
+        const int count = exercises::gap_fill::rangeOfMode(shell::shared().exerciseMode).count();
+        while (m_window->values().askedCount < count && m_window->values().askedCount > 0)
+            answer(rightAnswer());
+        m_tour.expectMessage(messageName);
+        answer(rightAnswer());
+    }
+
+    // One exercise: before Start, mid-run, a normal run to its end, then Plus and the Plus run.
+    void walk(const QString &prefix, const QString &wrongWord)
+    {
+        m_tour.shot(prefix + QStringLiteral("-before-start"));
+        Tour::click(button(QStringLiteral("Command1")));
+        answerRightly(5);
+        Tour::type(answerBox(), keysFor(wrongWord));
+        m_tour.shot(prefix + QStringLiteral("-mid-run"));
+        m_tour.expectMessage(prefix + QStringLiteral("-wrong-answer"));
+        Tour::pressEnter(answerBox());
+        answerBox()->setText(QString());
+        finishRun(prefix + QStringLiteral("-completion"));
+        m_tour.shot(prefix + QStringLiteral("-completed"));
+
+        Tour::click(button(QStringLiteral("Plus")));
+        m_tour.shot(prefix + QStringLiteral("-after-plus"));
+        Tour::click(button(QStringLiteral("Command1")));
+        const int count = exercises::gap_fill::rangeOfMode(shell::shared().exerciseMode).count();
+        answerRightly(count - 1);
+        m_tour.shot(prefix + QStringLiteral("-plus-run-last-sentence"));
+        m_tour.expectMessage(prefix + QStringLiteral("-plus-completion"));
+        answer(rightAnswer());
+        m_tour.shot(prefix + QStringLiteral("-plus-completed"));
+    }
+
+private:
+    Tour &m_tour;
+    GapFillWindow *m_window;
+};
+
+GapFillWindow *openGapFill(int exercise)
+{
+    // Opened as the menu opens it; the menu itself goes, as its buttons do.
+    auto *window = qobject_cast<GapFillWindow *>(shell::openExercise(exercise));
+    if (platform::Form *menu = shell::WindowRegistry::instance().find(shell::kMenu))
+        menu->close();
+    Tour::wait(100);
+    return window;
+}
+
+} // namespace
+
+void tourGapFill(Tour &tour)
+{
+    GapFillWindow *window = openGapFill(3);
+    if (!window)
+        return;
+    GapFillTour three(tour, window);
+    three.walk(QStringLiteral("exercise3"), QStringLiteral("van"));
+
+    tour.expectMessage(QStringLiteral("exercise3-how-to"));
+    window->findChild<QAction *>(QStringLiteral("menuHow"))->trigger();
+
+    // Switching inside the window: the view is reset and Start reads "Start" again.
+    Tour::click(three.button(QStringLiteral("Command7")));
+    tour.shot(QStringLiteral("exercise3-switched-to-4"));
+    Tour::click(three.button(QStringLiteral("Command3")));
+    Tour::wait(100);
+
+    window = openGapFill(4);
+    if (!window)
+        return;
+    GapFillTour four(tour, window);
+    Tour::click(four.button(QStringLiteral("Command9")));
+    four.walk(QStringLiteral("exercise4"), QStringLiteral("nagy"));
+
+    Tour::click(four.button(QStringLiteral("Command3")));
+    Tour::wait(100);
+}

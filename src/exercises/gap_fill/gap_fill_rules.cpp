@@ -1,0 +1,59 @@
+#include "exercises/gap_fill/gap_fill_rules.h"
+
+namespace exercises::gap_fill {
+
+PositionRange rangeOfMode(int mode)
+{
+    switch (mode) {
+    case 1:
+        return {0, 23};
+    case 4:
+        return {24, 31};
+    case 2:
+        return {24, 39};
+    case 3:
+    default:
+        return {0, 11};
+    }
+}
+
+int exerciseOfMode(int mode)
+{
+    return mode == 4 || mode == 2 ? 4 : 3;
+}
+
+int modeOfRun(int exercise, bool plus)
+{
+    if (exercise == 4)
+        return plus ? 2 : 4;
+    return plus ? 1 : 3;
+}
+
+QString trimmedSpaces(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == u' ')
+        ++first;
+    while (last > first && text.at(last - 1) == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+bool answerMatches(const QString &typed, const QString &expected)
+{
+    return trimmedSpaces(typed).normalized(QString::NormalizationForm_C)
+           == expected.normalized(QString::NormalizationForm_C);
+}
+
+QString transcriptAddition(const QString &begin, const QString &answer, const QString &end)
+{
+    const bool punctuationEnding = end.startsWith(u'.') || end.startsWith(u'?') || end.startsWith(u',');
+    if (!punctuationEnding)
+        return begin + u' ' + answer + u' ' + end + u' ';
+    if (answer.isEmpty())
+        return begin + end + u' ';
+    return begin + u' ' + answer + end + u' ';
+}
+
+} // namespace exercises::gap_fill

@@ -1,0 +1,37 @@
+// The rules of the gap-fill runs that need no window: which positions a run asks, how an answer
+// is checked and what a solved sentence adds to the transcript.
+#pragma once
+
+#include <QString>
+
+namespace exercises::gap_fill {
+
+struct PositionRange {
+    int lo = 0;
+    int hi = 0;
+    constexpr int count() const { return hi - lo + 1; }
+};
+
+// exerciseMode: 3 and 4 are the two exercises, 1 and 2 their Plus runs. Any other value runs
+// Exercise 3, so that a window opened without a mode still asks sentences of the lesson.
+PositionRange rangeOfMode(int mode);
+
+// The exercise (3 or 4) that a mode belongs to.
+int exerciseOfMode(int mode);
+
+// The mode Start sets for the exercise shown, with or without Plus.
+int modeOfRun(int exercise, bool plus);
+
+// Spaces only are removed at both ends; line breaks and tabs stay.
+QString trimmedSpaces(const QString &text);
+
+// The trimmed answer against the expected word, exact and case-sensitive. Both sides are brought
+// to the composed Unicode form, so that "á" typed as a plus a combining accent is still "á".
+bool answerMatches(const QString &typed, const QString &expected);
+
+// What a solved sentence adds to the transcript: after a punctuation ending the answer joins
+// the end without a space, and an empty answer leaves no gap; after a word ending, the three
+// parts are set apart by single spaces, even around an empty answer.
+QString transcriptAddition(const QString &begin, const QString &answer, const QString &end);
+
+} // namespace exercises::gap_fill

@@ -1,0 +1,387 @@
+#include "exercises/gap_fill/gap_fill_window.h"
+
+#include "input/char_help.h"
+#include "input/hungarian_keys.h"
+#include "platform/controls.h"
+#include "platform/draw.h"
+#include "platform/guarded.h"
+#include "platform/messages.h"
+#include "platform/stacking.h"
+#include "platform/text_box.h"
+#include "shell/shared_state.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace exercises::gap_fill {
+
+using platform::TwipsRect;
+
+namespace {
+
+// left, top, width, height in twips
+constexpr TwipsRect kStartButton{0, 0, 1215, 495};
+constexpr TwipsRect kCloseButton{1200, 0, 1215, 495};
+constexpr TwipsRect kSolutionButton{2400, 0, 1215, 495};
+constexpr TwipsRect kGoToLabel{4800, 120, 2055, 375};
+constexpr int kJumpTop = 0;
+constexpr int kJumpSide = 495;
+constexpr std::array<int, 5> kJumpLefts{6840, 7320, 7800, 8280, 8760};
+constexpr TwipsRect kInstruction{240, 600, 6255, 375};
+constexpr TwipsRect kTranscript{240, 960, 8775, 2655};
+constexpr TwipsRect kBeginBox{240, 3720, 3495, 495};
+constexpr TwipsRect kAnswerBox{3720, 3720, 2535, 495};
+constexpr TwipsRect kEndBox{6240, 3720, 2655, 495};
+constexpr TwipsRect kNextButton{4320, 4320, 1215, 495};
+constexpr TwipsRect kPlusLabel{2880, 4920, 5055, 615};
+constexpr TwipsRect kPlusButton{7920, 4920, 975, 495};
+constexpr TwipsRect kCharButton{360, 5040, 855, 495};
+constexpr TwipsRect kCharHelpLine{360, 5520, 8295, 375};
+constexpr platform::TwipsSize kClientSize{9210, 5880};
+
+const QColor kBackground(0xFF, 0xFF, 0xE0);
+const QColor kPlusGreen(0xC0, 0xFF, 0xC0);
+const QColor kAnswerRed(0xFF, 0x00, 0x00);
+
+const QString kStartCaption = QStringLiteral("&Start");
+// The trailing "&" marks a view reset by a switch; Start only looks for "&Restart".
+const QString kResetStartCaption = QStringLiteral("&Start&");
+const QString kRestartCaption = QStringLiteral("&Restart");
+
+const QString kTitle3 = QStringLiteral("Pitrenka! --- 1. Lecke: 3.");
+const QString kTitle4 = QStringLiteral("Pitrenka! --- 1. Lecke: 4.");
+// Entering from another window and switching inside this one give differently worded instructions.
+const QString kLoadInstruction3 = QStringLiteral(" 3. Put in the right form of verb if needed.");
+const QString kLoadInstruction4 = QStringLiteral(" 4. Put in the missing adjective.  (!!  Antonyms)");
+const QString kSwitchInstruction3 = QStringLiteral("3. Put in the right form of the verb if needed.");
+const QString kSwitchInstruction4 = QStringLiteral("4. Put in the missing word. (Antonyms)");
+
+const QString kPlusText = QStringLiteral(
+    "If you want to practise with an extended variant of the selected exercise, click the \"Plus\" button.");
+const QString kAccomplished = QStringLiteral(
+    "The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
+const QString kSolutionPrefix = QStringLiteral("The correct solution is: ");
+const QString kHowTo = QStringLiteral(
+    "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. Go on.");
+
+QFont buttonFont()
+{
+    return platform::designFont(QStringLiteral("MS Sans Serif"), 9.75, platform::FontStyle::Bold);
+}
+
+QFont sentenceFont()
+{
+    return platform::designFont(QStringLiteral("MS Serif"), 12, platform::FontStyle::Bold);
+}
+
+QFont headingFont()
+{
+    return platform::designFont(QStringLiteral("Arial"), 12, platform::FontStyle::Bold);
+}
+
+} // namespace
+
+GapFillWindow::GapFillWindow(GapFillValues &values)
+    : shell::ExerciseForm(shell::kGapFill, kClientSize), m_values(values)
+{
+    platform::setBackground(client(), kBackground);
+    buildControls();
+    buildMenus();
+}
+
+void GapFillWindow::buildControls()
+{
+    using namespace platform;
+    QWidget *area = client();
+
+    m_start = makeButton(area, QStringLiteral("Command1"), kStartButton, kStartCaption, buttonFont());
+    m_close = makeButton(area, QStringLiteral("Command3"), kCloseButton, QStringLiteral("Cl&ose"), buttonFont());
+    m_solution = makeButton(area, QStringLiteral("Command8"), kSolutionButton, QStringLiteral("So&lution"),
+                            buttonFont());
+
+    LabelStyle heading;
+    heading.font = headingFont();
+    heading.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    makeLabel(area, QStringLiteral("Label4"), kGoToLabel, QStringLiteral("Go to exercise:"), heading);
+
+    const QFont jumpFont = designFont(QStringLiteral("MS Sans Serif"), 13.5, FontStyle::Bold);
+    const std::array<QPushButton **, 5> jumps{&m_jump1, &m_jump2, &m_switch3, &m_switch4, &m_jump5};
+    const std::array<QString, 5> jumpNames{QStringLiteral("Command10"), QStringLiteral("Command5"),
+                                           QStringLiteral("Command6"), QStringLiteral("Command7"),
+                                           QStringLiteral("Command11")};
+    for (std::size_t k = 0; k < jumps.size(); ++k) {
+        *jumps[k] = makeButton(area, jumpNames[k], {kJumpLefts[k], kJumpTop, kJumpSide, kJumpSide},
+                               QStringLiteral("&%1").arg(k + 1), jumpFont);
+    }
+
+    LabelStyle instruction;
+    instruction.font = headingFont();
+    m_instruction = makeLabel(area, QStringLiteral("Label2"), kInstruction, QString(), instruction);
+
+    LabelStyle transcript;
+    transcript.font = sentenceFont();
+    transcript.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    transcript.border = true;
+    transcript.background = QColor(Qt::white);
+    transcript.wordWrap = true;
+    m_transcript = makeLabel(area, QStringLiteral("Label3"), kTranscript, QString(), transcript);
+
+    TextBoxStyle begin;
+    begin.font = sentenceFont();
+    begin.alignment = Qt::AlignRight;
+    begin.readOnly = true;
+    m_beginBox = makeTextBox(area, QStringLiteral("Text2"), kBeginBox, begin);
+
+    TextBoxStyle answer;
+    answer.font = sentenceFont();
+    answer.alignment = Qt::AlignHCenter;
+    answer.textColour = kAnswerRed;
+    m_answerBox = makeTextBox(area, QStringLiteral("Text1"), kAnswerBox, answer);
+    input::attachHungarianKeys(m_answerBox);
+
+    TextBoxStyle end;
+    end.font = sentenceFont();
+    end.readOnly = true;
+    m_endBox = makeTextBox(area, QStringLiteral("Text3"), kEndBox, end);
+
+    m_next = makeButton(area, QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"), buttonFont());
+    setDefaultButton(m_next);
+
+    LabelStyle plusLabel;
+    plusLabel.font = buttonFont();
+    plusLabel.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    plusLabel.border = true;
+    plusLabel.background = kPlusGreen;
+    plusLabel.wordWrap = true;
+    m_plusLabel = makeLabel(area, QStringLiteral("Label1"), kPlusLabel, kPlusText, plusLabel);
+    m_plus = makeButton(area, QStringLiteral("Plus"), kPlusButton, QStringLiteral("&Plus"), buttonFont());
+
+    m_char = input::makeCharButton(area, QStringLiteral("Command9"), kCharButton);
+    m_charHelp = input::makeCharHelpLine(area, kCharHelpLine);
+
+    connect(m_start, &QPushButton::clicked, this, &GapFillWindow::start);
+    connect(m_close, &QPushButton::clicked, this, [this] { shell::switchFromExerciseToMenu(this); });
+    connect(m_solution, &QPushButton::clicked, this, &GapFillWindow::solution);
+    shell::connectJump(this, m_jump1, 1);
+    shell::connectJump(this, m_jump2, 2);
+    shell::connectJump(this, m_jump5, 5);
+    connect(m_switch3, &QPushButton::clicked, this, [this] { switchToExercise(3); });
+    connect(m_switch4, &QPushButton::clicked, this, [this] { switchToExercise(4); });
+    connect(m_next, &QPushButton::clicked, this, &GapFillWindow::next);
+    connect(m_plus, &QPushButton::clicked, this, &GapFillWindow::plus);
+    connect(m_char, &QPushButton::clicked, this, [this] { input::toggleCharHelp(m_charHelp); });
+}
+
+void GapFillWindow::buildMenus()
+{
+    QMenu *options = addMenu(QStringLiteral("&Options"), QStringLiteral("mnuOptions"));
+    m_onTop = addMenuItem(options, QStringLiteral("On&Top"), QStringLiteral("mnuOntop"), true);
+    QMenu *help = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
+    QAction *how = addMenuItem(help, QStringLiteral("&How to..."), QStringLiteral("menuHow"));
+    QAction *about = addMenuItem(help, QStringLiteral("&About"), QStringLiteral("mnuAbout"));
+
+    connect(m_onTop, &QAction::triggered, this, [this] {
+        // Qt has already flipped the item; the switch decides from the state the learner saw.
+        m_onTop->setChecked(!m_onTop->isChecked());
+        platform::toggleOnTop(this, m_onTop);
+    });
+    connect(how, &QAction::triggered, this, &GapFillWindow::howTo);
+    connect(about, &QAction::triggered, this, [this] { shell::openAboutWindow(this); });
+}
+
+void GapFillWindow::load()
+{
+    platform::centreWindow(this);
+    platform::toggleOnTop(this, m_onTop);
+    fillLists();
+    // The opener disables "&3" or "&4" after this, so the disabled one marks the exercise shown.
+    if (exerciseOfMode(shell::shared().exerciseMode) == 4) {
+        m_instruction->setText(kLoadInstruction4);
+        setWindowTitleText(kTitle4);
+    } else {
+        m_instruction->setText(kLoadInstruction3);
+        setWindowTitleText(kTitle3);
+    }
+}
+
+void GapFillWindow::beforeClose()
+{
+    shell::shared().exerciseMode = 0;
+}
+
+void GapFillWindow::fillLists()
+{
+    for (int k = 0; k < kSentenceCount; ++k) {
+        const Sentence &sentence = sentences()[std::size_t(k)];
+        m_beginList[std::size_t(k)] = sentence.begin;
+        m_answerList[std::size_t(k)] = sentence.answer;
+        m_endList[std::size_t(k)] = sentence.end;
+    }
+}
+
+void GapFillWindow::setWindowTitleText(const QString &title)
+{
+    m_windowTitle = title;
+    setWindowTitle(title);
+}
+
+int GapFillWindow::exerciseShown() const
+{
+    return !m_switch3->isEnabled() || m_switch4->isEnabled() ? 3 : 4;
+}
+
+bool GapFillWindow::drawFreshItem(int lo, int hi)
+{
+    // Only unsolved positions are drawn, and the draw gives up when none is left instead of
+    // spinning: solved positions stay empty across a switch or answers given before Start.
+    const auto drawn = platform::drawFresh(platform::draw(), lo, hi, [this](int k) {
+        return !m_beginList.at(std::size_t(k)).isEmpty();
+    });
+    if (!drawn)
+        return false;
+    m_values.currentItem = *drawn;
+    return true;
+}
+
+void GapFillWindow::showSentence()
+{
+    const auto k = std::size_t(m_values.currentItem);
+    m_beginBox->setText(m_beginList.at(k) + u' ');
+    m_endBox->setText(u' ' + m_endList.at(k));
+}
+
+void GapFillWindow::resetExerciseView()
+{
+    m_transcript->clear();
+    m_answerBox->setText(QString());
+    m_beginBox->setText(QString());
+    m_endBox->setText(QString());
+    m_start->setText(kResetStartCaption);
+    m_start->setEnabled(true);
+    m_values.plusFlag = 0;
+}
+
+void GapFillWindow::enableSwitchButtons()
+{
+    m_switch3->setEnabled(true);
+    m_switch4->setEnabled(true);
+    m_solution->setEnabled(true);
+}
+
+void GapFillWindow::appendTranscript()
+{
+    const auto k = std::size_t(m_values.currentItem);
+    const QString answer = trimmedSpaces(m_answerBox->text()).normalized(QString::NormalizationForm_C);
+    m_transcript->setText(m_transcript->text() + transcriptAddition(m_beginList.at(k), answer, m_endList.at(k)));
+}
+
+void GapFillWindow::showWrongAnswer()
+{
+    platform::showMessage(m_windowTitle, shell::shared().wrongAnswerText, platform::MessageIcon::Exclamation,
+                          true);
+}
+
+void GapFillWindow::switchToExercise(int exercise)
+{
+    resetExerciseView();
+    enableSwitchButtons();
+    if (exercise == 3) {
+        m_switch3->setEnabled(false);
+        m_instruction->setText(kSwitchInstruction3);
+        setWindowTitleText(kTitle3);
+    } else {
+        m_switch4->setEnabled(false);
+        m_instruction->setText(kSwitchInstruction4);
+        setWindowTitleText(kTitle4);
+    }
+}
+
+void GapFillWindow::plus()
+{
+    m_values.plusFlag = 1;
+    m_plusLabel->hide();
+}
+
+void GapFillWindow::start()
+{
+    m_next->setEnabled(true);
+    setDefaultButton(m_next);
+    if (m_start->text() == kRestartCaption) {
+        m_values.askedCount = 0;
+        m_transcript->clear();
+    }
+    shell::shared().exerciseMode = modeOfRun(exerciseShown(), m_values.plusFlag == 1);
+    const PositionRange range = rangeOfMode(shell::shared().exerciseMode);
+    if (!drawFreshItem(range.lo, range.hi)) {
+        finishRun();
+        return;
+    }
+    m_values.askedCount = 1;
+    showSentence();
+    platform::focusIfPossible(m_answerBox);
+    m_start->setEnabled(false);
+    m_plus->hide();
+    m_plusLabel->hide();
+}
+
+void GapFillWindow::next()
+{
+    platform::guarded([this] {
+        const auto k = std::size_t(m_values.currentItem);
+        if (!answerMatches(m_answerBox->text(), m_answerList.at(k))) {
+            showWrongAnswer();
+            return;
+        }
+        appendTranscript();
+        m_beginList.at(k).clear();
+        m_answerBox->setText(QString());
+        m_beginBox->setText(QString());
+        m_endBox->setText(QString());
+
+        const PositionRange range = rangeOfMode(shell::shared().exerciseMode);
+        if (m_values.askedCount < range.count() && drawFreshItem(range.lo, range.hi)) {
+            ++m_values.askedCount;
+            showSentence();
+            m_answerBox->setText(QString());
+            platform::focusOrFail(m_answerBox);
+        } else {
+            finishRun();
+        }
+    });
+}
+
+void GapFillWindow::finishRun()
+{
+    clearDefaultButton();
+    m_next->setEnabled(false);
+    platform::showMessage(m_windowTitle, kAccomplished, platform::MessageIcon::Stop, true);
+    m_start->setEnabled(true);
+    m_start->setText(kRestartCaption);
+    m_beginBox->setText(QString());
+    m_answerBox->setText(QString());
+    m_endBox->setText(QString());
+    m_plus->show();
+    m_plusLabel->show();
+    platform::focusIfPossible(m_start);
+    fillLists();
+    m_values.askedCount = 0;
+}
+
+void GapFillWindow::solution()
+{
+    platform::showMessage(m_windowTitle, kSolutionPrefix + m_answerList.at(std::size_t(m_values.currentItem)),
+                          platform::MessageIcon::Information);
+    platform::focusIfPossible(m_answerBox);
+}
+
+void GapFillWindow::howTo()
+{
+    const QString &lineBreak = shell::shared().lineBreak;
+    platform::showMessage(m_windowTitle, kHowTo + lineBreak + lineBreak + input::kCharHelpSentence,
+                          platform::MessageIcon::Information);
+    platform::focusIfPossible(m_answerBox);
+}
+
+} // namespace exercises::gap_fill

@@ -1,0 +1,85 @@
+// The window of Exercises 3 and 4 (p01d3): a sentence in three boxes around its gap, a
+// transcript of the solved sentences, and a normal and a "Plus" run for each exercise.
+#pragma once
+
+#include "exercises/gap_fill/gap_fill_rules.h"
+#include "exercises/gap_fill/gap_fill_values.h"
+#include "exercises/gap_fill/sentences.h"
+#include "shell/navigation.h"
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class TextBox;
+}
+
+namespace exercises::gap_fill {
+
+class GapFillWindow : public shell::ExerciseForm {
+    Q_OBJECT
+public:
+    explicit GapFillWindow(GapFillValues &values);
+
+    void load() override;
+
+    const GapFillValues &values() const { return m_values; }
+    const QString &windowTitleText() const { return m_windowTitle; }
+
+protected:
+    void beforeClose() override;
+
+private:
+    void buildControls();
+    void buildMenus();
+
+    void start();
+    void next();
+    void plus();
+    void solution();
+    void howTo();
+    void switchToExercise(int exercise);
+
+    // The operations the handlers share.
+    bool drawFreshItem(int lo, int hi);
+    void showSentence();
+    void resetExerciseView();
+    void enableSwitchButtons();
+    void appendTranscript();
+    void showWrongAnswer();
+    void finishRun();
+    void fillLists();
+    void setWindowTitleText(const QString &title);
+    int exerciseShown() const;
+
+    GapFillValues &m_values;
+    QString m_windowTitle;
+    std::array<QString, kSentenceCount> m_beginList;
+    std::array<QString, kSentenceCount> m_answerList;
+    std::array<QString, kSentenceCount> m_endList;
+
+    QPushButton *m_start = nullptr;      // Command1
+    QPushButton *m_close = nullptr;      // Command3
+    QPushButton *m_solution = nullptr;   // Command8
+    QPushButton *m_jump1 = nullptr;      // Command10
+    QPushButton *m_jump2 = nullptr;      // Command5
+    QPushButton *m_switch3 = nullptr;    // Command6
+    QPushButton *m_switch4 = nullptr;    // Command7
+    QPushButton *m_jump5 = nullptr;      // Command11
+    QLabel *m_instruction = nullptr;     // Label2
+    QLabel *m_transcript = nullptr;      // Label3
+    platform::TextBox *m_beginBox = nullptr;  // Text2
+    platform::TextBox *m_answerBox = nullptr; // Text1
+    platform::TextBox *m_endBox = nullptr;    // Text3
+    QPushButton *m_next = nullptr;       // Command2
+    QLabel *m_plusLabel = nullptr;       // Label1
+    QPushButton *m_plus = nullptr;       // Plus
+    QPushButton *m_char = nullptr;       // Command9
+    QLabel *m_charHelp = nullptr;        // Label5
+    QAction *m_onTop = nullptr;          // mnuOntop
+};
+
+} // namespace exercises::gap_fill
