@@ -1,7 +1,17 @@
 #include "exercises/register_windows.h"
 
+#include "exercises/articles/articles_window.h"
+#include "shell/window_registry.h"
+
+#include <memory>
+
 namespace exercises {
 
-void registerArticles(shell::WindowRegistry &) {}
+void registerArticles(shell::WindowRegistry &registry)
+{
+    registry.add(shell::kExercise1, [values = std::make_shared<articles::ArticlesValues>()] {
+        return std::make_unique<articles::ArticlesWindow>(*values);
+    });
+}
 
 } // namespace exercises

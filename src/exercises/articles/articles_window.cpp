@@ -1,0 +1,254 @@
+#include "exercises/articles/articles_window.h"
+
+#include "platform/controls.h"
+#include "platform/draw.h"
+#include "platform/fonts.h"
+#include "platform/guarded.h"
+#include "platform/messages.h"
+#include "platform/stacking.h"
+#include "platform/text_box.h"
+#include "shell/shared_state.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPalette>
+#include <QPushButton>
+
+namespace exercises::articles {
+
+using platform::designFont;
+using platform::FontStyle;
+using platform::TwipsRect;
+
+namespace {
+
+// left, top, width, height in twips
+constexpr TwipsRect kStartButton{0, 0, 1215, 495};
+constexpr TwipsRect kCloseButton{1200, 0, 1215, 495};
+constexpr TwipsRect kSolutionButton{2400, 0, 1215, 495};
+constexpr TwipsRect kGoToLabel{4920, 120, 1935, 375};
+constexpr TwipsRect kTaskLabel{120, 960, 5535, 375};
+constexpr TwipsRect kFormsLabel{5400, 840, 1575, 495};
+constexpr TwipsRect kTranscript{360, 1440, 8535, 2655};
+constexpr TwipsRect kAnswerBox{2880, 4440, 975, 495};
+constexpr TwipsRect kNounBox{3840, 4440, 2775, 495};
+constexpr TwipsRect kNextButton{3960, 5040, 1215, 495};
+
+struct JumpButton {
+    const char *name;
+    int left;
+    int exercise;
+};
+// The jump buttons "&1" to "&5"; "&1" is this window's own and stays disabled.
+constexpr std::array<JumpButton, 5> kJumpButtons{{
+    {"Command10", 6840, 1},
+    {"Command5", 7320, 2},
+    {"Command6", 7800, 3},
+    {"Command7", 8280, 4},
+    {"Command9", 8760, 5},
+}};
+constexpr int kJumpSide = 495;
+
+// Spaces only: a tab or line break the learner typed stays part of the answer.
+QString trimSpaces(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+// Exact and case-sensitive, but a letter typed as base letter plus combining accent is the letter.
+bool sameText(const QString &a, const QString &b)
+{
+    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+}
+
+QPushButton *makeCommandButton(QWidget *parent, const char *name, TwipsRect place, const QString &caption)
+{
+    QPushButton *button = platform::makeButton(parent, QString::fromLatin1(name), place, caption,
+                                               designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold));
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, platform::systemWindowColour());
+    button->setPalette(p);
+    return button;
+}
+
+} // namespace
+
+ArticlesWindow::ArticlesWindow(ArticlesValues &values)
+    : ExerciseForm(shell::kExercise1, {9210, 5880}), m_values(values)
+{
+    platform::setBackground(client(), QColor(0xCE, 0xDD, 0xDD));
+    QWidget *area = client();
+
+    m_start = makeCommandButton(area, "Command1", kStartButton, QStringLiteral("&Start"));
+    QPushButton *close = makeCommandButton(area, "Command3", kCloseButton, QStringLiteral("&Close"));
+    QPushButton *solution = makeCommandButton(area, "Command8", kSolutionButton, QStringLiteral("So&lution"));
+
+    platform::LabelStyle goToStyle;
+    goToStyle.font = designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);
+    goToStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    platform::makeLabel(area, QStringLiteral("Label4"), kGoToLabel, QStringLiteral("Go to exercise:"), goToStyle);
+
+    for (const JumpButton &jump : kJumpButtons) {
+        QPushButton *button = platform::makeButton(area, QString::fromLatin1(jump.name),
+                                                   {jump.left, 0, kJumpSide, kJumpSide},
+                                                   QStringLiteral("&%1").arg(jump.exercise),
+                                                   designFont(QStringLiteral("MS Sans Serif"), 13.5, FontStyle::Bold));
+        if (jump.exercise == 1)
+            button->setEnabled(false);
+        else
+            shell::connectJump(this, button, jump.exercise);
+    }
+
+    platform::LabelStyle taskStyle;
+    taskStyle.font = designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);
+    platform::makeLabel(area, QStringLiteral("Label2"), kTaskLabel,
+                        QStringLiteral("1.  Put in the right form of the definite article:"), taskStyle);
+
+    platform::LabelStyle formsStyle;
+    formsStyle.font = designFont(QStringLiteral("MS Sans Serif"), 13.5, FontStyle::Bold);
+    formsStyle.alignment = Qt::AlignCenter;
+    formsStyle.border = true;
+    formsStyle.background = Qt::white;
+    platform::makeLabel(area, QStringLiteral("Label1"), kFormsLabel, QStringLiteral("a  /  az"), formsStyle);
+
+    platform::LabelStyle transcriptStyle;
+    transcriptStyle.font = designFont(QStringLiteral("Times New Roman"), 12, FontStyle::Bold);
+    transcriptStyle.border = true;
+    transcriptStyle.background = Qt::white;
+    transcriptStyle.wordWrap = true;
+    m_transcript = platform::makeLabel(area, QStringLiteral("Label3"), kTranscript, QString(), transcriptStyle);
+
+    const QFont boxFont = designFont(QStringLiteral("MS Serif"), 13.5, FontStyle::Bold);
+    m_answer = platform::makeTextBox(area, QStringLiteral("Text2"), kAnswerBox, {boxFont, Qt::AlignHCenter});
+    // An article is one line: Enter while "&Next" is disabled must not slip a line break into
+    // the next answer, which would then never match.
+    m_answer->setAcceptsLineBreaks(false);
+    m_noun = platform::makeTextBox(area, QStringLiteral("Text1"), kNounBox, {boxFont, Qt::AlignLeft, true});
+
+    m_next = makeCommandButton(area, "Command2", kNextButton, QStringLiteral("&Next"));
+    setDefaultButton(m_next);
+
+    connect(m_start, &QPushButton::clicked, this, &ArticlesWindow::start);
+    connect(m_next, &QPushButton::clicked, this, &ArticlesWindow::next);
+    connect(solution, &QPushButton::clicked, this, &ArticlesWindow::showSolution);
+    connect(close, &QPushButton::clicked, this, [this] { shell::switchFromExerciseToMenu(this); });
+
+    QMenu *options = addMenu(QStringLiteral("&Options"), QStringLiteral("mnuOptions"));
+    m_onTop = addMenuItem(options, QStringLiteral("On&Top"), QStringLiteral("mnuOntop"), true);
+    connect(m_onTop, &QAction::triggered, this, [this] {
+        // Qt has already flipped the item; the switch decides from the state the learner saw.
+        m_onTop->setChecked(!m_onTop->isChecked());
+        platform::toggleOnTop(this, m_onTop);
+    });
+    QMenu *help = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
+    QAction *howTo = addMenuItem(help, QStringLiteral("&How to..."), QStringLiteral("mnuHowto"));
+    connect(howTo, &QAction::triggered, this, [this] { showHowTo(m_values.windowTitle); });
+    QAction *about = addMenuItem(help, QStringLiteral("&About"), QStringLiteral("MnuAbout"));
+    connect(about, &QAction::triggered, this, [this] { shell::openAboutWindow(this); });
+}
+
+void ArticlesWindow::load()
+{
+    platform::centreWindow(this);
+    platform::toggleOnTop(this, m_onTop);
+    m_values.windowTitle = QStringLiteral("  Pitrenka! --- 1. Lecke: 1.");
+    setWindowTitle(m_values.windowTitle);
+    for (int k = 0; k < kWordCount; ++k)
+        m_values.articleList[std::size_t(k)] = wordTable()[std::size_t(k)].article;
+    fillNounList();
+    m_values.solvedCount = 0;
+    m_values.currentItem = 0;
+}
+
+void ArticlesWindow::fillNounList()
+{
+    for (int k = 0; k < kWordCount; ++k)
+        m_values.nounList[std::size_t(k)] = wordTable()[std::size_t(k)].noun;
+}
+
+void ArticlesWindow::drawFreshItem()
+{
+    const auto &nouns = m_values.nounList;
+    const std::optional<int> drawn = platform::drawFresh(
+        platform::draw(), kFirstAsked, kLastAsked, [&nouns](int k) { return !nouns.at(std::size_t(k)).isEmpty(); });
+    if (drawn)
+        m_values.currentItem = *drawn;
+}
+
+void ArticlesWindow::start()
+{
+    if (m_start->text() == QLatin1String("Restart")) {
+        m_next->setEnabled(true);
+        m_transcript->clear();
+    }
+    drawFreshItem();
+    m_noun->setText(m_values.nounList.at(std::size_t(m_values.currentItem)));
+    platform::focusIfPossible(m_answer);
+    m_start->setEnabled(false);
+}
+
+void ArticlesWindow::next()
+{
+    platform::guarded([this] {
+        const std::size_t item = std::size_t(m_values.currentItem);
+        const QString trimmed = trimSpaces(m_answer->text());
+        const QString answer = trimmed + m_noun->text();
+        const QString key = m_values.articleList.at(item) + m_values.nounList.at(item);
+        if (!sameText(answer, key)) {
+            platform::showMessage(m_values.windowTitle, shell::shared().wrongAnswerText,
+                                  platform::MessageIcon::Exclamation, true);
+            m_answer->setText(QString());
+            platform::focusOrFail(m_answer);
+            return;
+        }
+        m_values.nounList.at(item).clear();
+        m_transcript->setText(m_transcript->text() + trimmed + QLatin1Char(' ') + m_noun->text()
+                              + QStringLiteral("; "));
+        m_noun->setText(QString());
+        m_answer->setText(QString());
+        ++m_values.solvedCount;
+        if (m_values.solvedCount < kAskedCount) {
+            drawFreshItem();
+            m_noun->setText(m_values.nounList.at(std::size_t(m_values.currentItem)));
+            platform::focusOrFail(m_answer);
+            return;
+        }
+        platform::showMessage(
+            m_values.windowTitle,
+            QStringLiteral("You have completed the exercise. If you want to restart it, click the \"Restart\" button."),
+            platform::MessageIcon::Stop);
+        m_next->setEnabled(false);
+        fillNounList();
+        m_values.solvedCount = 0;
+        m_start->setEnabled(true);
+        m_start->setText(QStringLiteral("Restart"));
+        platform::focusOrFail(m_start);
+    });
+}
+
+void ArticlesWindow::showSolution()
+{
+    const std::size_t item = std::size_t(m_values.currentItem);
+    platform::showMessage(m_values.windowTitle,
+                          QStringLiteral("The correct solution is: ") + m_values.articleList.at(item)
+                              + QLatin1Char(' ') + m_values.nounList.at(item),
+                          platform::MessageIcon::Information);
+    platform::focusIfPossible(m_answer);
+}
+
+void ArticlesWindow::showHowTo(const QString &title)
+{
+    platform::showMessage(title,
+                          QStringLiteral("Click the \"Start\" button and type your solution in the blank textbox. "
+                                         "Then press the \"Enter\" key. Go on."),
+                          platform::MessageIcon::Information);
+}
+
+} // namespace exercises::articles

@@ -1,0 +1,55 @@
+// Exercise 1 (p01d1): the learner types "a" or "az" before each of 23 nouns; right answers go
+// to the transcript and are not asked again in the run.
+#pragma once
+
+#include "exercises/articles/word_table.h"
+#include "shell/navigation.h"
+
+#include <QString>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class TextBox;
+}
+
+namespace exercises::articles {
+
+// The window's values; they outlive closing, and load resets them.
+struct ArticlesValues {
+    QString windowTitle;
+    std::array<QString, kWordCount> articleList;
+    std::array<QString, kWordCount> nounList; // emptied once answered right in this run
+    int currentItem = 0;
+    int solvedCount = 0;
+};
+
+class ArticlesWindow final : public shell::ExerciseForm {
+    Q_OBJECT
+public:
+    explicit ArticlesWindow(ArticlesValues &values);
+
+    void load() override;
+
+private:
+    void start();
+    void next();
+    void showSolution();
+    static void showHowTo(const QString &title);
+    void drawFreshItem();
+    void fillNounList();
+
+    ArticlesValues &m_values;
+    QPushButton *m_start = nullptr;
+    QPushButton *m_next = nullptr;
+    QLabel *m_transcript = nullptr;
+    platform::TextBox *m_answer = nullptr;
+    platform::TextBox *m_noun = nullptr;
+    QAction *m_onTop = nullptr;
+};
+
+} // namespace exercises::articles

@@ -1,0 +1,214 @@
+#include "shell/about_window.h"
+
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+#include "platform/picture_box.h"
+#include "platform/pointer.h"
+#include "platform/stacking.h"
+#include "shell/navigation.h"
+#include "shell/panel_3d.h"
+#include "shell/program_pictures.h"
+#include "shell/shared_state.h"
+#include "shell/window_registry.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace shell {
+
+using platform::designFont;
+using platform::FontStyle;
+using platform::TwipsRect;
+
+namespace {
+
+const QColor kGrey{0xC0, 0xC0, 0xC0};
+
+// left, top, width, height in twips; the panel's children are placed within SSPanel1
+constexpr TwipsRect kFramePanel{120, 120, 5175, 3135};
+constexpr TwipsRect kTitlePanel{1200, 480, 2655, 495};
+constexpr TwipsRect kLogo{4560, 120, 495, 495};
+constexpr TwipsRect kSubject{1080, 960, 3135, 615};
+constexpr TwipsRect kBook{360, 1680, 3975, 255};
+constexpr TwipsRect kCredit{360, 2040, 1455, 615};
+constexpr TwipsRect kMoreInformation{1920, 2760, 2775, 255};
+constexpr TwipsRect kNotepad{4680, 2640, 360, 360};
+constexpr TwipsRect kOkButton{360, 2760, 855, 375};
+
+constexpr int kSplashMilliseconds = 800;
+constexpr int kLogoMilliseconds = 700;
+
+platform::LabelStyle transparentLabel(const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+{
+    platform::LabelStyle style;
+    style.font = font;
+    style.alignment = alignment;
+    return style;
+}
+
+} // namespace
+
+AboutWindow::AboutWindow() : Form(kAbout, {5445, 3405}, platform::FormStyle{.controlBox = false})
+{
+    setWindowTitle(QStringLiteral("  About Pitrenka!"));
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold));
+    platform::setBackground(client(), kGrey);
+    platform::setPointer(this, platform::Pointer::Hourglass);
+
+    m_frame = makePanel3D(client(), QStringLiteral("SSPanel1"), kFramePanel, QString(), {font(), Qt::black, kGrey});
+    makePanel3D(m_frame, QStringLiteral("SSPanel2"), kTitlePanel, QStringLiteral("P I T R E N K A !"),
+                {designFont(QStringLiteral("Times New Roman"), 18, FontStyle::Bold), Qt::black, kGrey});
+
+    m_logo = platform::makePicture(m_frame, QStringLiteral("Image1"), kLogo);
+
+    auto *subject = platform::makeLabel(
+        m_frame, QStringLiteral("Label5"), kSubject,
+        QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
+        transparentLabel(designFont(QStringLiteral("Times New Roman"), 12), Qt::AlignHCenter | Qt::AlignTop));
+    subject->setWordWrap(true);
+    platform::makeLabel(m_frame, QStringLiteral("Label1"), kBook,
+                        QStringLiteral("On the basis of the book: Ziltovár!  "),
+                        transparentLabel(designFont(QStringLiteral("Times New Roman"), 9, FontStyle::Italic)));
+    platform::makeLabel(m_frame, QStringLiteral("Label4"), kCredit, QStringLiteral("Made by\nthe Pitrenka team"),
+                        transparentLabel(designFont(QStringLiteral("Times New Roman"), 9)));
+    platform::makeLabel(m_frame, QStringLiteral("Label6"), kMoreInformation,
+                        QStringLiteral("For more information click here:"),
+                        transparentLabel(designFont(QStringLiteral("Times New Roman"), 9.75, FontStyle::Italic)));
+
+    m_notepad = platform::makePicture(m_frame, QStringLiteral("Image2"), kNotepad);
+    m_notepad->setPicture(&notepadScene());
+    m_notepad->setClickable(true);
+    connect(m_notepad, &platform::PictureBox::clicked, this, &AboutWindow::showInformation);
+
+    m_ok = platform::makeButton(client(), QStringLiteral("Command1"), kOkButton, QStringLiteral("&OK"),
+                                designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold));
+    QPalette okPalette = m_ok->palette();
+    okPalette.setColor(QPalette::Button, kGrey);
+    m_ok->setPalette(okPalette);
+    m_ok->hide();
+    connect(m_ok, &QPushButton::clicked, this, &QWidget::close);
+
+    // The three logo frames are only ever copied into Image1, never shown themselves.
+    for (int k = 0; k < 3; ++k) {
+        auto *frame = platform::makePicture(client(), QStringLiteral("Image%1").arg(k + 3), {});
+        frame->setPicture(&logoFrames()[std::size_t(k)]);
+        frame->hide();
+        m_logoFrames[std::size_t(k)] = frame;
+    }
+
+    m_splashTimer = new QTimer(this);
+    m_splashTimer->setObjectName(QStringLiteral("Timer1"));
+    m_splashTimer->setInterval(kSplashMilliseconds);
+    // A coarse timer may fire a little early; the splash lasts its full 800 ms.
+    m_splashTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_splashTimer, &QTimer::timeout, this, &AboutWindow::endSplash);
+    m_splashTimer->start();
+
+    m_logoTimer = new QTimer(this);
+    m_logoTimer->setObjectName(QStringLiteral("Timer2"));
+    m_logoTimer->setInterval(kLogoMilliseconds);
+    connect(m_logoTimer, &QTimer::timeout, this, &AboutWindow::advanceLogo);
+    m_logoTimer->start();
+}
+
+void AboutWindow::load()
+{
+    platform::centreWindow(this);
+    platform::makeTopmost(this);
+    m_logo->copyPictureFrom(*m_logoFrames[0]);
+    show();
+    if (inSplashMode()) {
+        platform::setPointer(this, platform::Pointer::Hourglass);
+        m_ok->hide();
+    } else {
+        platform::setPointer(this, platform::Pointer::Default);
+        m_ok->show();
+        m_splashTimer->stop();
+    }
+}
+
+bool AboutWindow::inSplashMode() const
+{
+    return shared().aboutShown == 0;
+}
+
+void AboutWindow::endSplash()
+{
+    // While the information message is up its box belongs to this window: the splash ends only
+    // once the learner has closed it.
+    if (m_informationOpen) {
+        m_splashEndPending = true;
+        return;
+    }
+    m_splashTimer->stop();
+    openWindow(kMenu);
+    close();
+}
+
+void AboutWindow::advanceLogo()
+{
+    const auto &frames = m_logoFrames;
+    if (m_logo->showsSamePictureAs(*frames[0]))
+        m_logo->copyPictureFrom(*frames[1]);
+    else if (m_logo->showsSamePictureAs(*frames[1]))
+        m_logo->copyPictureFrom(*frames[2]);
+    else if (m_logo->showsSamePictureAs(*frames[2]))
+        m_logo->copyPictureFrom(*frames[0]);
+}
+
+QString AboutWindow::informationText()
+{
+    // The splash's notepad can be clicked before the lesson menu has set the shared line break.
+    const QString lineBreak = shared().lineBreak.isEmpty() ? QStringLiteral("\r\n") : shared().lineBreak;
+    const QString indent(5, QLatin1Char(' '));
+    const QString first = indent
+        + QStringLiteral("This program is the first (trial) version of one component of a multimedia "
+                         "package for learning Hungarian. It is based on the textbook of Hungarian for "
+                         "foreigners \"Ziltovár!\".");
+    const QString second = indent
+        + QStringLiteral("Pitrenka is free: you may use it and share it with others at no charge. The "
+                         "pictures are from OpenMoji, the open-source emoji and icon project, under the "
+                         "CC BY-SA 4.0 licence. Pitrenka is a normal desktop application: it needs "
+                         "nothing but itself and keeps no files.");
+    const QString third = indent
+        + QStringLiteral("If you have remarks or suggestions, or would simply like to let us know that "
+                         "you are using the program, please contact me:  ");
+    const QString contact = QString(49, QLatin1Char(' ')) + QStringLiteral("pitrenka@example.org");
+    return first + lineBreak + lineBreak + second + lineBreak + lineBreak + third + lineBreak + contact;
+}
+
+void AboutWindow::showInformation()
+{
+    const QPointer<AboutWindow> self(this);
+    m_informationOpen = true;
+    platform::showMessage(QStringLiteral("About Pitrenka!"), informationText(), platform::MessageIcon::Information);
+    if (!self)
+        return;
+    m_informationOpen = false;
+    if (m_splashEndPending) {
+        m_splashEndPending = false;
+        endSplash();
+    }
+}
+
+void AboutWindow::closeHandler()
+{
+    shared().aboutShown = 1;
+}
+
+void AboutWindow::closeEvent(QCloseEvent *event)
+{
+    // The splash cannot be closed by the learner (a window manager may still offer Alt+F4): the
+    // lesson menu would never come.
+    if (event->spontaneous() && inSplashMode() && !isClosing()) {
+        event->ignore();
+        return;
+    }
+    Form::closeEvent(event);
+}
+
+} // namespace shell

@@ -1,0 +1,53 @@
+// The About window: the splash with which the program starts, and later the About box of the
+// Help menus, with the animated logo and the notepad that opens the longer information.
+#pragma once
+
+#include "platform/form.h"
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace platform {
+class PictureBox;
+}
+
+namespace shell {
+
+class AboutWindow final : public platform::Form {
+    Q_OBJECT
+public:
+    AboutWindow();
+
+    void load() override;
+
+    // The text of the information message behind the notepad.
+    static QString informationText();
+
+    // The splash's timer: opens the lesson menu, then closes the splash.
+    void endSplash();
+    // The logo's timer: frame 1, 2, 3, then 1 again.
+    void advanceLogo();
+
+protected:
+    void closeHandler() override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void showInformation();
+    bool inSplashMode() const;
+
+    QLabel *m_frame = nullptr;
+    platform::PictureBox *m_logo = nullptr;
+    platform::PictureBox *m_notepad = nullptr;
+    QPushButton *m_ok = nullptr;
+    std::array<platform::PictureBox *, 3> m_logoFrames{};
+    QTimer *m_splashTimer = nullptr;
+    QTimer *m_logoTimer = nullptr;
+    bool m_informationOpen = false;
+    bool m_splashEndPending = false;
+};
+
+} // namespace shell

@@ -1,0 +1,17 @@
+#include "shell/background_window.h"
+
+#include "platform/controls.h"
+#include "shell/navigation.h"
+
+namespace shell {
+
+BackgroundWindow::BackgroundWindow()
+    : Form(kBackground, {7710, 5940}, platform::FormStyle{.maximised = true})
+{
+    setWindowTitle(QStringLiteral("   P I T R E N K A  !"));
+    const QColor grey(0xE0, 0xE0, 0xE0);
+    platform::setBackground(this, grey);
+    platform::setBackground(client(), grey);
+}
+
+} // namespace shell

@@ -1,0 +1,135 @@
+#include "shell/menu_window.h"
+
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+#include "platform/stacking.h"
+#include "shell/navigation.h"
+#include "shell/panel_3d.h"
+#include "shell/picture_button.h"
+#include "shell/program_pictures.h"
+#include "shell/shared_state.h"
+#include "shell/window_registry.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include <array>
+
+namespace shell {
+
+using platform::designFont;
+using platform::FontStyle;
+using platform::TwipsRect;
+
+namespace {
+
+// left, top, width, height in twips
+constexpr TwipsRect kHeading{240, 120, 5415, 750};
+constexpr TwipsRect kEndButton{2520, 5640, 1215, 495};
+
+struct ExerciseRow {
+    const char *button;
+    TwipsRect buttonPlace;
+    const char *caption;
+    const char *task;
+    TwipsRect taskPlace;
+    const char *hint;
+    TwipsRect hintPlace;
+};
+
+// The five exercises: the button, the task (Label1..5) and its hint (Label6..10).
+const std::array<ExerciseRow, 5> kExercises{{
+    {"Button1", {360, 1200, 1095, 630}, "&1", "Put in the right definite articles.", {1560, 1200, 4095, 375},
+     "(The forms of the definite article: a / az)", {1560, 1560, 4215, 375}},
+    {"Button2", {360, 2040, 1095, 630}, "&2", "Answer the questions. ", {1680, 2040, 3615, 375},
+     "(Affirmative and negative sentences: short or long answers in complete sentences.)",
+     {1680, 2400, 4215, 495}},
+    {"Button3", {360, 2880, 1095, 630}, "&3", "Put in the missing verbs.", {1680, 2880, 4095, 375},
+     "(singular 1-3 persons: vagyok / vagy / - )", {1680, 3240, 4215, 375}},
+    {"Button4", {360, 3720, 1095, 630}, "&4", "Put in the right adjectives.", {1680, 3720, 3855, 375},
+     "(The most important adjectives: antonyms.)", {1680, 4080, 4215, 375}},
+    {"Button5", {360, 4560, 1095, 630}, "&5", "Bonus exercise (nouns and pictures).", {1680, 4560, 4215, 375},
+     "(Type in the nouns corresponding to the pictures.)", {1680, 4920, 4215, 375}},
+}};
+
+} // namespace
+
+MenuWindow::MenuWindow() : Form(kMenu, {5985, 6915})
+{
+    setWindowTitle(QStringLiteral("  P I T R E N K A ! -  1. Lecke"));
+    platform::setBackground(client(), QColor(0xC0, 0xC0, 0xC0));
+
+    makePanel3D(client(), QStringLiteral("Panel3D1"), kHeading,
+                QStringLiteral("Choose an exercise and click on the icon"),
+                {designFont(QStringLiteral("Times New Roman"), 14.25, FontStyle::Bold), QColor(0x00, 0x80, 0x80),
+                 QColor(0xC0, 0xC0, 0xC0)});
+
+    platform::LabelStyle taskStyle;
+    taskStyle.font = designFont(QStringLiteral("Times New Roman"), 12, FontStyle::Bold);
+    platform::LabelStyle hintStyle;
+    hintStyle.font = designFont(QStringLiteral("Times New Roman"), 9.75, FontStyle::Italic);
+    hintStyle.wordWrap = true; // Label7 holds two lines
+
+    for (int k = 0; k < int(kExercises.size()); ++k) {
+        const ExerciseRow &row = kExercises[std::size_t(k)];
+        const QFont buttonFont = k == 0 ? designFont(QStringLiteral("Times New Roman"), 14.25, FontStyle::Bold)
+                                        : designFont(QStringLiteral("MS Sans Serif"), 13.5, FontStyle::Bold);
+        QPushButton *button = makePictureButton(client(), QString::fromLatin1(row.button), row.buttonPlace,
+                                                QString::fromLatin1(row.caption), buttonFont, notebookScene());
+        const int exercise = k + 1;
+        connect(button, &QPushButton::clicked, this, [this, exercise] { openExerciseAndClose(exercise); });
+        platform::makeLabel(client(), QStringLiteral("Label%1").arg(k + 1), row.taskPlace,
+                            QString::fromUtf8(row.task), taskStyle);
+        platform::makeLabel(client(), QStringLiteral("Label%1").arg(k + 6), row.hintPlace,
+                            QString::fromUtf8(row.hint), hintStyle);
+    }
+
+    QPushButton *end = platform::makeButton(client(), QStringLiteral("Command1"), kEndButton, QStringLiteral("&End"),
+                                            designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold));
+    connect(end, &QPushButton::clicked, this, [] { WindowRegistry::instance().endProgram(); });
+
+    QMenu *help = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
+    QAction *about = addMenuItem(help, QStringLiteral("&About..."), QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, [] { openAboutWindow(nullptr); });
+    QAction *howTo = addMenuItem(help, QStringLiteral("&How to ..."), QStringLiteral("mnuHow"));
+    connect(howTo, &QAction::triggered, this, &MenuWindow::showHowTo);
+}
+
+void MenuWindow::load()
+{
+    openWindow(kBackground);
+    platform::centreWindow(this);
+    shared().wrongAnswerText = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+    shared().lineBreak = QStringLiteral("\r\n");
+    platform::makeTopmost(this);
+}
+
+void MenuWindow::openExerciseAndClose(int exercise)
+{
+    // An exercise whose window is not there (yet) leaves the menu as it is.
+    if (!openExercise(exercise))
+        return;
+    m_leavingForExercise = true;
+    close();
+}
+
+void MenuWindow::closeHandler()
+{
+    if (!m_leavingForExercise)
+        WindowRegistry::instance().endProgram();
+}
+
+void MenuWindow::showHowTo()
+{
+    platform::showMessage(
+        QStringLiteral("How to ..."),
+        QStringLiteral("Select the exercise you want to work with by clicking on its number. (Exercises 1 to 4 "
+                       "correspond to those in the part D of  \"Ziltovár!\", meanwhile the last exercise is a "
+                       "bonus on vocabulary. "),
+        platform::MessageIcon::Information);
+}
+
+} // namespace shell

@@ -1,0 +1,34 @@
+#include "shell/panel_3d.h"
+
+#include <QLabel>
+#include <QPalette>
+
+namespace shell {
+
+QLabel *makePanel3D(QWidget *parent, const QString &name, platform::TwipsRect place, const QString &text,
+                    const PanelStyle &style)
+{
+    auto *panel = new QLabel(text, parent);
+    panel->setObjectName(name);
+    panel->setGeometry(place.toPixels());
+    panel->setFont(style.font);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setLineWidth(2);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, style.background);
+    p.setColor(QPalette::WindowText, style.textColour);
+    // The bevel's light and dark edges, as the classic raised panel draws them on grey.
+    p.setColor(QPalette::Light, Qt::white);
+    p.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Mid, QColor(0x80, 0x80, 0x80));
+    panel->setPalette(p);
+    panel->setAutoFillBackground(true);
+    if (!text.isEmpty())
+        panel->setAccessibleName(text);
+    return panel;
+}
+
+} // namespace shell

@@ -1,0 +1,26 @@
+// The raised 3-D panel of the lesson menu's heading and the About window's frame: a bevelled
+// label whose text is a real label text, so screen readers read it like any other label.
+#pragma once
+
+#include "platform/twips.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace shell {
+
+struct PanelStyle {
+    QFont font;
+    QColor textColour = Qt::black;
+    QColor background{0xC0, 0xC0, 0xC0};
+};
+
+// A raised panel; it can hold other controls, placed relative to it.
+QLabel *makePanel3D(QWidget *parent, const QString &name, platform::TwipsRect place, const QString &text,
+                    const PanelStyle &style);
+
+} // namespace shell

@@ -1,0 +1,316 @@
+// Start-up, the About window in both modes, the background and the lesson menu, driven as real
+// windows on the offscreen platform.
+#include "test_session.h"
+
+#include "platform/form.h"
+#include "platform/picture_box.h"
+#include "platform/pointer.h"
+#include "platform/stacking.h"
+#include "shell/navigation.h"
+#include "shell/shared_state.h"
+#include "shell/window_registry.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using platform::Pointer;
+
+namespace {
+
+const QStringList kMenuAndBackground{u"alap"_s, u"hatter"_s};
+
+// The menu as the learner finds it after the splash has gone.
+platform::Form *openMenuAfterSplash()
+{
+    shell::shared().aboutShown = 1;
+    return shell::openWindow(shell::kMenu);
+}
+
+QAction *menuItem(QWidget *window, const QString &name)
+{
+    return window->findChild<QAction *>(name);
+}
+
+// A message box that stays up for a while, as a learner reading it does.
+class SlowMessages final : public platform::Messages {
+public:
+    explicit SlowMessages(int ms) : m_ms(ms) {}
+    void show(const QString &, const QString &, platform::MessageIcon, bool) override
+    {
+        QTest::qWait(m_ms);
+        openWhileShown = TestSession::openWindows();
+    }
+    QStringList openWhileShown;
+
+private:
+    int m_ms;
+};
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startupShowsSplashThenMenu()
+    {
+        TestSession session;
+        QElapsedTimer clock;
+        clock.start();
+        platform::Form *splash = shell::openWindow(shell::kAbout);
+        QVERIFY(splash);
+        QCOMPARE(TestSession::openWindows(), QStringList{u"sobre"_s});
+        QCOMPARE(splash->windowTitle(), u"  About Pitrenka!"_s);
+        QVERIFY(!splash->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!splash->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+        QVERIFY(platform::isTopmost(splash));
+        QCOMPARE(platform::pointerOf(splash), Pointer::Hourglass);
+        QVERIFY(controlOf<QPushButton>(splash, u"Command1"_s)->isHidden());
+        auto *splashTimer = controlOf<QTimer>(splash, u"Timer1"_s);
+        QCOMPARE(splashTimer->interval(), 800);
+        QVERIFY(splashTimer->isActive());
+
+        QTRY_COMPARE_WITH_TIMEOUT(TestSession::openWindows(), kMenuAndBackground, 5000);
+        QVERIFY2(clock.elapsed() >= 795, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(shell::shared().aboutShown, 1);
+        QCOMPARE(shell::shared().lineBreak, u"\r\n"_s);
+        QCOMPARE(shell::shared().wrongAnswerText,
+                 u"Sorry, it's wrong. Try again. Pay attention to the spelling too."_s);
+
+        platform::Form *menu = TestSession::window(shell::kMenu);
+        QVERIFY(platform::isTopmost(menu));
+        platform::Form *background = TestSession::window(shell::kBackground);
+        QVERIFY(background->windowState().testFlag(Qt::WindowMaximized));
+        QCOMPARE(background->windowTitle(), u"   P I T R E N K A  !"_s);
+        QCOMPARE(background->centralWidget()->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+        QVERIFY(session.messages.isEmpty());
+    }
+
+    void splashWaitsForItsOpenInformationMessage()
+    {
+        // The notepad works during the splash too; the menu comes once its message is closed.
+        TestSession session;
+        SlowMessages slow(1200);
+        platform::setMessages(&slow);
+        platform::Form *splash = shell::openWindow(shell::kAbout);
+        QTest::mouseClick(controlOf<platform::PictureBox>(splash, u"Image2"_s), Qt::LeftButton);
+        QCOMPARE(slow.openWhileShown, QStringList{u"sobre"_s});
+        TestSession::settle();
+        QCOMPARE(TestSession::openWindows(), kMenuAndBackground);
+        platform::setMessages(&session.messages);
+    }
+
+    void aboutModeStaysUntilOk()
+    {
+        TestSession session;
+        platform::Form *menu = openMenuAfterSplash();
+        const QPointer<platform::Form> firstMenu(menu);
+        menuItem(menu, u"mnuAbout"_s)->trigger();
+        platform::Form *about = TestSession::window(shell::kAbout);
+        QVERIFY(about);
+        QVERIFY(controlOf<QPushButton>(about, u"Command1"_s)->isVisible());
+        QVERIFY(!controlOf<QTimer>(about, u"Timer1"_s)->isActive());
+        QCOMPARE(platform::pointerOf(about), Pointer::Default);
+
+        QTest::qWait(1800);
+        QCOMPARE(TestSession::openWindows(), (QStringList{u"alap"_s, u"hatter"_s, u"sobre"_s}));
+        QCOMPARE(TestSession::window(shell::kMenu), firstMenu.data()); // never a second menu
+
+        controlOf<QPushButton>(about, u"Command1"_s)->click();
+        TestSession::settle();
+        QCOMPARE(TestSession::openWindows(), kMenuAndBackground);
+        QCOMPARE(TestSession::window(shell::kMenu), firstMenu.data());
+        QCOMPARE(shell::shared().aboutShown, 1);
+    }
+
+    void logoCyclesThroughItsThreeFrames()
+    {
+        TestSession session;
+        openMenuAfterSplash();
+        shell::openAboutWindow(nullptr);
+        platform::Form *about = TestSession::window(shell::kAbout);
+        auto *logo = controlOf<platform::PictureBox>(about, u"Image1"_s);
+        const std::array<platform::PictureBox *, 3> frames{controlOf<platform::PictureBox>(about, u"Image3"_s),
+                                                           controlOf<platform::PictureBox>(about, u"Image4"_s),
+                                                           controlOf<platform::PictureBox>(about, u"Image5"_s)};
+        for (auto *frame : frames) {
+            QVERIFY(frame->isHidden());
+            QVERIFY(!frame->isEmpty());
+        }
+        QVERIFY(!frames[0]->showsSamePictureAs(*frames[1]));
+        QCOMPARE(controlOf<QTimer>(about, u"Timer2"_s)->interval(), 700);
+        QVERIFY(logo->showsSamePictureAs(*frames[0]));
+        QTRY_VERIFY_WITH_TIMEOUT(logo->showsSamePictureAs(*frames[1]), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(logo->showsSamePictureAs(*frames[2]), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(logo->showsSamePictureAs(*frames[0]), 3000);
+    }
+
+    void informationMessage_data()
+    {
+        QTest::addColumn<bool>("splash");
+        QTest::addRow("about mode") << false;
+        QTest::addRow("splash, before the menu has loaded") << true;
+    }
+    void informationMessage()
+    {
+        QFETCH(bool, splash);
+        TestSession session;
+        if (!splash)
+            openMenuAfterSplash();
+        platform::Form *about = shell::openWindow(shell::kAbout);
+        QTest::mouseClick(controlOf<platform::PictureBox>(about, u"Image2"_s), Qt::LeftButton);
+        QCOMPARE(session.messages.count(), 1);
+        const platform::RecordedMessage &shown = session.messages.last();
+        QCOMPARE(shown.title, u"About Pitrenka!"_s);
+        QCOMPARE(shown.icon, platform::MessageIcon::Information);
+        const QString expected =
+            u"     This program is the first (trial) version of one component of a multimedia package for "
+            u"learning Hungarian. It is based on the textbook of Hungarian for foreigners \"Ziltovár!\"."
+            u"\r\n\r\n"
+            u"     Pitrenka is free: you may use it and share it with others at no charge. The pictures are "
+            u"from OpenMoji, the open-source emoji and icon project, under the CC BY-SA 4.0 licence. "
+            u"Pitrenka is a normal desktop application: it needs nothing but itself and keeps no files."
+            u"\r\n\r\n"
+            u"     If you have remarks or suggestions, or would simply like to let us know that you are "
+            u"using the program, please contact me:  "
+            u"\r\n"
+            u"                                                 pitrenka@example.org"_s;
+        QCOMPARE(shown.text, expected);
+        const QStringList lines = shown.text.split(u"\r\n"_s);
+        QCOMPARE(lines.last(), QString(49, u' ') + u"pitrenka@example.org"_s);
+        for (int k : {0, 2, 4})
+            QVERIFY(lines[k].startsWith(QString(5, u' ')) && lines[k][5] != u' ');
+    }
+
+    void aboutWindowTexts()
+    {
+        TestSession session;
+        platform::Form *about = shell::openWindow(shell::kAbout);
+        auto *title = controlOf<QLabel>(about, u"SSPanel2"_s);
+        QCOMPARE(title->text(), u"P I T R E N K A !"_s);
+        QCOMPARE(title->parentWidget(), controlOf<QLabel>(about, u"SSPanel1"_s));
+        QCOMPARE(controlOf<QLabel>(about, u"Label1"_s)->text(), u"On the basis of the book: Ziltovár!  "_s);
+        QVERIFY(controlOf<QLabel>(about, u"Label4"_s)->text().contains(u"the Pitrenka team"_s));
+        QCOMPARE(controlOf<QLabel>(about, u"Label6"_s)->text(), u"For more information click here:"_s);
+    }
+
+    void menuControls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("text");
+        auto px = [](int l, int t, int w, int h) { return platform::TwipsRect{l, t, w, h}.toPixels(); };
+        QTest::addRow("Panel3D1") << u"Panel3D1"_s << px(240, 120, 5415, 750)
+                                  << u"Choose an exercise and click on the icon"_s;
+        QTest::addRow("Button1") << u"Button1"_s << px(360, 1200, 1095, 630) << u"&1"_s;
+        QTest::addRow("Button5") << u"Button5"_s << px(360, 4560, 1095, 630) << u"&5"_s;
+        QTest::addRow("Label1") << u"Label1"_s << px(1560, 1200, 4095, 375) << u"Put in the right definite articles."_s;
+        QTest::addRow("Label2") << u"Label2"_s << px(1680, 2040, 3615, 375) << u"Answer the questions. "_s;
+        QTest::addRow("Label7") << u"Label7"_s << px(1680, 2400, 4215, 495)
+                                << u"(Affirmative and negative sentences: short or long answers in complete sentences.)"_s;
+        QTest::addRow("Label8") << u"Label8"_s << px(1680, 3240, 4215, 375) << u"(singular 1-3 persons: vagyok / vagy / - )"_s;
+        QTest::addRow("Label10") << u"Label10"_s << px(1680, 4920, 4215, 375)
+                                 << u"(Type in the nouns corresponding to the pictures.)"_s;
+        QTest::addRow("Command1") << u"Command1"_s << px(2520, 5640, 1215, 495) << u"&End"_s;
+    }
+    void menuControls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(QString, text);
+        TestSession session;
+        platform::Form *menu = openMenuAfterSplash();
+        QCOMPARE(menu->windowTitle(), u"  P I T R E N K A ! -  1. Lecke"_s);
+        auto *control = controlOf<QWidget>(menu, name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), place);
+        if (auto *label = qobject_cast<QLabel *>(control))
+            QCOMPARE(label->text(), text);
+        if (auto *button = qobject_cast<QPushButton *>(control))
+            QCOMPARE(button->text(), text);
+        if (name.startsWith(u"Button"_s)) {
+            auto *button = static_cast<QPushButton *>(control);
+            QVERIFY(!button->icon().isNull());
+            QCOMPARE(platform::pointerOf(button), Pointer::PointingHand);
+            QCOMPARE(button->accessibleName(), text.mid(1));
+        }
+        if (name == u"Panel3D1"_s)
+            QCOMPARE(control->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x80));
+    }
+
+    void menuHowTo()
+    {
+        TestSession session;
+        platform::Form *menu = openMenuAfterSplash();
+        menuItem(menu, u"mnuHow"_s)->trigger();
+        QCOMPARE(session.messages.last(),
+                 (platform::RecordedMessage{
+                     u"How to ..."_s,
+                     u"Select the exercise you want to work with by clicking on its number. (Exercises 1 to 4 "
+                     u"correspond to those in the part D of  \"Ziltovár!\", meanwhile the last exercise is a bonus "
+                     u"on vocabulary. "_s,
+                     platform::MessageIcon::Information, false}));
+    }
+
+    void menuButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("mode");
+        QTest::addRow("1") << u"Button1"_s << u"p01d1"_s << 0;
+        QTest::addRow("2") << u"Button2"_s << u"p01d2"_s << 0;
+        QTest::addRow("3") << u"Button3"_s << u"p01d3"_s << 3;
+        QTest::addRow("4") << u"Button4"_s << u"p01d3"_s << 4;
+        QTest::addRow("5") << u"Button5"_s << u"lex1"_s << 0;
+    }
+    void menuButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, target);
+        QFETCH(int, mode);
+        TestSession session;
+        platform::Form *menu = openMenuAfterSplash();
+        const QPointer<platform::Form> firstMenu(menu);
+        controlOf<QPushButton>(menu, button)->click();
+        TestSession::settle();
+        if (shell::WindowRegistry::instance().has(target)) {
+            QStringList expected{target, u"hatter"_s};
+            expected.sort();
+            QCOMPARE(TestSession::openWindows(), expected);
+            QCOMPARE(shell::shared().exerciseMode, mode);
+        } else {
+            // A window not built yet: the button does nothing and the menu stays.
+            QCOMPARE(TestSession::openWindows(), kMenuAndBackground);
+            QCOMPARE(TestSession::window(shell::kMenu), firstMenu.data());
+        }
+        QCOMPARE(session.endRequests, 0);
+    }
+
+    void endingTheProgram_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::addRow("&End") << false;
+        QTest::addRow("close box") << true;
+    }
+    void endingTheProgram()
+    {
+        QFETCH(bool, closeBox);
+        TestSession session;
+        platform::Form *menu = openMenuAfterSplash();
+        shell::openAboutWindow(nullptr);
+        if (closeBox)
+            menu->close();
+        else
+            controlOf<QPushButton>(menu, u"Command1"_s)->click();
+        TestSession::settle();
+        QCOMPARE(session.endRequests, 1); // ending runs no close handler that would end again
+        QCOMPARE(TestSession::openWindows(), QStringList{});
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"
