@@ -101,12 +101,16 @@ private:
 
 GapFillWindow *openGapFill(int exercise)
 {
-    // Opened as the menu opens it; the menu itself goes, as its buttons do.
-    auto *window = qobject_cast<GapFillWindow *>(shell::openExercise(exercise));
-    if (platform::Form *menu = shell::WindowRegistry::instance().find(shell::kMenu))
-        menu->close();
+    // From the lesson menu when it is there (its buttons open the exercise and close the menu),
+    // otherwise straight away.
+    if (platform::Form *menu = shell::WindowRegistry::instance().find(shell::kMenu)) {
+        if (auto *button = menu->findChild<QPushButton *>(QStringLiteral("Button%1").arg(exercise)))
+            Tour::click(button);
+    } else {
+        shell::openExercise(exercise);
+    }
     Tour::wait(100);
-    return window;
+    return qobject_cast<GapFillWindow *>(shell::WindowRegistry::instance().find(shell::kGapFill));
 }
 
 } // namespace

@@ -127,6 +127,7 @@ void GapFillWindow::buildControls()
     transcript.background = QColor(Qt::white);
     transcript.wordWrap = true;
     m_transcript = makeLabel(area, QStringLiteral("Label3"), kTranscript, QString(), transcript);
+    m_transcript->setMargin(2); // keeps the sentences off the frame
 
     TextBoxStyle begin;
     begin.font = sentenceFont();
@@ -229,6 +230,7 @@ void GapFillWindow::setWindowTitleText(const QString &title)
 
 int GapFillWindow::exerciseShown() const
 {
+    // Exercise 4 only when "&4" alone is disabled; a window opened without a mode runs Exercise 3.
     return !m_switch3->isEnabled() || m_switch4->isEnabled() ? 3 : 4;
 }
 
