@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/picture_box.h"
 #include "platform/pointer.h"
+#include "platform/stacking.h"
 #include "platform/text_box.h"
 #include "shell/navigation.h"
 #include "shell/shared_state.h"
@@ -399,6 +400,21 @@ private Q_SLOTS:
         QCOMPARE(e.window->focusWidget(), e.answerBox);
         charButton->click();
         QVERIFY(!helpLine->isVisible());
+    }
+
+    void onTopSwitchesBothWays()
+    {
+        TestSession session;
+        Exercise e;
+        auto *onTop = e.window->findChild<QAction *>(u"mnuOnTop"_s);
+        QVERIFY(onTop->isChecked());
+        QVERIFY(platform::isTopmost(e.window));
+        onTop->trigger();
+        QVERIFY(!onTop->isChecked());
+        QVERIFY(!platform::isTopmost(e.window));
+        onTop->trigger();
+        QVERIFY(onTop->isChecked());
+        QVERIFY(platform::isTopmost(e.window));
     }
 
     // Closed with its close box and opened again, the window is as it was designed, whatever the
