@@ -81,6 +81,12 @@ void Form::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
+    // A window without a control box cannot be closed by the learner, whatever the window
+    // manager still offers (some keep a close button or Alt+F4 despite the hints).
+    if (!m_style.controlBox && event->spontaneous() && !m_skipHandler) {
+        event->ignore();
+        return;
+    }
     m_closing = true;
     qApp->removeEventFilter(this);
     if (!m_skipHandler)

@@ -31,48 +31,49 @@ QPoint centredTopLeft(const QWidget *window, QSize outer)
 
 QSize outerSize(const QWidget *window)
 {
-    const QSize frame = window->frameGeometry().size();
-    const QSize inner = window->geometry().size();
-    if (window->isVisible() && frame != inner)
-        return frame;
-    return inner + g_frameExtra;
+    if (window->isVisible() && window->windowHandle()) {
+        const QMargins margins = window->windowHandle()->frameMargins();
+        if (!margins.isNull())
+            return window->size() + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    }
+    return window->size() + g_frameExtra;
 }
 
 // Centres a window again once the window manager has framed it, if the frame guessed before the
-// first show was not the one it got; the frame learnt then serves every later window.
+// first show was not the one it got; the frame learnt then serves every later window. The frame
+// arrives a little after the window is mapped, so it is polled for a short while.
 class FrameWatcher : public QObject {
 public:
     explicit FrameWatcher(QWidget *window) : QObject(window), m_window(window)
     {
-        window->installEventFilter(this);
-        // Settle on whatever is known after a short while and stop watching.
-        QTimer::singleShot(1500, this, [this] { deleteLater(); });
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Move || event->type() == QEvent::Show
-            || event->type() == QEvent::Resize)
-            QTimer::singleShot(0, this, &FrameWatcher::check);
-        return false;
+        m_poll.setInterval(25);
+        connect(&m_poll, &QTimer::timeout, this, &FrameWatcher::check);
+        m_poll.start();
+        QTimer::singleShot(2000, this, [this] { deleteLater(); });
     }
 
 private:
     void check()
     {
-        if (!m_window || !m_window->isVisible() || m_window->isMaximized())
+        if (!m_window || !m_window->isVisible() || !m_window->windowHandle())
             return;
-        const QSize extra = m_window->frameGeometry().size() - m_window->geometry().size();
-        if (extra == QSize(0, 0))
+        if (m_window->isMaximized()) {
+            deleteLater();
+            return;
+        }
+        const QMargins margins = m_window->windowHandle()->frameMargins();
+        if (margins.isNull())
             return; // not decorated yet
-        g_frameExtra = extra;
-        const QPoint wanted = centredTopLeft(m_window, m_window->frameGeometry().size());
-        if (m_window->frameGeometry().topLeft() != wanted)
+        m_poll.stop();
+        g_frameExtra = QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+        const QPoint wanted = centredTopLeft(m_window, m_window->size() + g_frameExtra);
+        if (m_window->pos() != wanted)
             m_window->move(wanted);
+        deleteLater();
     }
 
     QPointer<QWidget> m_window;
+    QTimer m_poll;
 };
 
 } // namespace
@@ -82,8 +83,11 @@ void centreWindow(QWidget *window)
     if (QLayout *layout = window->layout(); layout && !window->isVisible())
         layout->activate(); // a window not shown yet takes its fixed size from its layout
     window->move(centredTopLeft(window, outerSize(window)));
-    if (!window->isVisible() && !window->findChild<FrameWatcher *>(QString(), Qt::FindDirectChildrenOnly))
+    static const char *const kWatched = "pitrenkaFrameWatched";
+    if (!window->isVisible() && !window->property(kWatched).toBool()) {
+        window->setProperty(kWatched, true);
         new FrameWatcher(window); // owned by the window
+    }
 }
 
 bool isTopmost(const QWidget *window)

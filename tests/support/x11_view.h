@@ -1,0 +1,28 @@
+// The window manager's view of a window, read the way any X client reads it (xprop, xwininfo),
+// for the tests that run in the real X session.
+#pragma once
+
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+namespace x11 {
+
+// True when the tests run on X with a window manager; desktop tests skip otherwise.
+bool available();
+
+QStringList netWmState(const QWidget *window);       // e.g. "_NET_WM_STATE_ABOVE"
+QStringList allowedActions(const QWidget *window);   // e.g. "_NET_WM_ACTION_CLOSE"
+QList<qulonglong> motifHints(const QWidget *window);  // flags, functions, decorations, ...
+QRect frameGeometry(const QWidget *window);          // outer frame, as the window manager placed it
+QRect workArea();
+QRect screenGeometry();
+QString title(WId window);                           // _NET_WM_NAME
+
+// Waits (processing events) until condition holds or timeoutMs passes; returns the condition.
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 3000);
+
+// A real key press through the X server, as a learner's keyboard sends it.
+void pressKey(const QString &keysym);
+
+} // namespace x11
