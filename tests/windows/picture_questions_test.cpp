@@ -1,6 +1,7 @@
 // Exercise 2 (p01d2) driven as a learner drives it: ticking a picture's check box, typing into
 // its answer box through the key map, Enter, and the buttons and menus.
 #include "exercises/picture_questions/picture_table.h"
+#include "exercises/register_windows.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
 #include "platform/text_box.h"
@@ -396,6 +397,17 @@ private Q_SLOTS:
         answer(w, 4, u"Nem, Anna nem magyar."_s);
         QVERIFY(solved(w, 4));
         QVERIFY(session.messages.isEmpty());
+    }
+
+    void everyPictureLoadsInBothVariants()
+    {
+        const auto scenes = exercises::pictureQuestionScenes();
+        QCOMPARE(scenes.size(), std::size_t(8));
+        for (std::size_t k = 0; k < scenes.size(); ++k) {
+            QCOMPARE(scenes[k].name, u"p01d2 picture %1"_s.arg(k));
+            QVERIFY2(platform::sceneIsComplete(*scenes[k].scene), qPrintable(scenes[k].name));
+            QVERIFY(!scenes[k].scene->description.isEmpty());
+        }
     }
 
     void closeAndJumpButtons()

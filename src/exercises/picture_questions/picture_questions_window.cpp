@@ -96,6 +96,14 @@ std::size_t idx(int k)
     return std::size_t(k);
 }
 
+// A solved picture's box keeps its answer but shows no caret: on some desktops the caret of the
+// box that was focused when it locked stayed drawn after the focus had moved on.
+void lockAnswerBox(platform::TextBox *box, bool locked)
+{
+    box->setLocked(locked);
+    box->setCursorWidth(locked ? 0 : 1);
+}
+
 } // namespace
 
 PictureQuestionsWindow::PictureQuestionsWindow(PictureQuestionsValues &values)
@@ -231,7 +239,7 @@ void PictureQuestionsWindow::start()
     }
     for (int k = 0; k < kPictureCount; ++k) {
         m_images[idx(k)]->setPicture(&table[idx(k)].scene, platform::PictureVariant::Line);
-        m_answers[idx(k)]->setLocked(false);
+        lockAnswerBox(m_answers[idx(k)], false);
         m_answers[idx(k)]->setText(QString());
         m_questions[idx(k)]->clear();
     }
@@ -290,7 +298,7 @@ void PictureQuestionsWindow::next()
         return;
     }
     m_images[idx(k)]->setPicture(&pictureTable()[idx(k)].scene, platform::PictureVariant::Colour);
-    box->setLocked(true);
+    lockAnswerBox(box, true);
     ++m_values.solvedCount;
     if (m_values.solvedCount == kPictureCount)
         completeRun();
