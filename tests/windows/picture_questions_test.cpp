@@ -410,14 +410,39 @@ private Q_SLOTS:
         }
     }
 
-    void closeAndJumpButtons()
+    void jumpButtons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("mode");
+        QTest::addRow("&1") << u"Command10"_s << shell::kExercise1 << 0;
+        QTest::addRow("&3") << u"Command6"_s << shell::kGapFill << 3;
+        QTest::addRow("&4") << u"Command7"_s << shell::kGapFill << 4;
+        QTest::addRow("&5") << u"Command8"_s << shell::kExercise5 << 0;
+    }
+    void jumpButtons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, target);
+        TestSession session;
+        if (!shell::WindowRegistry::instance().has(target))
+            QSKIP("that exercise window is not built yet");
+        auto *w = openExercise2();
+        QVERIFY(!button(w, "Command5")->isEnabled());
+        controlOf<QPushButton>(w, name)->click();
+        TestSession::settle();
+        QCOMPARE(TestSession::openWindows(), QStringList{target});
+        QTEST(shell::shared().exerciseMode, "mode");
+        QCOMPARE(shell::shared().switchingFlag, 0);
+    }
+
+    void aboutAndClose()
     {
         TestSession session;
         auto *w = openExercise2();
-        QVERIFY(!button(w, "Command5")->isEnabled());
+        w->findChild<QAction *>(u"mnuAbout"_s)->trigger();
+        QVERIFY(TestSession::window(shell::kAbout));
         QCOMPARE(button(w, "Command3")->text(), u"Cl&ose"_s);
-        for (const char *name : {"Command10", "Command6", "Command7", "Command8"})
-            QVERIFY(button(w, name)->isEnabled());
         button(w, "Command3")->click();
         TestSession::settle();
         QVERIFY(!TestSession::window(shell::kExercise2));
