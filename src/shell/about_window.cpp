@@ -60,15 +60,22 @@ AboutWindow::AboutWindow() : Form(kAbout, {5445, 3405}, platform::FormStyle{.con
     platform::setPointer(this, platform::Pointer::Hourglass);
 
     m_frame = makePanel3D(client(), QStringLiteral("SSPanel1"), kFramePanel, QString(), {font(), Qt::black, kGrey});
+    // The installed Times New Roman stand-in sets the title and the subject a few pixels wider
+    // than their boxes; slightly condensed, the title is not cut at the bevel and the subject
+    // keeps its two lines.
+    QFont titleFont = designFont(QStringLiteral("Times New Roman"), 18, FontStyle::Bold);
+    titleFont.setStretch(96);
     makePanel3D(m_frame, QStringLiteral("SSPanel2"), kTitlePanel, QStringLiteral("P I T R E N K A !"),
-                {designFont(QStringLiteral("Times New Roman"), 18, FontStyle::Bold), Qt::black, kGrey});
+                {titleFont, Qt::black, kGrey});
 
     m_logo = platform::makePicture(m_frame, QStringLiteral("Image1"), kLogo);
 
+    QFont subjectFont = designFont(QStringLiteral("Times New Roman"), 12);
+    subjectFont.setStretch(96);
     auto *subject = platform::makeLabel(
         m_frame, QStringLiteral("Label5"), kSubject,
         QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
-        transparentLabel(designFont(QStringLiteral("Times New Roman"), 12), Qt::AlignHCenter | Qt::AlignTop));
+        transparentLabel(subjectFont, Qt::AlignHCenter | Qt::AlignTop));
     subject->setWordWrap(true);
     platform::makeLabel(m_frame, QStringLiteral("Label1"), kBook,
                         QStringLiteral("On the basis of the book: Ziltovár!  "),

@@ -1,3 +1,64 @@
+// Exercise 1 from the lesson menu: before Start, in the middle of a run, a wrong answer, and
+// completion; it ends back at the menu.
 #include "tour.h"
 
-void tourArticles(Tour &) {}
+#include "exercises/articles/word_table.h"
+#include "platform/form.h"
+#include "platform/text_box.h"
+#include "shell/navigation.h"
+#include "shell/window_registry.h"
+
+#include <QPushButton>
+
+namespace {
+
+QString articleOf(const QString &noun)
+{
+    for (const auto &word : exercises::articles::wordTable()) {
+        if (word.noun == noun)
+            return word.article;
+    }
+    return {};
+}
+
+void answer(platform::TextBox *box, const QString &text)
+{
+    Tour::type(box, text);
+    Tour::pressEnter(box);
+}
+
+} // namespace
+
+void tourArticles(Tour &tour)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    platform::Form *menu = registry.find(shell::kMenu);
+    if (!menu)
+        return;
+    Tour::click(menu->findChild<QPushButton *>(QStringLiteral("Button1")));
+    platform::Form *window = registry.find(shell::kExercise1);
+    if (!window)
+        return;
+    tour.shot(QStringLiteral("exercise1-before-start"));
+
+    auto *answerBox = window->findChild<platform::TextBox *>(QStringLiteral("Text2"));
+    auto *nounBox = window->findChild<platform::TextBox *>(QStringLiteral("Text1"));
+    Tour::click(window->findChild<QPushButton *>(QStringLiteral("Command1")));
+    for (int k = 0; k < 8; ++k)
+        answer(answerBox, articleOf(nounBox->text()));
+    Tour::type(answerBox, articleOf(nounBox->text()));
+    tour.shot(QStringLiteral("exercise1-mid-run"));
+    answerBox->setText(QString());
+
+    tour.expectMessage(QStringLiteral("exercise1-wrong-answer"));
+    answer(answerBox, articleOf(nounBox->text()) == QLatin1String("az") ? QStringLiteral("a") : QStringLiteral("az"));
+
+    for (int k = 8; k < 22; ++k)
+        answer(answerBox, articleOf(nounBox->text()));
+    tour.expectMessage(QStringLiteral("exercise1-completion"));
+    answer(answerBox, articleOf(nounBox->text()));
+    tour.shot(QStringLiteral("exercise1-completed"));
+
+    Tour::click(window->findChild<QPushButton *>(QStringLiteral("Command3")));
+    Tour::wait(100);
+}
