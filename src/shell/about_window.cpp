@@ -12,7 +12,6 @@
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -205,17 +204,6 @@ void AboutWindow::showInformation()
 void AboutWindow::closeHandler()
 {
     shared().aboutShown = 1;
-}
-
-void AboutWindow::closeEvent(QCloseEvent *event)
-{
-    // The splash cannot be closed by the learner (a window manager may still offer Alt+F4): the
-    // lesson menu would never come.
-    if (event->spontaneous() && inSplashMode() && !isClosing()) {
-        event->ignore();
-        return;
-    }
-    Form::closeEvent(event);
 }
 
 } // namespace shell

@@ -33,7 +33,6 @@ public:
 
 protected:
     void closeHandler() override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void showInformation();
