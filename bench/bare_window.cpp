@@ -1,3 +1,20 @@
+// The benchmark's reference: the barest Qt Widgets window, built by the same build and probed the
+// same way as the program.
+#include "probe/expose_probe.h"
+
 #include <QApplication>
 #include <QWidget>
-int main(int argc, char **argv) { QApplication app(argc, argv); QWidget w; w.show(); return 0; }
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    probe::install([](const QString &) {
+        probe::reportPeakMemory();
+        QCoreApplication::exit(0);
+    });
+    QWidget window;
+    window.setObjectName(QStringLiteral("bare"));
+    window.resize(363, 227);
+    window.show();
+    return QApplication::exec();
+}

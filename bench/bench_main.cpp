@@ -1,1 +1,238 @@
-int main() { return 0; }
+// Pitrenka's benchmark: start-up against a bare Qt window of the same build (separate processes,
+// alternating runs, medians), peak memory, opening every window, and rendering every picture.
+// Needs a display (run it under xvfb-run -a when there is none).
+#include "exercises/register_windows.h"
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "platform/messages.h"
+#include "platform/scene.h"
+#include "shell/navigation.h"
+#include "shell/window_registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 7;
+
+long long monotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// One probed run of a program: the time of each printed event after the process was started (ms),
+// and the peak RSS it reported (MiB).
+struct ProbedRun {
+    std::map<QString, double> events;
+    double peakMiB = 0.0;
+};
+
+ProbedRun probedRun(const QString &program)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PITRENKA_PROBE"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    const long long started = monotonicNanoseconds();
+    process.start(program, {});
+    process.waitForFinished(20000);
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+    }
+    ProbedRun run;
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 3)
+            run.events[QString::fromLatin1(fields[0] + ' ' + fields[1])] = (fields[2].toLongLong() - started) / 1e6;
+        else if (fields.size() == 2 && fields[0] == "peak-rss-kib")
+            run.peakMiB = fields[1].toDouble() / 1024.0;
+    }
+    return run;
+}
+
+void row(const char *what, double pitrenka, double bare, const char *unit, const char *target)
+{
+    if (bare > 0)
+        std::printf("  %-44s %9.1f %-3s %9.1f %-3s %6.2f   %s\n", what, pitrenka, unit, bare, unit,
+                    pitrenka / bare, target);
+    else
+        std::printf("  %-44s %9.1f %-3s %13s %6s   %s\n", what, pitrenka, unit, "", "", target);
+}
+
+void benchStartUp(const QString &folder)
+{
+    const QString pitrenka = folder + QStringLiteral("/../pitrenka");
+    const QString bare = folder + QStringLiteral("/bench_bare_window");
+    std::vector<double> splash, menuAfterTimer, menu, bareExposed, pitrenkaPeak, barePeak;
+    for (int run = 0; run < kRuns; ++run) {
+        const ProbedRun p = probedRun(pitrenka);
+        const ProbedRun b = probedRun(bare);
+        const auto at = [](const ProbedRun &r, const char *event) {
+            const auto found = r.events.find(QString::fromLatin1(event));
+            return found == r.events.end() ? -1.0 : found->second;
+        };
+        if (at(p, "exposed sobre") < 0 || at(p, "exposed alap") < 0 || at(b, "exposed bare") < 0) {
+            std::printf("  run %d: a window was never exposed (is there a display?)\n", run + 1);
+            continue;
+        }
+        splash.push_back(at(p, "exposed sobre"));
+        menu.push_back(at(p, "exposed alap"));
+        menuAfterTimer.push_back(at(p, "exposed alap") - at(p, "timer Timer1"));
+        bareExposed.push_back(at(b, "exposed bare"));
+        pitrenkaPeak.push_back(p.peakMiB);
+        barePeak.push_back(b.peakMiB);
+    }
+    std::printf("Start-up (%d alternating runs of each program, medians)       pitrenka       bare Qt   ratio   target\n", kRuns);
+    row("process start -> splash exposed", median(splash), median(bareExposed), "ms", "ratio <= 1.15");
+    row("process start -> lesson menu exposed", median(menu), 0, "ms", "");
+    row("splash timer fires -> lesson menu exposed", median(menuAfterTimer), 0, "ms", "<= 30 ms");
+    row("peak RSS after menu, About and Exercise 1", median(pitrenkaPeak), median(barePeak), "MiB", "ratio <= 1.4");
+}
+
+bool waitExposed(QWidget *window, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!(window->windowHandle() && window->windowHandle()->isExposed())) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void benchWindows()
+{
+    auto &registry = shell::WindowRegistry::instance();
+    std::printf("\nOpening a window (load handler to exposed, %d runs, medians)\n", kRuns);
+    const std::vector<std::pair<QString, int>> windows{
+        {shell::kAbout, 0}, {shell::kMenu, 0}, {shell::kExercise1, 1}, {shell::kExercise2, 2},
+        {shell::kGapFill, 3}, {shell::kExercise5, 5}};
+    for (const auto &[name, exercise] : windows) {
+        std::vector<double> times;
+        for (int run = 0; run < kRuns; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            platform::Form *window = exercise ? shell::openExercise(exercise) : registry.open(name);
+            if (!window || !waitExposed(window))
+                break;
+            times.push_back(timer.nsecsElapsed() / 1e6);
+            registry.clear();
+            exercises::registerWindows(registry);
+            registry.setOnEnd([] {});
+        }
+        row(qPrintable(name), median(times), 0, "ms", "");
+    }
+
+    // A whole Exercise 5 grid: Start turns twenty empty cells into grey pictures.
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        platform::Form *window = shell::openExercise(5);
+        if (!window || !waitExposed(window))
+            break;
+        auto *start = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+        QElapsedTimer timer;
+        timer.start();
+        start->click();
+        window->grab(); // paints every picture, as the next frame on screen would
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        registry.clear();
+        exercises::registerWindows(registry);
+        registry.setOnEnd([] {});
+    }
+    row("lex1 Start: render the full grid", median(times), 0, "ms", "");
+}
+
+void benchPictures()
+{
+    std::printf("\nRendering pictures (each scene at 128 x 90, device pixel ratio 1 and 2)\n");
+    const auto scenes = exercises::allScenes();
+    const std::pair<platform::PictureVariant, const char *> variants[] = {
+        {platform::PictureVariant::Colour, "colour"},
+        {platform::PictureVariant::Line, "line drawing"},
+        {platform::PictureVariant::Grey, "grey"}};
+    for (const auto &[variant, label] : variants) {
+        for (const qreal dpr : {1.0, 2.0}) {
+            double first = 0.0;
+            std::vector<double> again;
+            double slowest = 0.0;
+            QString slowestName;
+            for (const auto &[name, scene] : scenes) {
+                QElapsedTimer timer;
+                timer.start();
+                platform::renderScene(*scene, {128, 90}, dpr, variant);
+                first += timer.nsecsElapsed() / 1e6;
+                std::vector<double> times;
+                for (int run = 0; run < 5; ++run) {
+                    timer.restart();
+                    platform::renderScene(*scene, {128, 90}, dpr, variant);
+                    times.push_back(timer.nsecsElapsed() / 1e6);
+                }
+                again.push_back(median(times));
+                if (again.back() > slowest) {
+                    slowest = again.back();
+                    slowestName = name;
+                }
+            }
+            double total = 0.0;
+            for (double t : again)
+                total += t;
+            std::printf("  %-13s dpr %.0f: %2zu scenes, first render %7.1f ms in all, again %6.1f ms in all, "
+                        "slowest %5.2f ms (%s)\n",
+                        label, dpr, scenes.size(), first, total, slowest, qPrintable(slowestName));
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    platform::installFontSubstitutions();
+    const QString folder = QCoreApplication::applicationDirPath();
+    std::printf("Pitrenka bench (%s build)\n\n",
+#ifdef NDEBUG
+                "Release"
+#else
+                "Debug: figures are for checking the bench only"
+#endif
+    );
+    benchStartUp(folder);
+
+    platform::RecordingMessages messages; // no message may stop the runs
+    platform::setMessages(&messages);
+    auto &registry = shell::WindowRegistry::instance();
+    exercises::registerWindows(registry);
+    registry.setOnEnd([] {});
+    benchWindows();
+    benchPictures();
+    registry.clear();
+    platform::setMessages(nullptr);
+    return 0;
+}

@@ -3,9 +3,12 @@
 #include "platform/fonts.h"
 #include "platform/guarded_application.h"
 #include "platform/scene.h"
+#include "probe/expose_probe.h"
 #include "shell/navigation.h"
 #include "shell/program_pictures.h"
 #include "shell/window_registry.h"
+
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -14,6 +17,20 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral("pitrenka"));
     platform::installFontSubstitutions();
     QApplication::setWindowIcon(platform::sceneIcon(shell::programIconScene()));
+
+    // For the benchmark: once the menu is up, open the About window and Exercise 1, then report
+    // the peak memory and end.
+    probe::install([](const QString &window) {
+        if (window == shell::kMenu) {
+            QTimer::singleShot(0, qApp, [] {
+                shell::openAboutWindow(nullptr);
+                shell::openExercise(1);
+            });
+        } else if (window == shell::kExercise1) {
+            probe::reportPeakMemory();
+            QTimer::singleShot(0, qApp, [] { shell::WindowRegistry::instance().endProgram(); });
+        }
+    });
 
     shell::WindowRegistry &registry = shell::WindowRegistry::instance();
     exercises::registerWindows(registry);

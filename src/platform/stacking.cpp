@@ -117,7 +117,9 @@ void makeTopmost(QWidget *window)
 
 void toggleOnTop(QWidget *window, QAction *item)
 {
-    const bool topmost = !item->isChecked();
+    // The item's tick and the window's state always agree; the state decides, because a
+    // checkable item has already flipped its own tick by the time its click is handled.
+    const bool topmost = !isTopmost(window);
     setTopmost(window, topmost);
     item->setChecked(topmost);
 }

@@ -183,11 +183,7 @@ void GapFillWindow::buildMenus()
     QAction *how = addMenuItem(help, QStringLiteral("&How to..."), QStringLiteral("menuHow"));
     QAction *about = addMenuItem(help, QStringLiteral("&About"), QStringLiteral("mnuAbout"));
 
-    connect(m_onTop, &QAction::triggered, this, [this] {
-        // Qt has already flipped the item; the switch decides from the state the learner saw.
-        m_onTop->setChecked(!m_onTop->isChecked());
-        platform::toggleOnTop(this, m_onTop);
-    });
+    connect(m_onTop, &QAction::triggered, this, [this] { platform::toggleOnTop(this, m_onTop); });
     connect(how, &QAction::triggered, this, &GapFillWindow::howTo);
     connect(about, &QAction::triggered, this, [this] { shell::openAboutWindow(this); });
 }

@@ -124,11 +124,7 @@ NounPicturesWindow::NounPicturesWindow(NounPicturesValues &values)
     connect(m_close, &QPushButton::clicked, this, [this] { shell::switchFromExerciseToMenu(this); });
     connect(m_char, &QPushButton::clicked, this, [this] { input::toggleCharHelp(m_charHelp); });
     connect(m_answer, &QTextEdit::textChanged, this, [this] { m_hint->hide(); });
-    connect(m_onTop, &QAction::triggered, this, [this] {
-        // Qt has already flipped the item; the switch decides from the state the learner saw.
-        m_onTop->setChecked(!m_onTop->isChecked());
-        toggleOnTop(this, m_onTop);
-    });
+    connect(m_onTop, &QAction::triggered, this, [this] { toggleOnTop(this, m_onTop); });
     connect(howTo, &QAction::triggered, this, [this] { showHowTo(); });
     connect(about, &QAction::triggered, this, [this] { shell::openAboutWindow(this); });
 }

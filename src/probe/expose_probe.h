@@ -1,0 +1,20 @@
+// Start-up measurements for the benchmark: with PITRENKA_PROBE set, every window's first exposure
+// and the first tick of the splash timer are printed with a monotonic time stamp, so that the
+// benchmark program can time a real start-up from the outside. Does nothing otherwise.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace probe {
+
+bool requested();
+
+// Installs the probe; onExposed runs after a window's first exposure has been printed.
+void install(std::function<void(const QString &window)> onExposed = {});
+
+// Prints the process's peak resident set size.
+void reportPeakMemory();
+
+} // namespace probe
