@@ -216,11 +216,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
     const QString folder = QCoreApplication::applicationDirPath();
-    std::printf("Pitrenka bench (%s build)\n\n",
+    std::printf("Pitrenka bench (%s)\n\n",
 #ifdef NDEBUG
-                "Release"
+                "Release build"
 #else
-                "Debug: figures are for checking the bench only"
+                "Debug build: figures for checking the bench only"
 #endif
     );
     benchStartUp(folder);

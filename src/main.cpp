@@ -8,6 +8,7 @@
 #include "shell/program_pictures.h"
 #include "shell/window_registry.h"
 
+#include <QPushButton>
 #include <QTimer>
 
 int main(int argc, char **argv)
@@ -16,15 +17,18 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Pitrenka"));
     QApplication::setDesktopFileName(QStringLiteral("pitrenka"));
     platform::installFontSubstitutions();
+    // Controls that name no font of their own use the classic dialog font.
+    QApplication::setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 8.25));
     QApplication::setWindowIcon(platform::sceneIcon(shell::programIconScene()));
 
-    // For the benchmark: once the menu is up, open the About window and Exercise 1, then report
-    // the peak memory and end.
+    // For the benchmark: once the menu is up, open the About window and then Exercise 1 the way a
+    // learner does (its menu button), report the peak memory and end.
     probe::install([](const QString &window) {
         if (window == shell::kMenu) {
             QTimer::singleShot(0, qApp, [] {
                 shell::openAboutWindow(nullptr);
-                shell::openExercise(1);
+                if (platform::Form *menu = shell::WindowRegistry::instance().find(shell::kMenu))
+                    menu->control<QPushButton>(QStringLiteral("Button1"))->click();
             });
         } else if (window == shell::kExercise1) {
             probe::reportPeakMemory();

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -119,12 +120,61 @@ bool sceneIsComplete(const Scene &scene)
     return !scene.drawings.empty();
 }
 
+namespace {
+
+// Paints a scene at whatever size and device pixel ratio an icon is asked for, and only then:
+// a button or a title bar that never shows a size costs nothing for it.
+class SceneIconEngine final : public QIconEngine {
+public:
+    explicit SceneIconEngine(const Scene &scene) : m_scene(scene) {}
+
+    QIconEngine *clone() const override { return new SceneIconEngine(m_scene); }
+    QString key() const override { return QStringLiteral("pitrenka-scene"); }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const PictureVariant variant = mode == QIcon::Disabled ? PictureVariant::Grey : PictureVariant::Colour;
+        const QString key = QStringLiteral("%1x%2@%3/%4").arg(size.width()).arg(size.height()).arg(scale).arg(int(variant));
+        auto found = m_cache.constFind(key);
+        if (found == m_cache.constEnd())
+            found = m_cache.insert(key, renderScene(m_scene, size, scale, variant));
+        return *found;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
+    }
+
+private:
+    const Scene &m_scene;
+    QHash<QString, QPixmap> m_cache;
+};
+
+} // namespace
+
 QIcon sceneIcon(const Scene &scene)
 {
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(renderScene(scene, QSize(side, side), 1.0, PictureVariant::Colour));
-    return icon;
+    // One icon per scene: buttons that show the same picture share its renderings.
+    // Kept for the whole run and never destroyed: pixmaps must not outlive the application object.
+    static auto *const icons = new QHash<const Scene *, QIcon>;
+    auto found = icons->constFind(&scene);
+    if (found == icons->constEnd())
+        found = icons->insert(&scene, QIcon(new SceneIconEngine(scene))); // the icon owns its engine
+    return *found;
 }
 
 } // namespace platform

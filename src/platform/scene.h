@@ -37,6 +37,7 @@ QPixmap renderScene(const Scene &scene, QSize size, qreal devicePixelRatio, Pict
 // True when every drawing of the scene loads.
 bool sceneIsComplete(const Scene &scene);
 
+// An icon painted from the scene on demand at each size asked for; the scene must outlive it.
 QIcon sceneIcon(const Scene &scene);
 
 } // namespace platform

@@ -40,6 +40,7 @@ constexpr TwipsRect kOkButton{360, 2760, 855, 375};
 
 constexpr int kSplashMilliseconds = 800;
 constexpr int kLogoMilliseconds = 700;
+constexpr int kPrepareAfterMs = 150; // well after the splash has been painted
 
 platform::LabelStyle transparentLabel(const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
@@ -130,6 +131,12 @@ void AboutWindow::load()
     if (inSplashMode()) {
         platform::setPointer(this, platform::Pointer::Hourglass);
         m_ok->hide();
+        // The splash is on screen and idle until its timer: the menu and the background are
+        // built meanwhile, so that they come up at once when it fires.
+        QTimer::singleShot(kPrepareAfterMs, this, [] {
+            WindowRegistry::instance().prepare(kBackground);
+            WindowRegistry::instance().prepare(kMenu);
+        });
     } else {
         platform::setPointer(this, platform::Pointer::Default);
         m_ok->show();

@@ -1,6 +1,7 @@
 #include "shell/background_window.h"
 
 #include "platform/controls.h"
+#include "platform/solid_window.h"
 #include "shell/navigation.h"
 
 namespace shell {
@@ -12,6 +13,7 @@ BackgroundWindow::BackgroundWindow()
     const QColor grey(0xE0, 0xE0, 0xE0);
     platform::setBackground(this, grey);
     platform::setBackground(client(), grey);
+    platform::paintBySystem(this, grey);
 }
 
 } // namespace shell

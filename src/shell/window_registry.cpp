@@ -2,6 +2,7 @@
 
 #include "platform/guarded.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -35,8 +36,9 @@ platform::Form *WindowRegistry::open(const QString &name)
     const auto factory = m_factories.constFind(name);
     if (factory == m_factories.constEnd())
         return nullptr;
-    std::unique_ptr<platform::Form> built = (*factory)();
-    platform::Form *window = built.release(); // deletes itself when closed (WA_DeleteOnClose)
+    QPointer<platform::Form> prepared = m_prepared.take(name);
+    // A window deletes itself when closed (WA_DeleteOnClose).
+    platform::Form *window = prepared ? prepared.data() : (*factory)().release();
     m_open.insert(name, window);
     platform::guarded([window] { window->load(); });
     if (window->isClosing())
@@ -50,8 +52,37 @@ platform::Form *WindowRegistry::open(const QString &name)
     return window;
 }
 
+void WindowRegistry::prepare(const QString &name)
+{
+    if (find(name) || m_prepared.value(name))
+        return;
+    const auto factory = m_factories.constFind(name);
+    if (factory == m_factories.constEnd())
+        return;
+    platform::Form *window = (*factory)().release();
+    m_prepared.insert(name, window);
+    // Fonts, style and native window are readied now rather than when the learner waits.
+    window->winId();
+    for (QWidget *child : window->findChildren<QWidget *>()) {
+        child->ensurePolished();
+        (void)child->sizeHint();
+    }
+    if (m_prepared.size() == 1)
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] { dropPrepared(); },
+                         Qt::UniqueConnection);
+}
+
+void WindowRegistry::dropPrepared()
+{
+    const auto prepared = m_prepared;
+    m_prepared.clear();
+    for (const QPointer<platform::Form> &window : prepared)
+        delete window.data();
+}
+
 void WindowRegistry::closeAllWithoutHandlers()
 {
+    dropPrepared();
     const auto open = m_open;
     m_open.clear();
     // Closed windows delete themselves later: ending may be asked from a handler of one of them.

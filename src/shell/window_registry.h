@@ -27,6 +27,10 @@ public:
     // it; a window that is open is only brought to the front. Null for a name never registered.
     platform::Form *open(const QString &name);
 
+    // Builds a window ahead of its opening, hidden and not loaded, so that opening it later costs
+    // only its load handler and showing it; for the splash to ready the menu while it waits.
+    void prepare(const QString &name);
+
     // The open window of that name, or null.
     platform::Form *find(const QString &name) const;
 
@@ -41,9 +45,11 @@ public:
 
 private:
     void closeAllWithoutHandlers();
+    void dropPrepared();
 
     QHash<QString, Factory> m_factories;
     QHash<QString, QPointer<platform::Form>> m_open;
+    QHash<QString, QPointer<platform::Form>> m_prepared;
     std::function<void()> m_onEnd;
 };
 
