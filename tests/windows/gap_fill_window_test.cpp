@@ -124,6 +124,9 @@ void verifyCompleted(const GapFill &gapFill, TestSession &session, const QString
     QVERIFY(gapFill.box("Text2")->text().isEmpty());
     QVERIFY(gapFill.box("Text3")->text().isEmpty());
     QCOMPARE(gapFill.window->values().askedCount, 0);
+    // Enter in the answer box while Next is disabled leaves no line break for the next answer.
+    QTest::keyClick(gapFill.box("Text1"), Qt::Key_Return);
+    QVERIFY(gapFill.box("Text1")->text().isEmpty());
 }
 
 } // namespace

@@ -142,11 +142,7 @@ ArticlesWindow::ArticlesWindow(ArticlesValues &values)
 
     QMenu *options = addMenu(QStringLiteral("&Options"), QStringLiteral("mnuOptions"));
     m_onTop = addMenuItem(options, QStringLiteral("On&Top"), QStringLiteral("mnuOntop"), true);
-    connect(m_onTop, &QAction::triggered, this, [this] {
-        // Qt has already flipped the item; the switch decides from the state the learner saw.
-        m_onTop->setChecked(!m_onTop->isChecked());
-        platform::toggleOnTop(this, m_onTop);
-    });
+    connect(m_onTop, &QAction::triggered, this, [this] { platform::toggleOnTop(this, m_onTop); });
     QMenu *help = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
     QAction *howTo = addMenuItem(help, QStringLiteral("&How to..."), QStringLiteral("mnuHowto"));
     connect(howTo, &QAction::triggered, this, [this] { showHowTo(m_values.windowTitle); });

@@ -140,6 +140,8 @@ void GapFillWindow::buildControls()
     answer.alignment = Qt::AlignHCenter;
     answer.textColour = kAnswerRed;
     m_answerBox = makeTextBox(area, QStringLiteral("Text1"), kAnswerBox, answer);
+    // An answer is one line: Enter while Next is disabled must not slip a line break into it.
+    m_answerBox->setAcceptsLineBreaks(false);
     input::attachHungarianKeys(m_answerBox);
 
     TextBoxStyle end;
