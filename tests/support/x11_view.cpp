@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 
 namespace x11 {
 
@@ -21,6 +22,11 @@ QString run(const QString &program, const QStringList &arguments)
 
 QString idOf(const QWidget *window)
 {
+    // Qt builds a new X window when a window that was created hidden changes its stay-on-top
+    // flag before it is shown (the prepared lesson menu does); the widget keeps reporting the
+    // first id, the QWindow knows the one the window manager sees.
+    if (const QWindow *native = window->windowHandle())
+        return QString::number(native->winId());
     return QString::number(window->winId());
 }
 
