@@ -101,4 +101,18 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     QTextEdit::keyPressEvent(event);
 }
 
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    setCursorWidth(1);
+    QTextEdit::focusInEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    QTextEdit::focusOutEvent(event);
+    // Qt can leave the caret drawn in a box that lost the focus while its window was inactive
+    // (a message box was up); a box without the focus shows no caret at all.
+    setCursorWidth(0);
+}
+
 } // namespace platform

@@ -61,15 +61,16 @@ void WindowRegistry::prepare(const QString &name)
         return;
     platform::Form *window = (*factory)().release();
     m_prepared.insert(name, window);
-    // Fonts, style and native window are readied now rather than when the learner waits.
-    window->winId();
+    // Fonts and style are readied now rather than when the learner waits. The native window is
+    // left to the opening: the load handler may still change its stacking flags.
     for (QWidget *child : window->findChildren<QWidget *>()) {
         child->ensurePolished();
         (void)child->sizeHint();
     }
-    if (m_prepared.size() == 1)
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] { dropPrepared(); },
-                         Qt::UniqueConnection);
+    if (!m_dropsPreparedAtQuit) {
+        m_dropsPreparedAtQuit = true;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] { dropPrepared(); });
+    }
 }
 
 void WindowRegistry::dropPrepared()

@@ -51,6 +51,7 @@ private:
     QHash<QString, QPointer<platform::Form>> m_open;
     QHash<QString, QPointer<platform::Form>> m_prepared;
     std::function<void()> m_onEnd;
+    bool m_dropsPreparedAtQuit = false;
 };
 
 // Shorthand for WindowRegistry::instance().open(name).
