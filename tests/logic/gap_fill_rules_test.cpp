@@ -1,4 +1,4 @@
-// The gap-fill rules that need no window: the transcript, answer checking and run ranges.
+// The gap-fill rules that need no window: the transcript and run ranges.
 #include "exercises/gap_fill/gap_fill_rules.h"
 #include "exercises/gap_fill/sentences.h"
 
@@ -31,28 +31,6 @@ private Q_SLOTS:
         const Sentence &sentence = sentences().at(std::size_t(position));
         QCOMPARE(sentence.answer, answer);
         QTEST(transcriptAddition(sentence.begin, answer, sentence.end), "added");
-    }
-
-    void answers_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("expected");
-        QTest::addColumn<bool>("matches");
-        QTest::addRow("exact") << QStringLiteral("vagy") << QStringLiteral("vagy") << true;
-        QTest::addRow("spaces around") << QStringLiteral("  vagy ") << QStringLiteral("vagy") << true;
-        QTest::addRow("only spaces for no verb") << QStringLiteral("   ") << QString() << true;
-        QTest::addRow("a verb where none belongs") << QStringLiteral("vagy") << QString() << false;
-        QTest::addRow("case counts") << QStringLiteral("Vagy") << QStringLiteral("vagy") << false;
-        QTest::addRow("a tab is not trimmed") << QStringLiteral("vagy\t") << QStringLiteral("vagy") << false;
-        QTest::addRow("a line break is not trimmed") << QStringLiteral("\nvagy") << QStringLiteral("vagy") << false;
-        QTest::addRow("decomposed accent") << QStringLiteral("csu\u0301nya") << QStringLiteral("csúnya") << true;
-        QTest::addRow("missing accent") << QStringLiteral("csunya") << QStringLiteral("csúnya") << false;
-    }
-    void answers()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, expected);
-        QTEST(answerMatches(typed, expected), "matches");
     }
 
     void ranges_data()

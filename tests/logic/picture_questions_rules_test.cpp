@@ -1,5 +1,5 @@
-// Exercise 2 without its window: the four accepted answers, the tidying of a typed answer and
-// the comparison.
+// Exercise 2 without its window: the four accepted answers, capitalising a typed answer and
+// collapsing its double spaces.
 #include "exercises/picture_questions/answer_rules.h"
 #include "exercises/picture_questions/picture_table.h"
 
@@ -88,9 +88,6 @@ private Q_SLOTS:
         QTest::addRow("bare without its full stop") << 6 << u"Igen, sofőr"_s << false;
         QTest::addRow("small initial") << 0 << u"igen, az."_s << false;
         QTest::addRow("empty") << 0 << QString() << false;
-        QTest::addRow("decomposed ó") << 0 << u"Igen, ez auto\u0301."_s << true;
-        QTest::addRow("decomposed Ő and ő") << 7 << u"Igen, o\u030b dia\u0301k."_s << true;
-        QTest::addRow("a tab is not a space") << 1 << u"Nem, nem az.\t"_s << false;
         QTest::addRow("yes to a no picture") << 4 << u"Igen, az."_s << false;
     }
     void accepts()

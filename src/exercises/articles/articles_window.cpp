@@ -1,5 +1,6 @@
 #include "exercises/articles/articles_window.h"
 
+#include "exercises/answer_text.h"
 #include "platform/controls.h"
 #include "platform/draw.h"
 #include "platform/fonts.h"
@@ -7,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/stacking.h"
 #include "platform/text_box.h"
+#include "shell/exercise_frame.h"
 #include "shell/shared_state.h"
 
 #include <QAction>
@@ -35,39 +37,6 @@ constexpr TwipsRect kAnswerBox{2880, 4440, 975, 495};
 constexpr TwipsRect kNounBox{3840, 4440, 2775, 495};
 constexpr TwipsRect kNextButton{3960, 5040, 1215, 495};
 
-struct JumpButton {
-    const char *name;
-    int left;
-    int exercise;
-};
-// The jump buttons "&1" to "&5"; "&1" is this window's own and stays disabled.
-constexpr std::array<JumpButton, 5> kJumpButtons{{
-    {"Command10", 6840, 1},
-    {"Command5", 7320, 2},
-    {"Command6", 7800, 3},
-    {"Command7", 8280, 4},
-    {"Command9", 8760, 5},
-}};
-constexpr int kJumpSide = 495;
-
-// Spaces only: a tab or line break the learner typed stays part of the answer.
-QString trimSpaces(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
-// Exact and case-sensitive, but a letter typed as base letter plus combining accent is the letter.
-bool sameText(const QString &a, const QString &b)
-{
-    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
-}
-
 QPushButton *makeCommandButton(QWidget *parent, const char *name, TwipsRect place, const QString &caption)
 {
     QPushButton *button = platform::makeButton(parent, QString::fromLatin1(name), place, caption,
@@ -90,21 +59,11 @@ ArticlesWindow::ArticlesWindow(ArticlesValues &values)
     QPushButton *close = makeCommandButton(area, "Command3", kCloseButton, QStringLiteral("&Close"));
     QPushButton *solution = makeCommandButton(area, "Command8", kSolutionButton, QStringLiteral("So&lution"));
 
-    platform::LabelStyle goToStyle;
-    goToStyle.font = designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);
-    goToStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    platform::makeLabel(area, QStringLiteral("Label4"), kGoToLabel, QStringLiteral("Go to exercise:"), goToStyle);
-
-    for (const JumpButton &jump : kJumpButtons) {
-        QPushButton *button = platform::makeButton(area, QString::fromLatin1(jump.name),
-                                                   {jump.left, 0, kJumpSide, kJumpSide},
-                                                   QStringLiteral("&%1").arg(jump.exercise),
-                                                   designFont(QStringLiteral("MS Sans Serif"), 13.5, FontStyle::Bold));
-        if (jump.exercise == 1)
-            button->setEnabled(false);
-        else
-            shell::connectJump(this, button, jump.exercise);
-    }
+    // "&1" is this window's own and stays disabled.
+    const shell::JumpButtons jumps = shell::buildExerciseFrame(area, kGoToLabel, QStringLiteral("Command9"));
+    jumps[0]->setEnabled(false);
+    for (int exercise : {2, 3, 4, 5})
+        shell::connectJump(this, jumps[std::size_t(exercise - 1)], exercise);
 
     platform::LabelStyle taskStyle;
     taskStyle.font = designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);
@@ -195,9 +154,8 @@ void ArticlesWindow::next()
     platform::guarded([this] {
         const std::size_t item = std::size_t(m_values.currentItem);
         const QString trimmed = trimSpaces(m_answer->text());
-        const QString answer = trimmed + m_noun->text();
         const QString key = m_values.articleList.at(item) + m_values.nounList.at(item);
-        if (!sameText(answer, key)) {
+        if (!sameAnswer(trimmed + m_noun->text(), key)) {
             platform::showMessage(m_values.windowTitle, shell::shared().wrongAnswerText,
                                   platform::MessageIcon::Exclamation, true);
             m_answer->setText(QString());

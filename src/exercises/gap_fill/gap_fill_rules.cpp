@@ -29,23 +29,6 @@ int modeOfRun(int exercise, bool plus)
     return plus ? 1 : 3;
 }
 
-QString trimmedSpaces(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
-bool answerMatches(const QString &typed, const QString &expected)
-{
-    return trimmedSpaces(typed).normalized(QString::NormalizationForm_C)
-           == expected.normalized(QString::NormalizationForm_C);
-}
-
 QString transcriptAddition(const QString &begin, const QString &answer, const QString &end)
 {
     const bool punctuationEnding = end.startsWith(u'.') || end.startsWith(u'?') || end.startsWith(u',');

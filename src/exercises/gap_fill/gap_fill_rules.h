@@ -1,5 +1,5 @@
-// The rules of the gap-fill runs that need no window: which positions a run asks, how an answer
-// is checked and what a solved sentence adds to the transcript.
+// The rules of the gap-fill runs that need no window: which positions a run asks and what a
+// solved sentence adds to the transcript.
 #pragma once
 
 #include <QString>
@@ -21,13 +21,6 @@ int exerciseOfMode(int mode);
 
 // The mode Start sets for the exercise shown, with or without Plus.
 int modeOfRun(int exercise, bool plus);
-
-// Spaces only are removed at both ends; line breaks and tabs stay.
-QString trimmedSpaces(const QString &text);
-
-// The trimmed answer against the expected word, exact and case-sensitive. Both sides are brought
-// to the composed Unicode form, so that "á" typed as a plus a combining accent is still "á".
-bool answerMatches(const QString &typed, const QString &expected);
 
 // What a solved sentence adds to the transcript: after a punctuation ending the answer joins
 // the end without a space, and an empty answer leaves no gap; after a word ending, the three

@@ -1,5 +1,6 @@
 #include "exercises/gap_fill/gap_fill_window.h"
 
+#include "exercises/answer_text.h"
 #include "input/char_help.h"
 #include "input/hungarian_keys.h"
 #include "platform/controls.h"
@@ -8,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/stacking.h"
 #include "platform/text_box.h"
+#include "shell/exercise_frame.h"
 #include "shell/shared_state.h"
 
 #include <QAction>
@@ -26,9 +28,6 @@ constexpr TwipsRect kStartButton{0, 0, 1215, 495};
 constexpr TwipsRect kCloseButton{1200, 0, 1215, 495};
 constexpr TwipsRect kSolutionButton{2400, 0, 1215, 495};
 constexpr TwipsRect kGoToLabel{4800, 120, 2055, 375};
-constexpr int kJumpTop = 0;
-constexpr int kJumpSide = 495;
-constexpr std::array<int, 5> kJumpLefts{6840, 7320, 7800, 8280, 8760};
 constexpr TwipsRect kInstruction{240, 600, 6255, 375};
 constexpr TwipsRect kTranscript{240, 960, 8775, 2655};
 constexpr TwipsRect kBeginBox{240, 3720, 3495, 495};
@@ -101,20 +100,13 @@ void GapFillWindow::buildControls()
     m_solution = makeButton(area, QStringLiteral("Command8"), kSolutionButton, QStringLiteral("So&lution"),
                             buttonFont());
 
-    LabelStyle heading;
-    heading.font = headingFont();
-    heading.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    makeLabel(area, QStringLiteral("Label4"), kGoToLabel, QStringLiteral("Go to exercise:"), heading);
-
-    const QFont jumpFont = designFont(QStringLiteral("MS Sans Serif"), 13.5, FontStyle::Bold);
-    const std::array<QPushButton **, 5> jumps{&m_jump1, &m_jump2, &m_switch3, &m_switch4, &m_jump5};
-    const std::array<QString, 5> jumpNames{QStringLiteral("Command10"), QStringLiteral("Command5"),
-                                           QStringLiteral("Command6"), QStringLiteral("Command7"),
-                                           QStringLiteral("Command11")};
-    for (std::size_t k = 0; k < jumps.size(); ++k) {
-        *jumps[k] = makeButton(area, jumpNames[k], {kJumpLefts[k], kJumpTop, kJumpSide, kJumpSide},
-                               QStringLiteral("&%1").arg(k + 1), jumpFont);
-    }
+    // "&3" and "&4" switch exercises inside this window; the opener disables the one shown.
+    const shell::JumpButtons jumps = shell::buildExerciseFrame(area, kGoToLabel, QStringLiteral("Command11"));
+    m_jump1 = jumps[0];
+    m_jump2 = jumps[1];
+    m_switch3 = jumps[2];
+    m_switch4 = jumps[3];
+    m_jump5 = jumps[4];
 
     LabelStyle instruction;
     instruction.font = headingFont();
@@ -273,7 +265,7 @@ void GapFillWindow::enableSwitchButtons()
 void GapFillWindow::appendTranscript()
 {
     const auto k = std::size_t(m_values.currentItem);
-    const QString answer = trimmedSpaces(m_answerBox->text()).normalized(QString::NormalizationForm_C);
+    const QString answer = composedAnswer(m_answerBox->text());
     m_transcript->setText(m_transcript->text() + transcriptAddition(m_beginList.at(k), answer, m_endList.at(k)));
 }
 
@@ -330,7 +322,7 @@ void GapFillWindow::next()
 {
     platform::guarded([this] {
         const auto k = std::size_t(m_values.currentItem);
-        if (!answerMatches(m_answerBox->text(), m_answerList.at(k))) {
+        if (!sameAnswer(m_answerBox->text(), m_answerList.at(k))) {
             showWrongAnswer();
             return;
         }

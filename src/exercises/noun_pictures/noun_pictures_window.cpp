@@ -1,5 +1,6 @@
 #include "exercises/noun_pictures/noun_pictures_window.h"
 
+#include "exercises/answer_text.h"
 #include "input/char_help.h"
 #include "input/hungarian_keys.h"
 #include "platform/controls.h"
@@ -49,18 +50,6 @@ constexpr TwipsRect inCell(TwipsRect part, int cell)
 QFont buttonFont()
 {
     return designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold);
-}
-
-// Spaces only: a line break or tab typed into the answer stays part of it.
-QString trimSpaces(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
 }
 
 } // namespace
@@ -169,7 +158,7 @@ void NounPicturesWindow::check()
     m_values.currentItem = 0;
     m_values.foundFlag = 0;
     // Typed or pasted letters may arrive decomposed (a + combining acute); the table is composed.
-    const QString answer = trimSpaces(m_answer->text()).normalized(QString::NormalizationForm_C);
+    const QString answer = composedAnswer(m_answer->text());
     while (m_values.currentItem < kNounCount) {
         const int k = m_values.currentItem;
         if (m_values.nounTable[k] != answer) {

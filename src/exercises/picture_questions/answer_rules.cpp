@@ -1,23 +1,14 @@
 #include "exercises/picture_questions/answer_rules.h"
 
+#include "exercises/answer_text.h"
 #include "exercises/picture_questions/picture_table.h"
 
 namespace exercises::picture_questions {
 
-namespace {
-
-QString composed(const QString &text)
-{
-    return text.normalized(QString::NormalizationForm_C);
-}
-
-} // namespace
-
 bool ExpectedAnswers::accepts(const QString &typed) const
 {
-    const QString answer = composed(trimSpaces(typed));
     for (const QString *expected : {&answerFull, &answerShort, &answerBare, &answerPronoun}) {
-        if (answer == composed(*expected))
+        if (sameAnswer(typed, *expected))
             return true;
     }
     return false;
@@ -37,17 +28,6 @@ ExpectedAnswers expectedAnswers(Reply reply, const QString &subject, const QStri
     answers.answerBare = prefix + negation + predicate + stop;
     answers.answerPronoun = prefix + pronoun + QLatin1Char(' ') + negation + predicate + stop;
     return answers;
-}
-
-QString trimSpaces(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
 }
 
 CapitalisedAnswer capitaliseFirst(const QString &text)

@@ -24,9 +24,6 @@ struct ExpectedAnswers {
 ExpectedAnswers expectedAnswers(Reply reply, const QString &subject, const QString &pronoun,
                                 const QString &predicate);
 
-// Spaces only are removed at both ends; line breaks and tabs stay.
-QString trimSpaces(const QString &text);
-
 struct CapitalisedAnswer {
     QString text;
     bool changed = false; // upper-casing changed the first letter: the learner gets a warning

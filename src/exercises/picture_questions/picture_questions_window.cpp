@@ -10,6 +10,7 @@
 #include "platform/pointer.h"
 #include "platform/stacking.h"
 #include "platform/text_box.h"
+#include "shell/exercise_frame.h"
 #include "shell/shared_state.h"
 
 #include <QAction>
@@ -63,21 +64,6 @@ constexpr std::array<AnswerPlace, kPictureCount> kAnswerPlace{{
 constexpr std::array<int, 2> kAnswerTop{2580, 4980};
 constexpr int kAnswerHeight = 390;
 
-struct JumpButton {
-    const char *name;
-    int left;
-    int exercise;
-};
-// "&2" is this window's own and stays disabled.
-constexpr std::array<JumpButton, 5> kJumpButtons{{
-    {"Command10", 6840, 1},
-    {"Command5", 7320, 2},
-    {"Command6", 7800, 3},
-    {"Command7", 8280, 4},
-    {"Command8", 8760, 5},
-}};
-constexpr int kJumpSide = 495;
-
 const QColor kWindowBackground{0xE0, 0xE0, 0xE0};
 const QColor kFrameBackground{0xC0, 0xFF, 0xFF};
 const QColor kQuestionBackground{0xFF, 0xFF, 0xC0};
@@ -125,21 +111,11 @@ void PictureQuestionsWindow::buildControls()
     QPushButton *close = platform::makeButton(area, QStringLiteral("Command3"), kCloseButton,
                                               QStringLiteral("Cl&ose"), buttonFont());
 
-    platform::LabelStyle goToStyle;
-    goToStyle.font = designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);
-    goToStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    platform::makeLabel(area, QStringLiteral("Label4"), kGoToLabel, QStringLiteral("Go to exercise:"), goToStyle);
-
-    for (const JumpButton &jump : kJumpButtons) {
-        QPushButton *button = platform::makeButton(area, QString::fromLatin1(jump.name),
-                                                   {jump.left, 0, kJumpSide, kJumpSide},
-                                                   QStringLiteral("&%1").arg(jump.exercise),
-                                                   designFont(QStringLiteral("MS Sans Serif"), 13.5, FontStyle::Bold));
-        if (jump.exercise == 2)
-            button->setEnabled(false);
-        else
-            shell::connectJump(this, button, jump.exercise);
-    }
+    // "&2" is this window's own and stays disabled.
+    const shell::JumpButtons jumps = shell::buildExerciseFrame(area, kGoToLabel, QStringLiteral("Command8"));
+    jumps[1]->setEnabled(false);
+    for (int exercise : {1, 3, 4, 5})
+        shell::connectJump(this, jumps[idx(exercise - 1)], exercise);
 
     platform::LabelStyle taskStyle;
     taskStyle.font = designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);

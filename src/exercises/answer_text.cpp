@@ -1,0 +1,26 @@
+#include "exercises/answer_text.h"
+
+namespace exercises {
+
+QString trimSpaces(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == u' ')
+        ++first;
+    while (last > first && text.at(last - 1) == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+QString composedAnswer(const QString &typed)
+{
+    return trimSpaces(typed).normalized(QString::NormalizationForm_C);
+}
+
+bool sameAnswer(const QString &typed, const QString &expected)
+{
+    return composedAnswer(typed) == expected.normalized(QString::NormalizationForm_C);
+}
+
+} // namespace exercises

@@ -1,0 +1,17 @@
+// How a typed answer is tidied and compared in every exercise window.
+#pragma once
+
+#include <QString>
+
+namespace exercises {
+
+// Spaces only are removed at both ends; a tab or line break the learner typed stays part of it.
+QString trimSpaces(const QString &text);
+
+// The trimmed answer in the composed Unicode form: "á" typed as a plus a combining accent is "á".
+QString composedAnswer(const QString &typed);
+
+// The trimmed answer against the expected text, both composed; otherwise exact and case-sensitive.
+bool sameAnswer(const QString &typed, const QString &expected);
+
+} // namespace exercises
