@@ -42,6 +42,21 @@ void mapHungarianKey(char16_t &code) noexcept
     }
 }
 
+QString keysForWord(const QString &word)
+{
+    QString keys;
+    keys.reserve(word.size());
+    for (const QChar letter : word) {
+        QChar key = letter;
+        for (const auto &[typed, mapped] : kKeyTable) {
+            if (mapped == letter.unicode())
+                key = QChar(typed);
+        }
+        keys += key;
+    }
+    return keys;
+}
+
 void attachHungarianKeys(platform::TextBox *box)
 {
     box->setKeyHook([](char16_t &code) { mapHungarianKey(code); });

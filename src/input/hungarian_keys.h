@@ -14,6 +14,10 @@ namespace input {
 // every other character is left as it is.
 void mapHungarianKey(char16_t &code) noexcept;
 
+// The keys a learner on an English keyboard presses for word: the mapped key in place of each
+// Hungarian letter, every other character as it is.
+QString keysForWord(const QString &word);
+
 // Attaches the mapping to an answer box: typed characters only, pasted text stays as it is.
 void attachHungarianKeys(platform::TextBox *box);
 

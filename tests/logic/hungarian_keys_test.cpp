@@ -66,6 +66,21 @@ private Q_SLOTS:
             QVERIFY2(caption.contains(entry), qPrintable(entry));
         }
     }
+
+    // Typing the keys for a word through the map gives the word back.
+    void keysForWord()
+    {
+        const QString word = QStringLiteral("\u0150 sof\u0151r, sz\u00e9p \u00c1d\u00e1m.");
+        const QString keys = input::keysForWord(word);
+        QCOMPARE(keys, QStringLiteral("{ sof[r, sz;p \"d'm."));
+        QString typed;
+        for (const QChar key : keys) {
+            char16_t code = key.unicode();
+            input::mapHungarianKey(code);
+            typed += QChar(code);
+        }
+        QCOMPARE(typed, word);
+    }
 };
 
 QTEST_APPLESS_MAIN(HungarianKeysTest)

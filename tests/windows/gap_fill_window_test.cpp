@@ -34,23 +34,6 @@ const QString kAccomplished = QStringLiteral(
 const std::vector<double> kMixedDraws{0.53, 0.11, 0.87, 0.36, 0.72, 0.04, 0.95, 0.28, 0.61, 0.19, 0.44, 0.79,
                                       0.08, 0.66, 0.31, 0.91, 0.49, 0.14, 0.83, 0.25, 0.58, 0.02, 0.97, 0.39};
 
-// The keys a learner on an English keyboard presses for a Hungarian word.
-QString keysFor(const QString &word)
-{
-    QString keys;
-    for (const QChar letter : word) {
-        QChar key = letter;
-        for (char16_t code = 32; code < 127; ++code) {
-            char16_t mapped = code;
-            input::mapHungarianKey(mapped);
-            if (mapped != code && mapped == letter.unicode())
-                key = QChar(code);
-        }
-        keys += key;
-    }
-    return keys;
-}
-
 struct GapFill {
     GapFillWindow *window;
 
@@ -69,7 +52,7 @@ struct GapFill {
     void answer(const QString &word) const
     {
         TextBox *answerBox = box("Text1");
-        QTest::keyClicks(answerBox, keysFor(word));
+        QTest::keyClicks(answerBox, input::keysForWord(word));
         QTest::keyClick(answerBox, Qt::Key_Return);
     }
     void answerRightly() const { answer(sentences().at(std::size_t(current())).answer); }

@@ -18,23 +18,6 @@ namespace {
 
 using exercises::gap_fill::GapFillWindow;
 
-// The keys a learner on an English keyboard presses for a Hungarian word.
-QString keysFor(const QString &word)
-{
-    QString keys;
-    for (const QChar letter : word) {
-        QChar key = letter;
-        for (char16_t code = 32; code < 127; ++code) {
-            char16_t mapped = code;
-            input::mapHungarianKey(mapped);
-            if (mapped != code && mapped == letter.unicode())
-                key = QChar(code);
-        }
-        keys += key;
-    }
-    return keys;
-}
-
 class GapFillTour {
 public:
     GapFillTour(Tour &tour, GapFillWindow *window) : m_tour(tour), m_window(window) {}
@@ -49,7 +32,7 @@ public:
 
     void answer(const QString &word) const
     {
-        Tour::type(answerBox(), keysFor(word));
+        Tour::type(answerBox(), input::keysForWord(word));
         Tour::pressEnter(answerBox());
     }
 
@@ -75,7 +58,7 @@ public:
         m_tour.shot(prefix + QStringLiteral("-before-start"));
         Tour::click(button(QStringLiteral("Command1")));
         answerRightly(5);
-        Tour::type(answerBox(), keysFor(wrongWord));
+        Tour::type(answerBox(), input::keysForWord(wrongWord));
         m_tour.shot(prefix + QStringLiteral("-mid-run"));
         m_tour.expectMessage(prefix + QStringLiteral("-wrong-answer"));
         Tour::pressEnter(answerBox());
