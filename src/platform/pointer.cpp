@@ -1,33 +1,51 @@
 #include "platform/pointer.h"
 
+#include "platform/form.h"
+
 #include <QCursor>
 #include <QWidget>
 
 namespace platform {
 
+namespace {
+
+// A window's pointer belongs to its client area, as it always has on the desktop: the caption and
+// the menu bar keep the arrow. It also keeps the start-up quick: the shape is loaded from the
+// cursor theme only when the mouse first comes over the area, not while the window appears.
+QWidget *pointerTarget(QWidget *widget)
+{
+    if (auto *form = qobject_cast<Form *>(widget))
+        return form->client();
+    return widget;
+}
+
+} // namespace
+
 void setPointer(QWidget *widget, Pointer pointer)
 {
+    QWidget *target = pointerTarget(widget);
     switch (pointer) {
     case Pointer::Default:
-        widget->unsetCursor();
+        target->unsetCursor();
         break;
     case Pointer::Hourglass:
-        widget->setCursor(Qt::WaitCursor);
+        target->setCursor(Qt::WaitCursor);
         break;
     case Pointer::ArrowHourglass:
-        widget->setCursor(Qt::BusyCursor);
+        target->setCursor(Qt::BusyCursor);
         break;
     case Pointer::PointingHand:
-        widget->setCursor(Qt::PointingHandCursor);
+        target->setCursor(Qt::PointingHandCursor);
         break;
     }
 }
 
 Pointer pointerOf(const QWidget *widget)
 {
-    if (!widget->testAttribute(Qt::WA_SetCursor))
+    const QWidget *target = pointerTarget(const_cast<QWidget *>(widget));
+    if (!target->testAttribute(Qt::WA_SetCursor))
         return Pointer::Default;
-    switch (widget->cursor().shape()) {
+    switch (target->cursor().shape()) {
     case Qt::WaitCursor:
         return Pointer::Hourglass;
     case Qt::BusyCursor:
