@@ -15,6 +15,11 @@ constexpr int kJumpSide = 495;
 
 } // namespace
 
+QFont exerciseButtonFont()
+{
+    return platform::designFont(QStringLiteral("MS Sans Serif"), 9.75, platform::FontStyle::Bold);
+}
+
 JumpButtons buildExerciseFrame(QWidget *area, platform::TwipsRect goToPlace, const QString &lastJumpName)
 {
     using platform::designFont;

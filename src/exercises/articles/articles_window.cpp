@@ -40,7 +40,7 @@ constexpr TwipsRect kNextButton{3960, 5040, 1215, 495};
 QPushButton *makeCommandButton(QWidget *parent, const char *name, TwipsRect place, const QString &caption)
 {
     QPushButton *button = platform::makeButton(parent, QString::fromLatin1(name), place, caption,
-                                               designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold));
+                                               shell::exerciseButtonFont());
     QPalette p = button->palette();
     p.setColor(QPalette::Button, platform::systemWindowColour());
     button->setPalette(p);

@@ -65,11 +65,6 @@ const QString kSolutionPrefix = QStringLiteral("The correct solution is: ");
 const QString kHowTo = QStringLiteral(
     "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. Go on.");
 
-QFont buttonFont()
-{
-    return platform::designFont(QStringLiteral("MS Sans Serif"), 9.75, platform::FontStyle::Bold);
-}
-
 QFont sentenceFont()
 {
     return platform::designFont(QStringLiteral("MS Serif"), 12, platform::FontStyle::Bold);
@@ -95,10 +90,12 @@ void GapFillWindow::buildControls()
     using namespace platform;
     QWidget *area = client();
 
-    m_start = makeButton(area, QStringLiteral("Command1"), kStartButton, kStartCaption, buttonFont());
-    m_close = makeButton(area, QStringLiteral("Command3"), kCloseButton, QStringLiteral("Cl&ose"), buttonFont());
+    m_start = makeButton(area, QStringLiteral("Command1"), kStartButton, kStartCaption,
+        shell::exerciseButtonFont());
+    m_close = makeButton(area, QStringLiteral("Command3"), kCloseButton, QStringLiteral("Cl&ose"),
+        shell::exerciseButtonFont());
     m_solution = makeButton(area, QStringLiteral("Command8"), kSolutionButton, QStringLiteral("So&lution"),
-                            buttonFont());
+                            shell::exerciseButtonFont());
 
     // "&3" and "&4" switch exercises inside this window; the opener disables the one shown.
     const shell::JumpButtons jumps = shell::buildExerciseFrame(area, kGoToLabel, QStringLiteral("Command11"));
@@ -141,17 +138,19 @@ void GapFillWindow::buildControls()
     end.readOnly = true;
     m_endBox = makeTextBox(area, QStringLiteral("Text3"), kEndBox, end);
 
-    m_next = makeButton(area, QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"), buttonFont());
+    m_next = makeButton(area, QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"),
+        shell::exerciseButtonFont());
     setDefaultButton(m_next);
 
     LabelStyle plusLabel;
-    plusLabel.font = buttonFont();
+    plusLabel.font = shell::exerciseButtonFont();
     plusLabel.alignment = Qt::AlignHCenter | Qt::AlignTop;
     plusLabel.border = true;
     plusLabel.background = kPlusGreen;
     plusLabel.wordWrap = true;
     m_plusLabel = makeLabel(area, QStringLiteral("Label1"), kPlusLabel, kPlusText, plusLabel);
-    m_plus = makeButton(area, QStringLiteral("Plus"), kPlusButton, QStringLiteral("&Plus"), buttonFont());
+    m_plus = makeButton(area, QStringLiteral("Plus"), kPlusButton, QStringLiteral("&Plus"),
+        shell::exerciseButtonFont());
 
     m_char = input::makeCharButton(area, QStringLiteral("Command9"), kCharButton);
     m_charHelp = input::makeCharHelpLine(area, kCharHelpLine);

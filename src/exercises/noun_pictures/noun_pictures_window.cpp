@@ -10,6 +10,7 @@
 #include "platform/pointer.h"
 #include "platform/stacking.h"
 #include "platform/text_box.h"
+#include "shell/exercise_frame.h"
 #include "shell/shared_state.h"
 
 #include <QCheckBox>
@@ -47,11 +48,6 @@ constexpr TwipsRect inCell(TwipsRect part, int cell)
             part.width, part.height};
 }
 
-QFont buttonFont()
-{
-    return designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold);
-}
-
 } // namespace
 
 NounPicturesWindow::NounPicturesWindow(NounPicturesValues &values)
@@ -80,16 +76,19 @@ NounPicturesWindow::NounPicturesWindow(NounPicturesValues &values)
     input::attachHungarianKeys(m_answer);
     m_answer->hide();
 
-    m_start = makeButton(client(), QStringLiteral("Command1"), kStartButton, QStringLiteral("S&tart"), buttonFont());
-    m_ok = makeButton(client(), QStringLiteral("Command2"), kOkButton, QStringLiteral("O&K"), buttonFont());
+    m_start = makeButton(client(), QStringLiteral("Command1"), kStartButton, QStringLiteral("S&tart"),
+        shell::exerciseButtonFont());
+    m_ok = makeButton(client(), QStringLiteral("Command2"), kOkButton, QStringLiteral("O&K"),
+        shell::exerciseButtonFont());
     m_ok->hide();
     m_solutions = makeButton(client(), QStringLiteral("Command3"), kSolutionsButton,
-                             QStringLiteral("&Solutions (All)"), buttonFont());
+                             QStringLiteral("&Solutions (All)"), shell::exerciseButtonFont());
     m_solutions->hide();
-    m_close = makeButton(client(), QStringLiteral("Command4"), kCloseButton, QStringLiteral("C&lose"), buttonFont());
+    m_close = makeButton(client(), QStringLiteral("Command4"), kCloseButton, QStringLiteral("C&lose"),
+        shell::exerciseButtonFont());
 
     LabelStyle hintStyle;
-    hintStyle.font = buttonFont();
+    hintStyle.font = shell::exerciseButtonFont();
     hintStyle.alignment = Qt::AlignCenter;
     hintStyle.border = true;
     hintStyle.background = systemWindowColour();

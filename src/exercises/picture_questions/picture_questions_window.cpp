@@ -68,11 +68,6 @@ const QColor kWindowBackground{0xE0, 0xE0, 0xE0};
 const QColor kFrameBackground{0xC0, 0xFF, 0xFF};
 const QColor kQuestionBackground{0xFF, 0xFF, 0xC0};
 
-QFont buttonFont()
-{
-    return designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold);
-}
-
 QFont hungarianTextFont()
 {
     return designFont(QStringLiteral("MS Serif"), 9.75, FontStyle::Bold);
@@ -105,11 +100,12 @@ void PictureQuestionsWindow::buildControls()
 {
     QWidget *area = client();
 
-    m_start = platform::makeButton(area, QStringLiteral("Command1"), kStartButton, QStringLiteral("&Start"), buttonFont());
+    m_start = platform::makeButton(area, QStringLiteral("Command1"), kStartButton, QStringLiteral("&Start"),
+        shell::exerciseButtonFont());
     QPushButton *solution = platform::makeButton(area, QStringLiteral("Command4"), kSolutionButton,
-                                                 QStringLiteral("So&lution"), buttonFont());
+                                                 QStringLiteral("So&lution"), shell::exerciseButtonFont());
     QPushButton *close = platform::makeButton(area, QStringLiteral("Command3"), kCloseButton,
-                                              QStringLiteral("Cl&ose"), buttonFont());
+                                              QStringLiteral("Cl&ose"), shell::exerciseButtonFont());
 
     // "&2" is this window's own and stays disabled.
     const shell::JumpButtons jumps = shell::buildExerciseFrame(area, kGoToLabel, QStringLiteral("Command8"));
@@ -164,7 +160,8 @@ void PictureQuestionsWindow::buildControls()
         m_checks[idx(k)] = check;
     }
 
-    m_next = platform::makeButton(area, QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"), buttonFont());
+    m_next = platform::makeButton(area, QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"),
+        shell::exerciseButtonFont());
     setDefaultButton(m_next);
 
     m_char = input::makeCharButton(area, QStringLiteral("Command11"), kCharButton);
