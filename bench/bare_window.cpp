@@ -8,10 +8,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    probe::install([](const QString &) {
-        probe::reportPeakMemory();
-        QCoreApplication::exit(0);
-    });
+    probe::install([](const QString &) { probe::reportPeakMemoryOnceDrawn([] { QCoreApplication::exit(0); }); });
     QWidget window;
     window.setObjectName(QStringLiteral("bare"));
     window.resize(363, 227);

@@ -3,6 +3,7 @@
 // Needs a display (run it under xvfb-run -a when there is none).
 #include "exercises/register_windows.h"
 #include "platform/fonts.h"
+#include "platform/style.h"
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "platform/scene.h"
@@ -110,7 +111,7 @@ void benchStartUp(const QString &folder)
     row("process start -> splash exposed", median(splash), median(bareExposed), "ms", "ratio <= 1.15");
     row("process start -> lesson menu exposed", median(menu), 0, "ms", "");
     row("splash timer fires -> lesson menu exposed", median(menuAfterTimer), 0, "ms", "<= 30 ms");
-    row("peak RSS after menu, About and Exercise 1", median(pitrenkaPeak), median(barePeak), "MiB", "ratio <= 1.4");
+    row("peak RSS, menu + About + Exercise 1 drawn", median(pitrenkaPeak), median(barePeak), "MiB", "ratio <= 1.4");
 }
 
 bool waitExposed(QWidget *window, int timeoutMs = 5000)
@@ -215,6 +216,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
+    platform::installProgramStyle();
     const QString folder = QCoreApplication::applicationDirPath();
     std::printf("Pitrenka bench (%s)\n\n",
 #ifdef NDEBUG

@@ -38,10 +38,12 @@ function(pitrenka_add_pictures target)
     string(REPLACE "/svg/" "/" alias "${rel}")
     set_source_files_properties("${file}" PROPERTIES QT_RESOURCE_ALIAS "${alias}")
   endforeach()
-  qt_add_resources(${target} "openmoji" PREFIX "/openmoji" FILES ${files})
+  # zlib rather than rcc's default zstd: Qt Core's zlib is in memory anyway, zstd would be loaded
+  # for the pictures alone.
+  qt_add_resources(${target} "openmoji" PREFIX "/openmoji" OPTIONS --compress-algo zlib FILES ${files})
 
   file(GLOB own CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/svg/*.svg")
   if(own)
-    qt_add_resources(${target} "own_pictures" PREFIX "/own" BASE "${CMAKE_SOURCE_DIR}/assets/svg" FILES ${own})
+    qt_add_resources(${target} "own_pictures" PREFIX "/own" BASE "${CMAKE_SOURCE_DIR}/assets/svg" OPTIONS --compress-algo zlib FILES ${own})
   endif()
 endfunction()

@@ -1,6 +1,7 @@
 // Pitrenka: starts with the About window as the splash; the lesson menu follows after 800 ms.
 #include "exercises/register_windows.h"
 #include "platform/fonts.h"
+#include "platform/style.h"
 #include "platform/guarded_application.h"
 #include "platform/scene.h"
 #include "probe/expose_probe.h"
@@ -17,12 +18,13 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Pitrenka"));
     QApplication::setDesktopFileName(QStringLiteral("pitrenka"));
     platform::installFontSubstitutions();
+    platform::installProgramStyle();
     // Controls that name no font of their own use the classic dialog font.
     QApplication::setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 8.25));
     QApplication::setWindowIcon(platform::sceneIcon(shell::programIconScene()));
 
     // For the benchmark: once the menu is up, open the About window and then Exercise 1 the way a
-    // learner does (its menu button), report the peak memory and end.
+    // learner does (its menu button), report the peak memory once Exercise 1 is drawn, and end.
     probe::install([](const QString &window) {
         if (window == shell::kMenu) {
             QTimer::singleShot(0, qApp, [] {
@@ -31,8 +33,7 @@ int main(int argc, char **argv)
                     menu->control<QPushButton>(QStringLiteral("Button1"))->click();
             });
         } else if (window == shell::kExercise1) {
-            probe::reportPeakMemory();
-            QTimer::singleShot(0, qApp, [] { shell::WindowRegistry::instance().endProgram(); });
+            probe::reportPeakMemoryOnceDrawn([] { shell::WindowRegistry::instance().endProgram(); });
         }
     });
 

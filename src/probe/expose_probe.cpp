@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QSet>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
@@ -84,6 +85,16 @@ void reportPeakMemory()
             std::fflush(stdout);
         }
     }
+}
+
+void reportPeakMemoryOnceDrawn(std::function<void()> then)
+{
+    // Qt draws an exposed window while it handles the exposure; a zero timer runs after that.
+    QTimer::singleShot(0, QCoreApplication::instance(), [then = std::move(then)] {
+        reportPeakMemory();
+        if (then)
+            then();
+    });
 }
 
 } // namespace probe

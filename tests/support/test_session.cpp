@@ -2,6 +2,7 @@
 
 #include "exercises/register_windows.h"
 #include "platform/fonts.h"
+#include "platform/style.h"
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
 
@@ -14,6 +15,7 @@
 TestSession::TestSession(std::vector<double> draws) : draw(std::move(draws))
 {
     platform::installFontSubstitutions();
+    platform::installProgramStyle();
     auto &registry = shell::WindowRegistry::instance();
     registry.clear();
     shell::shared() = shell::SharedState{};

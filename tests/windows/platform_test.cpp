@@ -6,12 +6,15 @@
 #include "platform/guarded.h"
 #include "platform/picture_box.h"
 #include "platform/stacking.h"
+#include "platform/style.h"
 #include "platform/text_box.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace platform;
 
@@ -41,6 +44,26 @@ public:
 class PlatformTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // First, while nothing else in the process has read an image file.
+    void menuBarOverflowButtonIsDrawnWithoutImageFiles()
+    {
+        installProgramStyle();
+        DemoForm form;
+        auto *overflow = form.findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(overflow);
+        const QImage chevron = overflow->icon().pixmap(16, 16).toImage();
+        int inked = 0;
+        for (int y = 0; y < chevron.height(); ++y)
+            for (int x = 0; x < chevron.width(); ++x)
+                inked += qAlpha(chevron.pixel(x, y)) > 0;
+        QVERIFY(inked > 10);
+        // The default style's icon is a set of PNG files, whose first read loads every image-format
+        // plugin into the process.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("/imageformats/"));
+    }
+
     void clientAreaIsSizedInTwips()
     {
         DemoForm form;

@@ -2,6 +2,7 @@
 
 #include "exercises/register_windows.h"
 #include "platform/fonts.h"
+#include "platform/style.h"
 #include "platform/guarded_application.h"
 #include "platform/messages.h"
 #include "platform/scene.h"
@@ -119,6 +120,7 @@ int main(int argc, char **argv)
     }
     QApplication::setApplicationName(QStringLiteral("Pitrenka"));
     platform::installFontSubstitutions();
+    platform::installProgramStyle();
     QApplication::setWindowIcon(platform::sceneIcon(shell::programIconScene()));
     QApplication::setQuitOnLastWindowClosed(false);
     exercises::registerWindows(shell::WindowRegistry::instance());

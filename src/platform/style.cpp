@@ -1,0 +1,58 @@
+#include "platform/style.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QProxyStyle>
+
+namespace platform {
+
+namespace {
+
+// "»" drawn as two chevrons in the text colour, at whatever size is asked for.
+class ChevronIconEngine : public QIconEngine {
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const QPalette palette = QApplication::palette();
+        const QColor colour = palette.color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active,
+                                            QPalette::WindowText);
+        const QRectF box = QRectF(rect).adjusted(rect.width() * 0.25, rect.height() * 0.3,
+                                                 -rect.width() * 0.25, -rect.height() * 0.3);
+        QPainterPath chevrons;
+        for (const qreal left : {box.left(), box.center().x()}) {
+            chevrons.moveTo(left, box.top());
+            chevrons.lineTo(left + box.width() / 2, box.center().y());
+            chevrons.lineTo(left, box.bottom());
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(colour, qMax<qreal>(1.0, rect.height() / 12.0)));
+        painter->drawPath(chevrons);
+        painter->restore();
+    }
+
+    QIconEngine *clone() const override { return new ChevronIconEngine; }
+};
+
+class ProgramStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton)
+            return QIcon(new ChevronIconEngine); // the icon owns its engine
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+} // namespace
+
+void installProgramStyle()
+{
+    if (!dynamic_cast<ProgramStyle *>(QApplication::style()))
+        QApplication::setStyle(new ProgramStyle); // the application owns its style
+}
+
+} // namespace platform
