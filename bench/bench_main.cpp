@@ -26,6 +26,8 @@
 namespace {
 
 constexpr int kRuns = 7;
+// Start-up shares two cores with the X server and the window manager: more runs steady its median.
+constexpr int kStartUpRuns = 15;
 
 long long monotonicNanoseconds()
 {
@@ -89,7 +91,7 @@ void benchStartUp(const QString &folder)
     const QString pitrenka = folder + QStringLiteral("/../pitrenka");
     const QString bare = folder + QStringLiteral("/bench_bare_window");
     std::vector<double> splash, menuAfterTimer, menu, bareExposed, pitrenkaPeak, barePeak;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < kStartUpRuns; ++run) {
         const ProbedRun p = probedRun(pitrenka);
         const ProbedRun b = probedRun(bare);
         const auto at = [](const ProbedRun &r, const char *event) {
@@ -107,7 +109,7 @@ void benchStartUp(const QString &folder)
         pitrenkaPeak.push_back(p.peakMiB);
         barePeak.push_back(b.peakMiB);
     }
-    std::printf("Start-up (%d alternating runs of each program, medians)       pitrenka       bare Qt   ratio   target\n", kRuns);
+    std::printf("Start-up (%d alternating runs of each program, medians)      pitrenka       bare Qt   ratio   target\n", kStartUpRuns);
     row("process start -> splash exposed", median(splash), median(bareExposed), "ms", "ratio <= 1.15");
     row("process start -> lesson menu exposed", median(menu), 0, "ms", "");
     row("splash timer fires -> lesson menu exposed", median(menuAfterTimer), 0, "ms", "<= 30 ms");
