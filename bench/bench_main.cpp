@@ -2,7 +2,6 @@
 // alternating runs, medians), peak memory, opening every window, and rendering every picture.
 // Needs a display (run it under xvfb-run -a when there is none).
 #include "exercises/register_windows.h"
-#include "platform/fonts.h"
 #include "platform/style.h"
 #include "platform/form.h"
 #include "platform/messages.h"
@@ -217,8 +216,7 @@ void benchPictures()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    platform::installFontSubstitutions();
-    platform::installProgramStyle();
+    platform::installAppearance();
     const QString folder = QCoreApplication::applicationDirPath();
     std::printf("Pitrenka bench (%s)\n\n",
 #ifdef NDEBUG

@@ -1,6 +1,5 @@
 // Pitrenka: starts with the About window as the splash; the lesson menu follows after 800 ms.
 #include "exercises/register_windows.h"
-#include "platform/fonts.h"
 #include "platform/style.h"
 #include "platform/guarded_application.h"
 #include "platform/scene.h"
@@ -17,10 +16,7 @@ int main(int argc, char **argv)
     platform::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pitrenka"));
     QApplication::setDesktopFileName(QStringLiteral("pitrenka"));
-    platform::installFontSubstitutions();
-    platform::installProgramStyle();
-    // Controls that name no font of their own use the classic dialog font.
-    QApplication::setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    platform::installAppearance();
     QApplication::setWindowIcon(platform::sceneIcon(shell::programIconScene()));
 
     // For the benchmark: once the menu is up, open the About window and then Exercise 1 the way a

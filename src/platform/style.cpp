@@ -1,5 +1,7 @@
 #include "platform/style.h"
 
+#include "platform/fonts.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -53,6 +55,13 @@ void installProgramStyle()
 {
     if (!dynamic_cast<ProgramStyle *>(QApplication::style()))
         QApplication::setStyle(new ProgramStyle); // the application owns its style
+}
+
+void installAppearance()
+{
+    installFontSubstitutions();
+    QApplication::setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    installProgramStyle();
 }
 
 } // namespace platform

@@ -1,7 +1,12 @@
-// The program's widget style.
+// The program's look: its widget style, its fonts and the default font of its controls.
 #pragma once
 
 namespace platform {
+
+// Everything a window of the program relies on before it is built, for the program and for every
+// tool and test that shows its windows: the font substitutions, the classic dialog font for controls
+// that name no font of their own, and the program's style.
+void installAppearance();
 
 // Installs the platform's default style with one change: the menu bar's overflow button gets a
 // drawn chevron. The default style loads that icon from PNG files, and its first image load scans

@@ -74,6 +74,9 @@ void install(std::function<void(const QString &window)> onExposed)
     QCoreApplication::instance()->installEventFilter(new Probe(std::move(onExposed)));
 }
 
+namespace {
+
+// Prints the process's peak resident set size.
 void reportPeakMemory()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -86,6 +89,8 @@ void reportPeakMemory()
         }
     }
 }
+
+} // namespace
 
 void reportPeakMemoryOnceDrawn(std::function<void()> then)
 {

@@ -14,11 +14,8 @@ bool requested();
 // Installs the probe; onExposed runs after a window's first exposure has been printed.
 void install(std::function<void(const QString &window)> onExposed = {});
 
-// Prints the process's peak resident set size.
-void reportPeakMemory();
-
-// From an onExposed handler: prints the peak once the exposed window has drawn its first frame
-// (the probe sees the exposure before the window paints), then runs then.
+// From an onExposed handler: prints the process's peak resident set size once the exposed window
+// has drawn its first frame (the probe sees the exposure before the window paints), then runs then.
 void reportPeakMemoryOnceDrawn(std::function<void()> then);
 
 } // namespace probe

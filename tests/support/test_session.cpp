@@ -1,7 +1,6 @@
 #include "test_session.h"
 
 #include "exercises/register_windows.h"
-#include "platform/fonts.h"
 #include "platform/style.h"
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
@@ -14,8 +13,7 @@
 
 TestSession::TestSession(std::vector<double> draws) : draw(std::move(draws))
 {
-    platform::installFontSubstitutions();
-    platform::installProgramStyle();
+    platform::installAppearance();
     auto &registry = shell::WindowRegistry::instance();
     registry.clear();
     shell::shared() = shell::SharedState{};

@@ -1,7 +1,6 @@
 #include "tour.h"
 
 #include "exercises/register_windows.h"
-#include "platform/fonts.h"
 #include "platform/style.h"
 #include "platform/guarded_application.h"
 #include "platform/messages.h"
@@ -119,8 +118,7 @@ int main(int argc, char **argv)
         return savePictureSheets(folder);
     }
     QApplication::setApplicationName(QStringLiteral("Pitrenka"));
-    platform::installFontSubstitutions();
-    platform::installProgramStyle();
+    platform::installAppearance();
     QApplication::setWindowIcon(platform::sceneIcon(shell::programIconScene()));
     QApplication::setQuitOnLastWindowClosed(false);
     exercises::registerWindows(shell::WindowRegistry::instance());
