@@ -47,8 +47,14 @@ install_pictures() {
 # configure_and_build BUILD_DIR CMAKE_ARGS...
 configure_and_build() {
   local dir=$1; shift
+  local launcher=()
+  # ccache, where a developer has it, lets several checkouts of the project share their objects.
+  if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="$PITRENKA_ROOT"
+  fi
   if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$PITRENKA_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+    cmake -S "$PITRENKA_ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
   fi
   cmake --build "$dir" -j "$(nproc)"
 }
