@@ -21,6 +21,7 @@ TestSession::TestSession(std::vector<double> draws) : draw(std::move(draws))
     registry.setOnEnd([this] { ++endRequests; });
     platform::setMessages(&messages);
     platform::setDraw(&draw);
+    platform::setSettings(&settings);
 }
 
 TestSession::~TestSession()
@@ -31,6 +32,7 @@ TestSession::~TestSession()
     settle();
     platform::setMessages(nullptr);
     platform::setDraw(nullptr);
+    platform::setSettings(nullptr);
 }
 
 platform::Form *TestSession::window(const QString &name)

@@ -4,6 +4,7 @@
 
 #include "platform/draw.h"
 #include "platform/messages.h"
+#include "platform/settings.h"
 
 #include <QString>
 #include <QWidget>
@@ -23,6 +24,7 @@ public:
 
     platform::RecordingMessages messages;
     platform::SequenceDraw draw;
+    platform::MemorySettings settings; // the learner's file is never touched by a test
     int endRequests = 0; // how often the program was asked to end
 
     // The open window of that name, or null.

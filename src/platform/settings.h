@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The learner's options, kept between runs in the program's own settings file; an in-memory
+// double stands in for the file in tests.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class QSettings;
+
+namespace platform {
+
+class Settings : public QObject {
+    Q_OBJECT
+public:
+    bool flag(const QString &key, bool fallback) const { return readFlag(key, fallback); }
+    // Stores the value and tells every window that shows it.
+    void setFlag(const QString &key, bool value);
+
+    // A problem met with the file (kept aside as damaged, or not writable), said once: the text
+    // is handed out by the first call and empty afterwards.
+    QString takeProblem();
+
+Q_SIGNALS:
+    void flagChanged(const QString &key, bool value);
+
+protected:
+    virtual bool readFlag(const QString &key, bool fallback) const = 0;
+    virtual void writeFlag(const QString &key, bool value) = 0;
+    void reportProblem(const QString &text);
+
+private:
+    QString m_problem;
+    bool m_problemTaken = false;
+};
+
+// The settings file: an INI file written whole and atomically, so a kill never leaves half of it.
+class FileSettings final : public Settings {
+public:
+    // The program's own file in the learner's configuration folder.
+    FileSettings();
+    explicit FileSettings(const QString &path);
+    ~FileSettings() override;
+
+    QString path() const;
+
+protected:
+    bool readFlag(const QString &key, bool fallback) const override;
+    void writeFlag(const QString &key, bool value) override;
+
+private:
+    void open(const QString &path);
+    std::unique_ptr<QSettings> m_file;
+};
+
+class MemorySettings final : public Settings {
+protected:
+    bool readFlag(const QString &key, bool fallback) const override;
+    void writeFlag(const QString &key, bool value) override;
+
+private:
+    std::map<QString, bool> m_values;
+};
+
+// The settings in use: the program's file, opened on first use, unless a test installs another.
+Settings &settings();
+void setSettings(Settings *service); // nullptr restores the file
+
+} // namespace platform
