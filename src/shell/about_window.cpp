@@ -6,7 +6,7 @@
 #include "platform/picture_box.h"
 #include "platform/pointer.h"
 #include "platform/stacking.h"
-#include "shell/navigation.h"
+#include "shell/window_names.h"
 #include "shell/panel_3d.h"
 #include "shell/program_pictures.h"
 #include "shell/shared_state.h"
@@ -139,14 +139,19 @@ void AboutWindow::load()
         });
     } else {
         platform::setPointer(this, platform::Pointer::Default);
-        m_ok->show();
-        m_splashTimer->stop();
+        enterAboutMode();
     }
+}
+
+void AboutWindow::enterAboutMode()
+{
+    m_splashTimer->stop();
+    m_ok->show();
 }
 
 bool AboutWindow::inSplashMode() const
 {
-    return shared().aboutShown == 0;
+    return !shared().aboutShown;
 }
 
 void AboutWindow::endSplash()
@@ -175,8 +180,6 @@ void AboutWindow::advanceLogo()
 
 QString AboutWindow::informationText()
 {
-    // The splash's notepad can be clicked before the lesson menu has set the shared line break.
-    const QString lineBreak = shared().lineBreak.isEmpty() ? QStringLiteral("\r\n") : shared().lineBreak;
     const QString indent(5, QLatin1Char(' '));
     const QString first = indent
         + QStringLiteral("This program is the first (trial) version of one component of a multimedia "
@@ -191,7 +194,7 @@ QString AboutWindow::informationText()
         + QStringLiteral("If you have remarks or suggestions, or would simply like to let us know that "
                          "you are using the program, please contact me:  ");
     const QString contact = QString(49, QLatin1Char(' ')) + QStringLiteral("pitrenka@example.org");
-    return first + lineBreak + lineBreak + second + lineBreak + lineBreak + third + lineBreak + contact;
+    return first + kLineBreak + kLineBreak + second + kLineBreak + kLineBreak + third + kLineBreak + contact;
 }
 
 void AboutWindow::showInformation()
@@ -210,7 +213,7 @@ void AboutWindow::showInformation()
 
 void AboutWindow::closeHandler()
 {
-    shared().aboutShown = 1;
+    shared().aboutShown = true;
 }
 
 } // namespace shell

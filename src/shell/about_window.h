@@ -28,6 +28,8 @@ public:
 
     // The splash's timer: opens the lesson menu, then closes the splash.
     void endSplash();
+    // The about mode that the Help menus ask for: the splash timer stopped, "&OK" shown.
+    void enterAboutMode();
     // The logo's timer: frame 1, 2, 3, then 1 again.
     void advanceLogo();
 

@@ -8,7 +8,6 @@
 #include "shell/panel_3d.h"
 #include "shell/picture_button.h"
 #include "shell/program_pictures.h"
-#include "shell/shared_state.h"
 #include "shell/window_registry.h"
 
 #include <QAction>
@@ -102,8 +101,6 @@ void MenuWindow::load()
 {
     openWindow(kBackground);
     platform::centreWindow(this);
-    shared().wrongAnswerText = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
-    shared().lineBreak = QStringLiteral("\r\n");
     platform::makeTopmost(this);
 }
 

@@ -1,11 +1,12 @@
 #include "shell/navigation.h"
 
 #include "platform/pointer.h"
+#include "shell/about_window.h"
+#include "shell/exercise_form.h"
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
 
 #include <QPushButton>
-#include <QTimer>
 
 namespace shell {
 
@@ -38,15 +39,8 @@ platform::Form *openExercise(int exercise)
     if (exercise == 3 || exercise == 4)
         shared().exerciseMode = exercise;
     platform::Form *window = openWindow(name);
-    if (window && (exercise == 3 || exercise == 4)) {
-        const QString button = exercise == 3 ? QStringLiteral("Command6") : QStringLiteral("Command7");
-        if (auto *switchButton = window->findChild<QPushButton *>(button))
-            switchButton->setEnabled(false);
-    }
-    if (window && exercise == 1) {
-        if (auto *own = window->findChild<QPushButton *>(QStringLiteral("Command10")))
-            own->setEnabled(false);
-    }
+    if (auto *exerciseWindow = qobject_cast<ExerciseForm *>(window))
+        exerciseWindow->openedAs(exercise);
     return window;
 }
 
@@ -54,7 +48,7 @@ void switchFromExercise(platform::Form *current, int targetExercise)
 {
     if (!openExercise(targetExercise))
         return;
-    shared().switchingFlag = 1;
+    shared().switchingFlag = true;
     current->close();
 }
 
@@ -62,7 +56,7 @@ void switchFromExerciseToMenu(platform::Form *current)
 {
     if (!openWindow(kMenu))
         return;
-    shared().switchingFlag = 1;
+    shared().switchingFlag = true;
     current->close();
 }
 
@@ -74,24 +68,11 @@ void connectJump(platform::Form *current, QPushButton *button, int targetExercis
 
 void openAboutWindow(QWidget *callerPointerOwner)
 {
-    platform::Form *about = openWindow(kAbout);
+    auto *about = qobject_cast<AboutWindow *>(openWindow(kAbout));
     if (!about)
         return;
-    if (auto *splashTimer = about->findChild<QTimer *>(QStringLiteral("Timer1")))
-        splashTimer->stop();
+    about->enterAboutMode();
     platform::setPointer(callerPointerOwner ? callerPointerOwner : about, platform::Pointer::Default);
-    if (auto *ok = about->findChild<QPushButton *>(QStringLiteral("Command1")))
-        ok->show();
-}
-
-void ExerciseForm::closeHandler()
-{
-    beforeClose();
-    if (shared().switchingFlag == 1) {
-        shared().switchingFlag = 0;
-        return;
-    }
-    openWindow(kMenu);
 }
 
 } // namespace shell

@@ -63,7 +63,7 @@ bool centredAndTopmost(const QWidget *w)
 // The lesson menu as the learner finds it once the splash has gone.
 platform::Form *openMenuAfterSplash()
 {
-    shell::shared().aboutShown = 1;
+    shell::shared().aboutShown = true;
     return shell::openWindow(shell::kMenu);
 }
 
@@ -116,7 +116,7 @@ private Q_SLOTS:
         TestSession::settle();
         QVERIFY(splash && splash->isVisible());
         QCOMPARE(TestSession::window(shell::kAbout), splash.data());
-        QCOMPARE(shell::shared().aboutShown, 0);
+        QVERIFY(!shell::shared().aboutShown);
         QCOMPARE(TestSession::openWindows(), QStringList{u"sobre"_s});
 
         splashTimer->start();
@@ -182,7 +182,7 @@ private Q_SLOTS:
         TestSession::settle();
         QTRY_VERIFY(!exercise);
         QCOMPARE(TestSession::openWindows(), (QStringList{u"alap"_s, u"hatter"_s}));
-        QCOMPARE(shell::shared().switchingFlag, 0);
+        QVERIFY(!shell::shared().switchingFlag);
         platform::Form *menu = TestSession::window(shell::kMenu);
         QVERIFY2(centredAndTopmost(menu), qPrintable(describe(menu)));
     }

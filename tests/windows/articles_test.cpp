@@ -46,7 +46,7 @@ class Exercise {
 public:
     Exercise()
     {
-        shell::shared().aboutShown = 1;
+        shell::shared().aboutShown = true;
         platform::Form *menu = shell::openWindow(shell::kMenu);
         controlOf<QPushButton>(menu, u"Button1"_s)->click();
         TestSession::settle();
@@ -268,7 +268,7 @@ private Q_SLOTS:
         else
             controlOf<QPushButton>(exercise.window, how)->click();
         TestSession::settle();
-        QCOMPARE(shell::shared().switchingFlag, 0);
+        QVERIFY(!shell::shared().switchingFlag);
         QCOMPARE(session.endRequests, 0);
         if (shell::WindowRegistry::instance().has(target)) {
             // Exactly one window takes the exercise's place.

@@ -67,8 +67,6 @@ struct GapFill {
 
 GapFill openGapFill(int exercise)
 {
-    shell::shared().lineBreak = QStringLiteral("\r\n");
-    shell::shared().wrongAnswerText = kWrong;
     shell::openExercise(exercise);
     auto *window = qobject_cast<GapFillWindow *>(TestSession::window(QStringLiteral("p01d3")));
     return {window};
@@ -370,7 +368,7 @@ private Q_SLOTS:
         expected.sort();
         QCOMPARE(TestSession::openWindows(), expected);
         QCOMPARE(shell::shared().exerciseMode, 0);
-        QCOMPARE(shell::shared().switchingFlag, 0);
+        QVERIFY(!shell::shared().switchingFlag);
     }
 
     void valuesSurviveClosing()
@@ -386,7 +384,7 @@ private Q_SLOTS:
         gapFill.window->close();
         TestSession::settle();
         QCOMPARE(shell::shared().exerciseMode, 0);
-        QCOMPARE(shell::shared().switchingFlag, 0);
+        QVERIFY(!shell::shared().switchingFlag);
         QVERIFY(!TestSession::window(QStringLiteral("p01d3")));
 
         gapFill = openGapFill(4);

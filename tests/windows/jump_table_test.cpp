@@ -116,7 +116,7 @@ private Q_SLOTS:
         QFETCH(QStringList, disabled);
 
         TestSession session;
-        shell::shared().aboutShown = 1; // the menu as it comes after the splash
+        shell::shared().aboutShown = true; // the menu as it comes after the splash
         platform::Form *current = shell::openWindow(shell::kMenu);
         if (from != shell::kMenu) {
             QVERIFY(kOpenedBy.contains(from));
@@ -134,7 +134,7 @@ private Q_SLOTS:
 
         QCOMPARE(workingWindows(), QStringList{target});
         QVERIFY(TestSession::window(shell::kBackground));
-        QCOMPARE(shell::shared().switchingFlag, 0);
+        QVERIFY(!shell::shared().switchingFlag);
         QCOMPARE(shell::shared().exerciseMode, mode);
         QCOMPARE(disabledJumps(TestSession::window(target)), disabled);
         QVERIFY(session.messages.isEmpty());

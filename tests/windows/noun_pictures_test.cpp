@@ -37,8 +37,6 @@ class Exercise {
 public:
     Exercise()
     {
-        shell::shared().wrongAnswerText = kWrong;
-        shell::shared().lineBreak = u"\r\n"_s;
         window = shell::openExercise(5);
         answerBox = controlOf<TextBox>(window, u"Text1"_s);
         start = controlOf<QPushButton>(window, u"Command1"_s);

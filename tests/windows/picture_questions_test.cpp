@@ -27,13 +27,6 @@ namespace {
 const QString kTitle = u"  Pitrenka! --- 1. Lecke: 2."_s;
 const QString kWrong = u"Sorry, it's wrong. Try again. Pay attention to the spelling too."_s;
 
-// The shared texts the lesson menu sets when it loads.
-void setMenuTexts()
-{
-    shell::shared().wrongAnswerText = kWrong;
-    shell::shared().lineBreak = u"\r\n"_s;
-}
-
 platform::Form *openExercise2()
 {
     return shell::openWindow(shell::kExercise2);
@@ -172,7 +165,6 @@ private Q_SLOTS:
         QFETCH(int, picture);
         QFETCH(QString, typed);
         TestSession session;
-        setMenuTexts();
         auto *w = openExercise2();
         button(w, "Command1")->click();
         answer(w, picture, typed);
@@ -195,7 +187,6 @@ private Q_SLOTS:
         QFETCH(int, picture);
         QFETCH(QString, typed);
         TestSession session;
-        setMenuTexts();
         auto *w = openExercise2();
         button(w, "Command1")->click();
         answer(w, picture, typed);
@@ -211,7 +202,6 @@ private Q_SLOTS:
     void smallInitialAndDoubleSpaceCorrectedThenAccepted()
     {
         TestSession session;
-        setMenuTexts();
         auto *w = openExercise2();
         button(w, "Command1")->click();
         answer(w, 0, u"igen,  az."_s);
@@ -225,7 +215,6 @@ private Q_SLOTS:
     void capitalWarningForAHungarianLetterThenWrong()
     {
         TestSession session;
-        setMenuTexts();
         auto *w = openExercise2();
         button(w, "Command1")->click();
         // "[" is ő: upper-casing must know the Hungarian letters.
@@ -239,7 +228,6 @@ private Q_SLOTS:
     void enterOnASolvedPictureChangesNothingAndCompletionNeedsAllEight()
     {
         TestSession session;
-        setMenuTexts();
         auto *w = openExercise2();
         button(w, "Command1")->click();
         answer(w, 0, shortAnswer(0));
@@ -325,7 +313,6 @@ private Q_SLOTS:
     void charLeavesFocusOnButtonWhenTheBoxIsLocked()
     {
         TestSession session;
-        setMenuTexts();
         auto *w = openExercise2();
         button(w, "Command1")->click();
         answer(w, 3, shortAnswer(3));
@@ -338,7 +325,6 @@ private Q_SLOTS:
     void howToText()
     {
         TestSession session;
-        setMenuTexts();
         auto *w = openExercise2();
         button(w, "Command1")->click();
         pick(w, 2);
@@ -360,7 +346,6 @@ private Q_SLOTS:
     void beforeStartAPictureCanBeSolvedAndStartBeginsAfresh()
     {
         TestSession session;
-        setMenuTexts();
         auto *w = openExercise2();
         answer(w, 0, u"Igen, az."_s);
         QVERIFY(solved(w, 0));
@@ -374,7 +359,6 @@ private Q_SLOTS:
     void reopenedWindowKeepsTheListsButNotTheCount()
     {
         TestSession session;
-        setMenuTexts();
         auto *w = openExercise2();
         button(w, "Command1")->click();
         for (int k = 0; k < 7; ++k)
@@ -433,7 +417,7 @@ private Q_SLOTS:
         TestSession::settle();
         QCOMPARE(TestSession::openWindows(), QStringList{target});
         QTEST(shell::shared().exerciseMode, "mode");
-        QCOMPARE(shell::shared().switchingFlag, 0);
+        QVERIFY(!shell::shared().switchingFlag);
     }
 
     void aboutAndClose()
@@ -447,7 +431,7 @@ private Q_SLOTS:
         TestSession::settle();
         QVERIFY(!TestSession::window(shell::kExercise2));
         QVERIFY(TestSession::window(shell::kMenu));
-        QCOMPARE(shell::shared().switchingFlag, 0);
+        QVERIFY(!shell::shared().switchingFlag);
     }
 };
 

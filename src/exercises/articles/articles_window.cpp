@@ -6,14 +6,11 @@
 #include "platform/fonts.h"
 #include "platform/guarded.h"
 #include "platform/messages.h"
-#include "platform/stacking.h"
 #include "platform/text_box.h"
-#include "shell/exercise_frame.h"
+#include "shell/navigation.h"
 #include "shell/shared_state.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 
@@ -37,10 +34,9 @@ constexpr TwipsRect kAnswerBox{2880, 4440, 975, 495};
 constexpr TwipsRect kNounBox{3840, 4440, 2775, 495};
 constexpr TwipsRect kNextButton{3960, 5040, 1215, 495};
 
-QPushButton *makeCommandButton(QWidget *parent, const char *name, TwipsRect place, const QString &caption)
+// This window's command buttons sit on the system window colour.
+QPushButton *onWindowColour(QPushButton *button)
 {
-    QPushButton *button = platform::makeButton(parent, QString::fromLatin1(name), place, caption,
-                                               shell::exerciseButtonFont());
     QPalette p = button->palette();
     p.setColor(QPalette::Button, platform::systemWindowColour());
     button->setPalette(p);
@@ -50,20 +46,22 @@ QPushButton *makeCommandButton(QWidget *parent, const char *name, TwipsRect plac
 } // namespace
 
 ArticlesWindow::ArticlesWindow(ArticlesValues &values)
-    : ExerciseForm(shell::kExercise1, {9210, 5880}), m_values(values)
+    : ExerciseForm(shell::kExercise1, {9210, 5880},
+                   {QStringLiteral("On&Top"), QStringLiteral("mnuOntop"), QStringLiteral("mnuHowto"),
+                    QStringLiteral("MnuAbout")}),
+      m_values(values)
 {
     platform::setBackground(client(), QColor(0xCE, 0xDD, 0xDD));
     QWidget *area = client();
 
-    m_start = makeCommandButton(area, "Command1", kStartButton, QStringLiteral("&Start"));
-    QPushButton *close = makeCommandButton(area, "Command3", kCloseButton, QStringLiteral("&Close"));
-    QPushButton *solution = makeCommandButton(area, "Command8", kSolutionButton, QStringLiteral("So&lution"));
+    m_start = onWindowColour(makeCommandButton(QStringLiteral("Command1"), kStartButton, QStringLiteral("&Start")));
+    QPushButton *close = onWindowColour(makeCommandButton(QStringLiteral("Command3"), kCloseButton, QStringLiteral("&Close")));
+    QPushButton *solution =
+        onWindowColour(makeCommandButton(QStringLiteral("Command8"), kSolutionButton, QStringLiteral("So&lution")));
 
     // "&1" is this window's own and stays disabled.
-    const shell::JumpButtons jumps = shell::buildExerciseFrame(area, kGoToLabel, QStringLiteral("Command9"));
+    const shell::JumpButtons jumps = buildJumpFrame(kGoToLabel, QStringLiteral("Command9"), {1});
     jumps[0]->setEnabled(false);
-    for (int exercise : {2, 3, 4, 5})
-        shell::connectJump(this, jumps[std::size_t(exercise - 1)], exercise);
 
     platform::LabelStyle taskStyle;
     taskStyle.font = designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);
@@ -91,30 +89,19 @@ ArticlesWindow::ArticlesWindow(ArticlesValues &values)
     m_answer->setAcceptsLineBreaks(false);
     m_noun = platform::makeTextBox(area, QStringLiteral("Text1"), kNounBox, {boxFont, Qt::AlignLeft, true});
 
-    m_next = makeCommandButton(area, "Command2", kNextButton, QStringLiteral("&Next"));
+    m_next = onWindowColour(makeCommandButton(QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next")));
     setDefaultButton(m_next);
 
     connect(m_start, &QPushButton::clicked, this, &ArticlesWindow::start);
     connect(m_next, &QPushButton::clicked, this, &ArticlesWindow::next);
     connect(solution, &QPushButton::clicked, this, &ArticlesWindow::showSolution);
-    connect(close, &QPushButton::clicked, this, [this] { shell::switchFromExerciseToMenu(this); });
-
-    QMenu *options = addMenu(QStringLiteral("&Options"), QStringLiteral("mnuOptions"));
-    m_onTop = addMenuItem(options, QStringLiteral("On&Top"), QStringLiteral("mnuOntop"), true);
-    connect(m_onTop, &QAction::triggered, this, [this] { platform::toggleOnTop(this, m_onTop); });
-    QMenu *help = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
-    QAction *howTo = addMenuItem(help, QStringLiteral("&How to..."), QStringLiteral("mnuHowto"));
-    connect(howTo, &QAction::triggered, this, [this] { showHowTo(m_values.windowTitle); });
-    QAction *about = addMenuItem(help, QStringLiteral("&About"), QStringLiteral("MnuAbout"));
-    connect(about, &QAction::triggered, this, [this] { shell::openAboutWindow(this); });
+    connectClose(close);
 }
 
 void ArticlesWindow::load()
 {
-    platform::centreWindow(this);
-    platform::toggleOnTop(this, m_onTop);
     m_values.windowTitle = QStringLiteral("  Pitrenka! --- 1. Lecke: 1.");
-    setWindowTitle(m_values.windowTitle);
+    loadFrame(m_values.windowTitle);
     for (int k = 0; k < kWordCount; ++k)
         m_values.articleList[std::size_t(k)] = wordTable()[std::size_t(k)].article;
     fillNounList();
@@ -156,7 +143,7 @@ void ArticlesWindow::next()
         const QString trimmed = trimSpaces(m_answer->text());
         const QString key = m_values.articleList.at(item) + m_values.nounList.at(item);
         if (!sameAnswer(trimmed + m_noun->text(), key)) {
-            platform::showMessage(m_values.windowTitle, shell::shared().wrongAnswerText,
+            platform::showMessage(m_values.windowTitle, shell::kWrongAnswerText,
                                   platform::MessageIcon::Exclamation, true);
             m_answer->setText(QString());
             platform::focusOrFail(m_answer);
@@ -197,9 +184,9 @@ void ArticlesWindow::showSolution()
     platform::focusIfPossible(m_answer);
 }
 
-void ArticlesWindow::showHowTo(const QString &title)
+void ArticlesWindow::showHowTo()
 {
-    platform::showMessage(title,
+    platform::showMessage(m_values.windowTitle,
                           QStringLiteral("Click the \"Start\" button and type your solution in the blank textbox. "
                                          "Then press the \"Enter\" key. Go on."),
                           platform::MessageIcon::Information);

@@ -3,13 +3,12 @@
 #pragma once
 
 #include "exercises/articles/word_table.h"
-#include "shell/navigation.h"
+#include "shell/exercise_form.h"
 
 #include <QString>
 
 #include <array>
 
-class QAction;
 class QLabel;
 class QPushButton;
 
@@ -35,11 +34,13 @@ public:
 
     void load() override;
 
+protected:
+    void showHowTo() override;
+
 private:
     void start();
     void next();
     void showSolution();
-    static void showHowTo(const QString &title);
     void drawFreshItem();
     void fillNounList();
 
@@ -49,7 +50,6 @@ private:
     QLabel *m_transcript = nullptr;
     platform::TextBox *m_answer = nullptr;
     platform::TextBox *m_noun = nullptr;
-    QAction *m_onTop = nullptr;
 };
 
 } // namespace exercises::articles

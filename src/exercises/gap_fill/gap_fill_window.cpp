@@ -7,14 +7,11 @@
 #include "platform/draw.h"
 #include "platform/guarded.h"
 #include "platform/messages.h"
-#include "platform/stacking.h"
 #include "platform/text_box.h"
-#include "shell/exercise_frame.h"
+#include "shell/navigation.h"
 #include "shell/shared_state.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 
 namespace exercises::gap_fill {
@@ -78,11 +75,13 @@ QFont headingFont()
 } // namespace
 
 GapFillWindow::GapFillWindow(GapFillValues &values)
-    : shell::ExerciseForm(shell::kGapFill, kClientSize), m_values(values)
+    : shell::ExerciseForm(shell::kGapFill, kClientSize,
+                          {QStringLiteral("On&Top"), QStringLiteral("mnuOntop"), QStringLiteral("menuHow"),
+                           QStringLiteral("mnuAbout")}),
+      m_values(values)
 {
     platform::setBackground(client(), kBackground);
     buildControls();
-    buildMenus();
 }
 
 void GapFillWindow::buildControls()
@@ -90,20 +89,14 @@ void GapFillWindow::buildControls()
     using namespace platform;
     QWidget *area = client();
 
-    m_start = makeButton(area, QStringLiteral("Command1"), kStartButton, kStartCaption,
-        shell::exerciseButtonFont());
-    m_close = makeButton(area, QStringLiteral("Command3"), kCloseButton, QStringLiteral("Cl&ose"),
-        shell::exerciseButtonFont());
-    m_solution = makeButton(area, QStringLiteral("Command8"), kSolutionButton, QStringLiteral("So&lution"),
-                            shell::exerciseButtonFont());
+    m_start = makeCommandButton(QStringLiteral("Command1"), kStartButton, kStartCaption);
+    m_close = makeCommandButton(QStringLiteral("Command3"), kCloseButton, QStringLiteral("Cl&ose"));
+    m_solution = makeCommandButton(QStringLiteral("Command8"), kSolutionButton, QStringLiteral("So&lution"));
 
-    // "&3" and "&4" switch exercises inside this window; the opener disables the one shown.
-    const shell::JumpButtons jumps = shell::buildExerciseFrame(area, kGoToLabel, QStringLiteral("Command11"));
-    m_jump1 = jumps[0];
-    m_jump2 = jumps[1];
+    // "&3" and "&4" switch exercises inside this window; the one shown is disabled.
+    const shell::JumpButtons jumps = buildJumpFrame(kGoToLabel, QStringLiteral("Command11"), {3, 4});
     m_switch3 = jumps[2];
     m_switch4 = jumps[3];
-    m_jump5 = jumps[4];
 
     LabelStyle instruction;
     instruction.font = headingFont();
@@ -138,8 +131,7 @@ void GapFillWindow::buildControls()
     end.readOnly = true;
     m_endBox = makeTextBox(area, QStringLiteral("Text3"), kEndBox, end);
 
-    m_next = makeButton(area, QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"),
-        shell::exerciseButtonFont());
+    m_next = makeCommandButton(QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"));
     setDefaultButton(m_next);
 
     LabelStyle plusLabel;
@@ -149,18 +141,14 @@ void GapFillWindow::buildControls()
     plusLabel.background = kPlusGreen;
     plusLabel.wordWrap = true;
     m_plusLabel = makeLabel(area, QStringLiteral("Label1"), kPlusLabel, kPlusText, plusLabel);
-    m_plus = makeButton(area, QStringLiteral("Plus"), kPlusButton, QStringLiteral("&Plus"),
-        shell::exerciseButtonFont());
+    m_plus = makeCommandButton(QStringLiteral("Plus"), kPlusButton, QStringLiteral("&Plus"));
 
     m_char = input::makeCharButton(area, QStringLiteral("Command9"), kCharButton);
     m_charHelp = input::makeCharHelpLine(area, kCharHelpLine);
 
     connect(m_start, &QPushButton::clicked, this, &GapFillWindow::start);
-    connect(m_close, &QPushButton::clicked, this, [this] { shell::switchFromExerciseToMenu(this); });
+    connectClose(m_close);
     connect(m_solution, &QPushButton::clicked, this, &GapFillWindow::solution);
-    shell::connectJump(this, m_jump1, 1);
-    shell::connectJump(this, m_jump2, 2);
-    shell::connectJump(this, m_jump5, 5);
     connect(m_switch3, &QPushButton::clicked, this, [this] { switchToExercise(3); });
     connect(m_switch4, &QPushButton::clicked, this, [this] { switchToExercise(4); });
     connect(m_next, &QPushButton::clicked, this, &GapFillWindow::next);
@@ -168,32 +156,26 @@ void GapFillWindow::buildControls()
     connect(m_char, &QPushButton::clicked, this, [this] { input::toggleCharHelp(m_charHelp); });
 }
 
-void GapFillWindow::buildMenus()
-{
-    QMenu *options = addMenu(QStringLiteral("&Options"), QStringLiteral("mnuOptions"));
-    m_onTop = addMenuItem(options, QStringLiteral("On&Top"), QStringLiteral("mnuOntop"), true);
-    QMenu *help = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
-    QAction *how = addMenuItem(help, QStringLiteral("&How to..."), QStringLiteral("menuHow"));
-    QAction *about = addMenuItem(help, QStringLiteral("&About"), QStringLiteral("mnuAbout"));
-
-    connect(m_onTop, &QAction::triggered, this, [this] { platform::toggleOnTop(this, m_onTop); });
-    connect(how, &QAction::triggered, this, &GapFillWindow::howTo);
-    connect(about, &QAction::triggered, this, [this] { shell::openAboutWindow(this); });
-}
-
 void GapFillWindow::load()
 {
-    platform::centreWindow(this);
-    platform::toggleOnTop(this, m_onTop);
+    const bool exercise4 = exerciseOfMode(shell::shared().exerciseMode) == 4;
+    m_windowTitle = exercise4 ? kTitle4 : kTitle3;
+    loadFrame(m_windowTitle);
     fillLists();
-    // The opener disables "&3" or "&4" after this, so the disabled one marks the exercise shown.
-    if (exerciseOfMode(shell::shared().exerciseMode) == 4) {
-        m_instruction->setText(kLoadInstruction4);
-        setWindowTitleText(kTitle4);
-    } else {
-        m_instruction->setText(kLoadInstruction3);
-        setWindowTitleText(kTitle3);
-    }
+    m_instruction->setText(exercise4 ? kLoadInstruction4 : kLoadInstruction3);
+}
+
+void GapFillWindow::openedAs(int exercise)
+{
+    if (exercise == 3 || exercise == 4)
+        markExerciseShown(exercise);
+}
+
+void GapFillWindow::markExerciseShown(int exercise)
+{
+    m_exerciseShown = exercise;
+    m_switch3->setEnabled(exercise != 3);
+    m_switch4->setEnabled(exercise != 4);
 }
 
 void GapFillWindow::beforeClose()
@@ -215,12 +197,6 @@ void GapFillWindow::setWindowTitleText(const QString &title)
 {
     m_windowTitle = title;
     setWindowTitle(title);
-}
-
-int GapFillWindow::exerciseShown() const
-{
-    // Exercise 4 only when "&4" alone is disabled; a window opened without a mode runs Exercise 3.
-    return !m_switch3->isEnabled() || m_switch4->isEnabled() ? 3 : 4;
 }
 
 bool GapFillWindow::drawFreshItem(int lo, int hi)
@@ -270,23 +246,16 @@ void GapFillWindow::appendTranscript()
 
 void GapFillWindow::showWrongAnswer()
 {
-    platform::showMessage(m_windowTitle, shell::shared().wrongAnswerText, platform::MessageIcon::Exclamation,
-                          true);
+    platform::showMessage(m_windowTitle, shell::kWrongAnswerText, platform::MessageIcon::Exclamation, true);
 }
 
 void GapFillWindow::switchToExercise(int exercise)
 {
     resetExerciseView();
     enableSwitchButtons();
-    if (exercise == 3) {
-        m_switch3->setEnabled(false);
-        m_instruction->setText(kSwitchInstruction3);
-        setWindowTitleText(kTitle3);
-    } else {
-        m_switch4->setEnabled(false);
-        m_instruction->setText(kSwitchInstruction4);
-        setWindowTitleText(kTitle4);
-    }
+    markExerciseShown(exercise);
+    m_instruction->setText(exercise == 3 ? kSwitchInstruction3 : kSwitchInstruction4);
+    setWindowTitleText(exercise == 3 ? kTitle3 : kTitle4);
 }
 
 void GapFillWindow::plus()
@@ -303,7 +272,7 @@ void GapFillWindow::start()
         m_values.askedCount = 0;
         m_transcript->clear();
     }
-    shell::shared().exerciseMode = modeOfRun(exerciseShown(), m_values.plusFlag == 1);
+    shell::shared().exerciseMode = modeOfRun(m_exerciseShown, m_values.plusFlag == 1);
     const PositionRange range = rangeOfMode(shell::shared().exerciseMode);
     if (!drawFreshItem(range.lo, range.hi)) {
         finishRun();
@@ -367,10 +336,9 @@ void GapFillWindow::solution()
     platform::focusIfPossible(m_answerBox);
 }
 
-void GapFillWindow::howTo()
+void GapFillWindow::showHowTo()
 {
-    const QString &lineBreak = shell::shared().lineBreak;
-    platform::showMessage(m_windowTitle, kHowTo + lineBreak + lineBreak + input::kCharHelpSentence,
+    platform::showMessage(m_windowTitle, kHowTo + shell::kLineBreak + shell::kLineBreak + input::kCharHelpSentence,
                           platform::MessageIcon::Information);
     platform::focusIfPossible(m_answerBox);
 }

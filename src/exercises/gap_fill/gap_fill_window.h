@@ -5,11 +5,10 @@
 #include "exercises/gap_fill/gap_fill_rules.h"
 #include "exercises/gap_fill/gap_fill_values.h"
 #include "exercises/gap_fill/sentences.h"
-#include "shell/navigation.h"
+#include "shell/exercise_form.h"
 
 #include <array>
 
-class QAction;
 class QLabel;
 class QPushButton;
 
@@ -25,22 +24,22 @@ public:
     explicit GapFillWindow(GapFillValues &values);
 
     void load() override;
+    // Exercise 3 or 4 as the opener asked: its switch button is disabled.
+    void openedAs(int exercise) override;
 
     const GapFillValues &values() const { return m_values; }
-    const QString &windowTitleText() const { return m_windowTitle; }
 
 protected:
     void beforeClose() override;
+    void showHowTo() override;
 
 private:
     void buildControls();
-    void buildMenus();
 
     void start();
     void next();
     void plus();
     void solution();
-    void howTo();
     void switchToExercise(int exercise);
 
     // The operations the handlers share.
@@ -53,10 +52,13 @@ private:
     void finishRun();
     void fillLists();
     void setWindowTitleText(const QString &title);
-    int exerciseShown() const;
+    void markExerciseShown(int exercise);
 
     GapFillValues &m_values;
     QString m_windowTitle;
+    // The exercise on screen, 3 or 4; its switch button is the disabled one. A window opened
+    // without an exercise runs Exercise 3.
+    int m_exerciseShown = 3;
     std::array<QString, kSentenceCount> m_beginList;
     std::array<QString, kSentenceCount> m_answerList;
     std::array<QString, kSentenceCount> m_endList;
@@ -64,11 +66,8 @@ private:
     QPushButton *m_start = nullptr;      // Command1
     QPushButton *m_close = nullptr;      // Command3
     QPushButton *m_solution = nullptr;   // Command8
-    QPushButton *m_jump1 = nullptr;      // Command10
-    QPushButton *m_jump2 = nullptr;      // Command5
     QPushButton *m_switch3 = nullptr;    // Command6
     QPushButton *m_switch4 = nullptr;    // Command7
-    QPushButton *m_jump5 = nullptr;      // Command11
     QLabel *m_instruction = nullptr;     // Label2
     QLabel *m_transcript = nullptr;      // Label3
     platform::TextBox *m_beginBox = nullptr;  // Text2
@@ -79,7 +78,6 @@ private:
     QPushButton *m_plus = nullptr;       // Plus
     QPushButton *m_char = nullptr;       // Command9
     QLabel *m_charHelp = nullptr;        // Label5
-    QAction *m_onTop = nullptr;          // mnuOntop
 };
 
 } // namespace exercises::gap_fill

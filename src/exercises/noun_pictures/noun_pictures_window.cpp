@@ -8,14 +8,12 @@
 #include "platform/messages.h"
 #include "platform/picture_box.h"
 #include "platform/pointer.h"
-#include "platform/stacking.h"
 #include "platform/text_box.h"
-#include "shell/exercise_frame.h"
+#include "shell/navigation.h"
 #include "shell/shared_state.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 
 namespace exercises {
@@ -51,7 +49,10 @@ constexpr TwipsRect inCell(TwipsRect part, int cell)
 } // namespace
 
 NounPicturesWindow::NounPicturesWindow(NounPicturesValues &values)
-    : shell::ExerciseForm(shell::kExercise5, kClientSize), m_values(values)
+    : shell::ExerciseForm(shell::kExercise5, kClientSize,
+                          {QStringLiteral("&OnTop"), QStringLiteral("mnuOnTop"), QStringLiteral("mnuHow"),
+                           QStringLiteral("mnuAbout")}),
+      m_values(values)
 {
     setBackground(client(), QColor(0xC0, 0xC0, 0xC0));
 
@@ -76,16 +77,12 @@ NounPicturesWindow::NounPicturesWindow(NounPicturesValues &values)
     input::attachHungarianKeys(m_answer);
     m_answer->hide();
 
-    m_start = makeButton(client(), QStringLiteral("Command1"), kStartButton, QStringLiteral("S&tart"),
-        shell::exerciseButtonFont());
-    m_ok = makeButton(client(), QStringLiteral("Command2"), kOkButton, QStringLiteral("O&K"),
-        shell::exerciseButtonFont());
+    m_start = makeCommandButton(QStringLiteral("Command1"), kStartButton, QStringLiteral("S&tart"));
+    m_ok = makeCommandButton(QStringLiteral("Command2"), kOkButton, QStringLiteral("O&K"));
     m_ok->hide();
-    m_solutions = makeButton(client(), QStringLiteral("Command3"), kSolutionsButton,
-                             QStringLiteral("&Solutions (All)"), shell::exerciseButtonFont());
+    m_solutions = makeCommandButton(QStringLiteral("Command3"), kSolutionsButton, QStringLiteral("&Solutions (All)"));
     m_solutions->hide();
-    m_close = makeButton(client(), QStringLiteral("Command4"), kCloseButton, QStringLiteral("C&lose"),
-        shell::exerciseButtonFont());
+    m_close = makeCommandButton(QStringLiteral("Command4"), kCloseButton, QStringLiteral("C&lose"));
 
     LabelStyle hintStyle;
     hintStyle.font = shell::exerciseButtonFont();
@@ -100,29 +97,18 @@ NounPicturesWindow::NounPicturesWindow(NounPicturesValues &values)
     m_char->hide();
     m_charHelp = input::makeCharHelpLine(client(), kCharHelpLine);
 
-    QMenu *options = addMenu(QStringLiteral("&Options"), QStringLiteral("mnuOptions"));
-    m_onTop = addMenuItem(options, QStringLiteral("&OnTop"), QStringLiteral("mnuOnTop"), true);
-    QMenu *help = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
-    QAction *howTo = addMenuItem(help, QStringLiteral("&How to..."), QStringLiteral("mnuHow"));
-    QAction *about = addMenuItem(help, QStringLiteral("&About"), QStringLiteral("mnuAbout"));
-
     connect(m_start, &QPushButton::clicked, this, [this] { guarded([this] { start(); }); });
     connect(m_ok, &QPushButton::clicked, this, [this] { guarded([this] { check(); }); });
     connect(m_solutions, &QPushButton::clicked, this, [this] { guarded([this] { showAllSolutions(); }); });
-    connect(m_close, &QPushButton::clicked, this, [this] { shell::switchFromExerciseToMenu(this); });
+    connectClose(m_close);
     connect(m_char, &QPushButton::clicked, this, [this] { input::toggleCharHelp(m_charHelp); });
     connect(m_answer, &QTextEdit::textChanged, this, [this] { m_hint->hide(); });
-    connect(m_onTop, &QAction::triggered, this, [this] { toggleOnTop(this, m_onTop); });
-    connect(howTo, &QAction::triggered, this, [this] { showHowTo(); });
-    connect(about, &QAction::triggered, this, [this] { shell::openAboutWindow(this); });
 }
 
 void NounPicturesWindow::load()
 {
-    centreWindow(this);
-    toggleOnTop(this, m_onTop);
     m_values.windowTitle = QStringLiteral("    Pitrenka! --- 1. Lecke: 5.");
-    setWindowTitle(m_values.windowTitle);
+    loadFrame(m_values.windowTitle);
     for (int k = 0; k < kNounCount; ++k)
         m_values.nounTable[k] = nounPictures()[k].noun;
 }
@@ -174,7 +160,7 @@ void NounPicturesWindow::check()
         break;
     }
     if (m_values.foundFlag == 0)
-        showMessage(m_values.windowTitle, shell::shared().wrongAnswerText, MessageIcon::Exclamation);
+        showMessage(m_values.windowTitle, shell::kWrongAnswerText, MessageIcon::Exclamation);
     else
         m_answer->setText(QString());
     focusOrFail(m_answer);
@@ -221,14 +207,13 @@ void NounPicturesWindow::showHint(int cell)
 
 void NounPicturesWindow::showHowTo()
 {
-    const QString &lineBreak = shell::shared().lineBreak;
     showMessage(m_values.windowTitle,
                 QStringLiteral("Click the \"Start\" button. Then choose a picture and put the noun it refers to "
                                "in the blank square at the bottom. Press \"Enter\". Go on.")
-                    + lineBreak + lineBreak
+                    + shell::kLineBreak + shell::kLineBreak
                     + QStringLiteral("If you want to get the right word, click the box in the upper left hand "
                                      "corner of the picture in question.")
-                    + lineBreak + lineBreak + input::kCharHelpSentence,
+                    + shell::kLineBreak + shell::kLineBreak + input::kCharHelpSentence,
                 MessageIcon::Information);
     focusIfPossible(m_answer);
 }

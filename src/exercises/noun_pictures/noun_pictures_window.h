@@ -3,13 +3,12 @@
 #pragma once
 
 #include "exercises/noun_pictures/noun_table.h"
-#include "shell/navigation.h"
+#include "shell/exercise_form.h"
 
 #include <QString>
 
 #include <array>
 
-class QAction;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -39,12 +38,14 @@ public:
 
     void load() override;
 
+protected:
+    void showHowTo() override;
+
 private:
     void start();
     void check();
     void showAllSolutions();
     void showHint(int cell);
-    void showHowTo();
 
     NounPicturesValues &m_values;
 
@@ -59,7 +60,6 @@ private:
     QPushButton *m_char = nullptr;                               // Command11
     QLabel *m_hint = nullptr;                                    // Label1
     QLabel *m_charHelp = nullptr;                                // Label5
-    QAction *m_onTop = nullptr;                                  // mnuOnTop
 };
 
 } // namespace exercises

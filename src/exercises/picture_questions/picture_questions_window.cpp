@@ -8,16 +8,13 @@
 #include "platform/messages.h"
 #include "platform/picture_box.h"
 #include "platform/pointer.h"
-#include "platform/stacking.h"
 #include "platform/text_box.h"
-#include "shell/exercise_frame.h"
+#include "shell/navigation.h"
 #include "shell/shared_state.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 
 namespace exercises::picture_questions {
@@ -89,29 +86,26 @@ void lockAnswerBox(platform::TextBox *box, bool locked)
 } // namespace
 
 PictureQuestionsWindow::PictureQuestionsWindow(PictureQuestionsValues &values)
-    : ExerciseForm(shell::kExercise2, {9195, 6135}), m_values(values)
+    : ExerciseForm(shell::kExercise2, {9195, 6135},
+                   {QStringLiteral("&OnTop"), QStringLiteral("mnuOntop"), QStringLiteral("mnuHow"),
+                    QStringLiteral("mnuAbout")}),
+      m_values(values)
 {
     platform::setBackground(client(), kWindowBackground);
     buildControls();
-    buildMenus();
 }
 
 void PictureQuestionsWindow::buildControls()
 {
     QWidget *area = client();
 
-    m_start = platform::makeButton(area, QStringLiteral("Command1"), kStartButton, QStringLiteral("&Start"),
-        shell::exerciseButtonFont());
-    QPushButton *solution = platform::makeButton(area, QStringLiteral("Command4"), kSolutionButton,
-                                                 QStringLiteral("So&lution"), shell::exerciseButtonFont());
-    QPushButton *close = platform::makeButton(area, QStringLiteral("Command3"), kCloseButton,
-                                              QStringLiteral("Cl&ose"), shell::exerciseButtonFont());
+    m_start = makeCommandButton(QStringLiteral("Command1"), kStartButton, QStringLiteral("&Start"));
+    QPushButton *solution = makeCommandButton(QStringLiteral("Command4"), kSolutionButton, QStringLiteral("So&lution"));
+    QPushButton *close = makeCommandButton(QStringLiteral("Command3"), kCloseButton, QStringLiteral("Cl&ose"));
 
     // "&2" is this window's own and stays disabled.
-    const shell::JumpButtons jumps = shell::buildExerciseFrame(area, kGoToLabel, QStringLiteral("Command8"));
+    const shell::JumpButtons jumps = buildJumpFrame(kGoToLabel, QStringLiteral("Command8"), {2});
     jumps[1]->setEnabled(false);
-    for (int exercise : {1, 3, 4, 5})
-        shell::connectJump(this, jumps[idx(exercise - 1)], exercise);
 
     platform::LabelStyle taskStyle;
     taskStyle.font = designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);
@@ -160,8 +154,7 @@ void PictureQuestionsWindow::buildControls()
         m_checks[idx(k)] = check;
     }
 
-    m_next = platform::makeButton(area, QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"),
-        shell::exerciseButtonFont());
+    m_next = makeCommandButton(QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"));
     setDefaultButton(m_next);
 
     m_char = input::makeCharButton(area, QStringLiteral("Command11"), kCharButton);
@@ -171,29 +164,14 @@ void PictureQuestionsWindow::buildControls()
     connect(m_start, &QPushButton::clicked, this, &PictureQuestionsWindow::start);
     connect(m_next, &QPushButton::clicked, this, &PictureQuestionsWindow::next);
     connect(solution, &QPushButton::clicked, this, &PictureQuestionsWindow::showSolution);
-    connect(close, &QPushButton::clicked, this, [this] { shell::switchFromExerciseToMenu(this); });
+    connectClose(close);
     connect(m_char, &QPushButton::clicked, this, &PictureQuestionsWindow::toggleCharHelp);
-}
-
-void PictureQuestionsWindow::buildMenus()
-{
-    QMenu *options = addMenu(QStringLiteral("&Options"), QStringLiteral("mnuOptions"));
-    m_onTop = addMenuItem(options, QStringLiteral("&OnTop"), QStringLiteral("mnuOntop"), true);
-    connect(m_onTop, &QAction::triggered, this, [this] { platform::toggleOnTop(this, m_onTop); });
-
-    QMenu *help = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
-    QAction *howTo = addMenuItem(help, QStringLiteral("&How to..."), QStringLiteral("mnuHow"));
-    connect(howTo, &QAction::triggered, this, &PictureQuestionsWindow::showHowTo);
-    QAction *about = addMenuItem(help, QStringLiteral("&About"), QStringLiteral("mnuAbout"));
-    connect(about, &QAction::triggered, this, [this] { shell::openAboutWindow(this); });
 }
 
 void PictureQuestionsWindow::load()
 {
-    platform::centreWindow(this);
     m_values.windowTitle = QStringLiteral("  Pitrenka! --- 1. Lecke: 2.");
-    setWindowTitle(m_values.windowTitle);
-    platform::toggleOnTop(this, m_onTop);
+    loadFrame(m_values.windowTitle);
     m_values.solvedCount = 0;
     m_values.currentItem = 0;
 }
@@ -255,7 +233,7 @@ void PictureQuestionsWindow::capitaliseAnswer(platform::TextBox *box)
 
 void PictureQuestionsWindow::showWrongAnswer()
 {
-    platform::showMessage(m_values.windowTitle, shell::shared().wrongAnswerText, MessageIcon::Exclamation);
+    platform::showMessage(m_values.windowTitle, shell::kWrongAnswerText, MessageIcon::Exclamation);
 }
 
 void PictureQuestionsWindow::next()
@@ -304,12 +282,11 @@ void PictureQuestionsWindow::showSolution()
 
 void PictureQuestionsWindow::showHowTo()
 {
-    const QString &lineBreak = shell::shared().lineBreak;
     platform::showMessage(m_values.windowTitle,
                           QStringLiteral("Click the \"Start\" button. Then choose a picture and click the check box "
                                          "in its upper left hand corner. Answer the question and press \"Enter\". "
                                          "Go on.")
-                              + lineBreak + lineBreak + input::kCharHelpSentence,
+                              + shell::kLineBreak + shell::kLineBreak + input::kCharHelpSentence,
                           MessageIcon::Information);
     if (!m_start->isEnabled())
         focusCurrentBoxUnlessLocked();

@@ -3,11 +3,10 @@
 #pragma once
 
 #include "exercises/picture_questions/picture_questions_values.h"
-#include "shell/navigation.h"
+#include "shell/exercise_form.h"
 
 #include <array>
 
-class QAction;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -26,15 +25,16 @@ public:
 
     void load() override;
 
+protected:
+    void showHowTo() override;
+
 private:
     void buildControls();
-    void buildMenus();
 
     void start();
     void pickPicture(int k);
     void next();
     void showSolution();
-    void showHowTo();
     void toggleCharHelp();
 
     void buildExpectedAnswers(int k);
@@ -50,7 +50,6 @@ private:
     QPushButton *m_next = nullptr;
     QPushButton *m_char = nullptr;
     QLabel *m_charHelp = nullptr;
-    QAction *m_onTop = nullptr;
     std::array<platform::PictureBox *, kPictureCount> m_images{};
     std::array<QCheckBox *, kPictureCount> m_checks{};
     std::array<QLabel *, kPictureCount> m_questions{};

@@ -1,6 +1,7 @@
 #include "exercises/register_windows.h"
 
 #include "exercises/picture_questions/picture_questions_window.h"
+#include "shell/window_names.h"
 #include "shell/window_registry.h"
 
 #include <memory>

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/exercise_form.h"
+
+#include "platform/controls.h"
+#include "platform/stacking.h"
+#include "shell/navigation.h"
+#include "shell/shared_state.h"
+#include "shell/window_names.h"
+#include "shell/window_registry.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace shell {
+
+ExerciseForm::ExerciseForm(const QString &name, platform::TwipsSize clientSize, const ExerciseMenuNames &menuNames)
+    : platform::Form(name, clientSize)
+{
+    m_options = addMenu(QStringLiteral("&Options"), QStringLiteral("mnuOptions"));
+    m_onTop = addMenuItem(m_options, menuNames.onTopCaption, menuNames.onTop, true);
+    connect(m_onTop, &QAction::triggered, this, [this] { platform::toggleOnTop(this, m_onTop); });
+
+    m_help = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
+    QAction *howTo = addMenuItem(m_help, QStringLiteral("&How to..."), menuNames.howTo);
+    connect(howTo, &QAction::triggered, this, [this] { showHowTo(); });
+    QAction *about = addMenuItem(m_help, QStringLiteral("&About"), menuNames.about);
+    connect(about, &QAction::triggered, this, [this] { openAboutWindow(this); });
+
+    // Options items that every exercise window offers are added here, after the design's item.
+}
+
+void ExerciseForm::loadFrame(const QString &title)
+{
+    platform::centreWindow(this);
+    platform::toggleOnTop(this, m_onTop);
+    setWindowTitle(title);
+}
+
+QPushButton *ExerciseForm::makeCommandButton(const QString &name, platform::TwipsRect place, const QString &caption)
+{
+    return platform::makeButton(client(), name, place, caption, exerciseButtonFont());
+}
+
+void ExerciseForm::connectClose(QPushButton *button)
+{
+    connect(button, &QPushButton::clicked, this, [this] { switchFromExerciseToMenu(this); });
+}
+
+JumpButtons ExerciseForm::buildJumpFrame(platform::TwipsRect goToPlace, const QString &lastJumpName,
+                                         std::initializer_list<int> ownExercises)
+{
+    const JumpButtons jumps = buildExerciseFrame(client(), goToPlace, lastJumpName);
+    for (int exercise = 1; exercise <= int(jumps.size()); ++exercise) {
+        if (std::find(ownExercises.begin(), ownExercises.end(), exercise) == ownExercises.end())
+            connectJump(this, jumps[std::size_t(exercise - 1)], exercise);
+    }
+    return jumps;
+}
+
+void ExerciseForm::closeHandler()
+{
+    beforeClose();
+    if (shared().switchingFlag) {
+        shared().switchingFlag = false;
+        return;
+    }
+    openWindow(kMenu);
+}
+
+} // namespace shell

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The base of the exercise windows: what they all share (the Options and Help menus, the load
+// preamble, Close and the jump buttons, the command-button font) is built here, once.
+#pragma once
+
+#include "platform/form.h"
+#include "shell/exercise_frame.h"
+
+class QAction;
+class QMenu;
+class QPushButton;
+
+namespace shell {
+
+// The design spells the shared menu items a little differently in each window.
+struct ExerciseMenuNames {
+    QString onTopCaption; // "On&Top" or "&OnTop"
+    QString onTop;        // the always-on-top item
+    QString howTo;
+    QString about;
+};
+
+class ExerciseForm : public platform::Form {
+    Q_OBJECT
+public:
+    ExerciseForm(const QString &name, platform::TwipsSize clientSize, const ExerciseMenuNames &menuNames);
+
+    // Called by the shell right after it opened this window as exercise 1 to 5 (a jump button or
+    // the lesson menu), for what the opener does after the load: the gap-fill window marks which
+    // of its two exercises it shows. A window opened otherwise never gets the call.
+    virtual void openedAs(int exercise) { Q_UNUSED(exercise); }
+
+    // "&Options": the design's always-on-top item comes first; features that every exercise
+    // window offers append their items after it (see the end of ExerciseForm's constructor).
+    QMenu *optionsMenu() const { return m_options; }
+    QMenu *helpMenu() const { return m_help; }
+    QAction *onTopItem() const { return m_onTop; }
+
+protected:
+    // The steps every load begins with: centred, topmost with its OnTop item checked, titled.
+    void loadFrame(const QString &title);
+
+    // "&How to..." of the Help menu.
+    virtual void showHowTo() = 0;
+
+    // A command button (every button but the jump buttons) in the exercise windows' font.
+    QPushButton *makeCommandButton(const QString &name, platform::TwipsRect place, const QString &caption);
+    // The Close button: back to the lesson menu.
+    void connectClose(QPushButton *button);
+
+    // "Go to exercise:" and the jump buttons "&1" to "&5" (see buildExerciseFrame). Every button
+    // whose exercise is not among ownExercises jumps to its window; the window's own are left to it.
+    JumpButtons buildJumpFrame(platform::TwipsRect goToPlace, const QString &lastJumpName,
+                               std::initializer_list<int> ownExercises);
+
+    // Closing through the close box returns to the lesson menu; closing because of a jump or
+    // Close opens nothing more.
+    void closeHandler() override;
+    // Runs first in the close handler (the gap-fill window resets exerciseMode there).
+    virtual void beforeClose() {}
+
+private:
+    QMenu *m_options = nullptr;
+    QMenu *m_help = nullptr;
+    QAction *m_onTop = nullptr;
+};
+
+} // namespace shell
