@@ -1,15 +1,11 @@
 # Embeds the pictures into a target as Qt resources:
 #   :/openmoji/color/<code>.svg and :/openmoji/black/<code>.svg for each OpenMoji code listed in
-#   assets/openmoji/*.txt (one code a line, '#' starts a comment), from the npm package that the
-#   set-up installs; :/own/<name>.svg for the project's own drawings in assets/svg.
-set(PITRENKA_OPENMOJI_DIR "${CMAKE_SOURCE_DIR}/assets/node_modules/openmoji" CACHE PATH
-    "Folder of the installed openmoji npm package")
+#   assets/openmoji/*.txt (one code a line, '#' starts a comment), from the drawings kept beside
+#   the lists (scripts/refresh-openmoji.sh copies them from the pinned OpenMoji release);
+#   :/own/<name>.svg for the project's own drawings in assets/svg.
+set(PITRENKA_OPENMOJI_DIR "${CMAKE_SOURCE_DIR}/assets/openmoji")
 
 function(pitrenka_add_pictures target)
-  if(NOT EXISTS "${PITRENKA_OPENMOJI_DIR}/color/svg")
-    message(FATAL_ERROR "OpenMoji pictures not found in ${PITRENKA_OPENMOJI_DIR}: run ./run or ./test, "
-                        "or 'npm ci' in assets/")
-  endif()
   file(GLOB lists CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/openmoji/*.txt")
   set(codes)
   foreach(list IN LISTS lists)
@@ -26,16 +22,15 @@ function(pitrenka_add_pictures target)
   set(files)
   foreach(code IN LISTS codes)
     foreach(set color black)
-      set(file "${PITRENKA_OPENMOJI_DIR}/${set}/svg/${code}.svg")
+      set(file "${PITRENKA_OPENMOJI_DIR}/${set}/${code}.svg")
       if(NOT EXISTS "${file}")
-        message(FATAL_ERROR "OpenMoji drawing ${code} is not in the installed package")
+        message(FATAL_ERROR "OpenMoji drawing ${set}/${code}.svg is missing: run scripts/refresh-openmoji.sh")
       endif()
       list(APPEND files "${file}")
     endforeach()
   endforeach()
   foreach(file IN LISTS files)
-    file(RELATIVE_PATH rel "${PITRENKA_OPENMOJI_DIR}" "${file}")
-    string(REPLACE "/svg/" "/" alias "${rel}")
+    file(RELATIVE_PATH alias "${PITRENKA_OPENMOJI_DIR}" "${file}")
     set_source_files_properties("${file}" PROPERTIES QT_RESOURCE_ALIAS "${alias}")
   endforeach()
   # zlib rather than rcc's default zstd: Qt Core's zlib is in memory anyway, zstd would be loaded

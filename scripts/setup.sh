@@ -8,8 +8,8 @@ debian_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev
   fonts-liberation fonts-dejavu-core
-  nodejs npm
   xvfb xauth openbox x11-utils xdotool
+  reuse desktop-file-utils appstream lintian dpkg-dev file
 )
 
 as_root() {
@@ -19,12 +19,6 @@ as_root() {
 install_debian_packages() {
   local missing=()
   for p in "${debian_packages[@]}"; do
-    # A package counts as present when its files are there, so a machine whose node came
-    # from elsewhere is not asked to install Debian's.
-    case "$p" in
-      nodejs) command -v node >/dev/null 2>&1 && continue ;;
-      npm) command -v npm >/dev/null 2>&1 && continue ;;
-    esac
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -32,16 +26,6 @@ install_debian_packages() {
     as_root apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
   fi
-}
-
-install_pictures() {
-  local stamp="$PITRENKA_ROOT/assets/node_modules/.pitrenka-lock"
-  if [ -f "$stamp" ] && cmp -s "$stamp" "$PITRENKA_ROOT/assets/package-lock.json"; then
-    return
-  fi
-  echo "setup: installing the OpenMoji pictures (npm ci)"
-  (cd "$PITRENKA_ROOT/assets" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-  cp "$PITRENKA_ROOT/assets/package-lock.json" "$stamp"
 }
 
 # configure_and_build BUILD_DIR CMAKE_ARGS...
