@@ -1,5 +1,7 @@
 // Pitrenka: starts with the About window as the splash; the lesson menu follows after 800 ms.
 #include "exercises/register_windows.h"
+#include "platform/command_line.h"
+#include "platform/display_platform.h"
 #include "platform/style.h"
 #include "platform/guarded_application.h"
 #include "platform/scene.h"
@@ -13,9 +15,21 @@
 
 int main(int argc, char **argv)
 {
+    const platform::ProgramInfo program{
+        QStringLiteral("pitrenka"), QStringLiteral(PITRENKA_VERSION),
+        QStringLiteral("Pitrenka: Lesson 1 of Hungarian as a foreign language in five exercises.\n"
+                       "In the answer boxes these keys type the accented letters (with Shift the capitals):\n"
+                       "  ' \u00e1   ; \u00e9   ` \u00ed   = \u00f3   0 \u00f6   [ \u0151   ] \u00fa   - \u00fc   \\ \u0171")};
+    int exitCode = 0;
+    if (!platform::acceptCommandLine(argc, argv, program, &exitCode))
+        return exitCode;
+    platform::choosePlatform();
+
     platform::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pitrenka"));
-    QApplication::setDesktopFileName(QStringLiteral("pitrenka"));
+    QApplication::setApplicationVersion(program.version);
+    QApplication::setDesktopFileName(QStringLiteral(PITRENKA_APP_ID));
+    platform::reportUnavailableFeatures(program.name);
     platform::installAppearance();
     QApplication::setWindowIcon(platform::sceneIcon(shell::programIconScene()));
 

@@ -154,9 +154,12 @@ public:
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
 
+    // The sizes a window manager may take for a window's icon (on X11 all of them are sent with
+    // each window): up to 256 for task switchers on large screens.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48),
+                QSize(64, 64), QSize(128, 128), QSize(256, 256)};
     }
 
 private:

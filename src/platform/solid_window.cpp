@@ -3,12 +3,15 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#ifdef PITRENKA_HAVE_XCB
 #include <xcb/xcb.h>
+#endif
 
 namespace platform {
 
 void paintBySystem(QWidget *window, const QColor &colour)
 {
+#ifdef PITRENKA_HAVE_XCB
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -20,6 +23,10 @@ void paintBySystem(QWidget *window, const QColor &colour)
     xcb_change_window_attributes(x11->connection(), native, XCB_CW_BACK_PIXEL, &pixel);
     xcb_flush(x11->connection());
     window->setUpdatesEnabled(false);
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(colour);
+#endif
 }
 
 } // namespace platform

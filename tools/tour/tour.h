@@ -16,8 +16,10 @@ class Tour {
 public:
     explicit Tour(const QDir &folder) : m_folder(folder) {}
 
-    // Saves the whole screen as "NN-name.png" after letting the windows settle.
+    // Saves the whole screen as "NN-name.png" after letting the windows settle. After a file
+    // that could not be written it says so once and saves nothing more.
     void shot(const QString &name);
+    bool failed() const { return m_failed; }
     // Lets pending events and timers run for ms milliseconds.
     static void wait(int ms);
 
@@ -34,6 +36,7 @@ public:
 private:
     QDir m_folder;
     int m_step = 0;
+    bool m_failed = false;
     QString m_pendingMessage;
 };
 

@@ -9,16 +9,55 @@
 #include "shell/window_registry.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 
 namespace {
+
+struct TourCommand {
+    bool run = true;
+    int exitCode = 0;
+    QString message;
+    bool pictures = false;
+    QString folder;
+};
+
+// Read before the application object, so that --help needs no display; the folder is made and
+// tried before any window opens, so that a tour never runs only to save nothing.
+TourCommand readTourCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Walks through every window of Pitrenka on the running X display (./run --tour starts a "
+        "private one) and saves one PNG per step into DIR."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption pictures(QStringLiteral("pictures"),
+                                      QStringLiteral("Instead, draw every picture in its three variants into DIR."));
+    parser.addOption(pictures);
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Folder for the PNG files; made if missing."));
+    const QString usage = QStringLiteral("Usage: pitrenka_tour [--pictures] DIR\n");
+    if (!parser.parse(arguments))
+        return {false, 2, QStringLiteral("pitrenka_tour: %1\n").arg(parser.errorText()) + usage};
+    if (parser.isSet(help)) {
+        const QString text = parser.helpText();
+        return {false, 0, usage + text.mid(text.indexOf(QLatin1Char('\n')) + 1)};
+    }
+    if (parser.positionalArguments().size() != 1)
+        return {false, 2, QStringLiteral("pitrenka_tour: one folder expected\n") + usage};
+    const QString folder = parser.positionalArguments().constFirst();
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("XXXXXX.png")));
+    if (!QDir().mkpath(folder) || !probe.open())
+        return {false, 1, QStringLiteral("pitrenka_tour: cannot write into %1\n").arg(folder)};
+    return {true, 0, {}, parser.isSet(pictures), folder};
+}
 
 // Shows each message as the real box does, photographs it and presses its OK.
 class TourMessages final : public platform::Messages {
@@ -48,10 +87,16 @@ private:
 void Tour::shot(const QString &name)
 {
     wait(250);
+    if (m_failed)
+        return;
     QScreen *screen = QGuiApplication::primaryScreen();
     const QPixmap picture = screen->grabWindow(0);
     const QString file = m_folder.filePath(QStringLiteral("%1-%2.png").arg(++m_step, 2, 10, QLatin1Char('0')).arg(name));
-    picture.save(file);
+    if (!picture.save(file)) {
+        std::fprintf(stderr, "pitrenka_tour: cannot write %s\n", qPrintable(file));
+        m_failed = true;
+        return;
+    }
     std::printf("%s\n", qPrintable(file));
 }
 
@@ -98,7 +143,11 @@ static int savePictureSheets(const QDir &folder)
         painter.end();
         QString file = name;
         file.replace(QLatin1Char(' '), QLatin1Char('-'));
-        sheet.save(folder.filePath(file + QStringLiteral(".png")));
+        const QString path = folder.filePath(file + QStringLiteral(".png"));
+        if (!sheet.save(path)) {
+            std::fprintf(stderr, "pitrenka_tour: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
         ++saved;
     }
     std::printf("%d picture sheets in %s\n", saved, qPrintable(folder.absolutePath()));
@@ -107,16 +156,19 @@ static int savePictureSheets(const QDir &folder)
 
 int main(int argc, char **argv)
 {
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k)
+        arguments << QString::fromLocal8Bit(argv[k]);
+    const TourCommand command = readTourCommand(arguments);
+    if (!command.run) {
+        std::fputs(qPrintable(command.message), command.exitCode == 0 ? stdout : stderr);
+        return command.exitCode;
+    }
+    const QDir folder(command.folder);
+
     platform::GuardedApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: pitrenka_tour DIR | pitrenka_tour --pictures DIR\n");
-        return 2;
-    }
-    if (QString::fromLatin1(argv[1]) == QLatin1String("--pictures") && argc > 2) {
-        QDir folder(QString::fromLocal8Bit(argv[2]));
-        folder.mkpath(QStringLiteral("."));
+    if (command.pictures)
         return savePictureSheets(folder);
-    }
     QApplication::setApplicationName(QStringLiteral("Pitrenka"));
     platform::installAppearance();
     QApplication::setWindowIcon(platform::sceneIcon(shell::programIconScene()));
@@ -124,7 +176,7 @@ int main(int argc, char **argv)
     exercises::registerWindows(shell::WindowRegistry::instance());
     shell::WindowRegistry::instance().setOnEnd([] {});
 
-    Tour tour{QDir(QString::fromLocal8Bit(argv[1]))};
+    Tour tour{folder};
     TourMessages messages(tour);
     platform::setMessages(&messages);
     QTimer::singleShot(0, &app, [&tour] {
@@ -137,5 +189,5 @@ int main(int argc, char **argv)
     });
     const int result = QApplication::exec();
     platform::setMessages(nullptr);
-    return result;
+    return tour.failed() ? 1 : result;
 }

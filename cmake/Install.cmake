@@ -1,0 +1,82 @@
+# What `cmake --install` lays out and what `cpack -G DEB` packs: the program, its desktop entry,
+# AppStream metainfo, hicolor icons, manual page and Debian's copyright and changelog.
+include(GNUInstallDirs)
+
+# The release that the metainfo and NEWS announce for PROJECT_VERSION.
+set(PITRENKA_RELEASE_DATE "2026-12-13")
+# The program's icon: the same drawing as the window icon (shell/program_pictures.cpp).
+set(PITRENKA_ICON_SOURCE "${CMAKE_SOURCE_DIR}/assets/openmoji/color/260E.svg")
+set(PITRENKA_ICON_SIZES 16 22 24 32 48 64 128 256)
+
+install(TARGETS pitrenka RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES data/${PITRENKA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(data/${PITRENKA_APP_ID}.metainfo.xml.in ${PITRENKA_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${PITRENKA_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+install(FILES ${PITRENKA_ICON_SOURCE} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${PITRENKA_APP_ID}.svg)
+qt_add_executable(pitrenka_render_icon tools/icons/render_icon.cpp)
+target_link_libraries(pitrenka_render_icon PRIVATE Qt6::Svg Qt6::Gui)
+set(icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons)
+set(icon_pngs)
+foreach(size IN LISTS PITRENKA_ICON_SIZES)
+  list(APPEND icon_pngs ${icon_dir}/${size}.png)
+  install(FILES ${icon_dir}/${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${PITRENKA_APP_ID}.png)
+endforeach()
+add_custom_command(OUTPUT ${icon_pngs}
+  COMMAND pitrenka_render_icon ${PITRENKA_ICON_SOURCE} ${icon_dir} ${PITRENKA_ICON_SIZES}
+  DEPENDS pitrenka_render_icon ${PITRENKA_ICON_SOURCE}
+  COMMENT "Rendering the program icon for the hicolor theme")
+add_custom_target(pitrenka_icons ALL DEPENDS ${icon_pngs})
+
+# Compressed as Debian keeps them: gzip -n leaves no time stamp, so the package is reproducible.
+find_program(GZIP_PROGRAM gzip)
+function(pitrenka_install_compressed source destination name)
+  if(GZIP_PROGRAM)
+    set(plain ${CMAKE_CURRENT_BINARY_DIR}/packed/${name})
+    set(packed ${plain}.gz)
+    add_custom_command(OUTPUT ${packed}
+      COMMAND ${CMAKE_COMMAND} -E copy ${source} ${plain}
+      COMMAND ${GZIP_PROGRAM} -9nf ${plain}
+      DEPENDS ${source} VERBATIM)
+    add_custom_target(pitrenka_${name}_gz ALL DEPENDS ${packed})
+    install(FILES ${packed} DESTINATION ${destination})
+  else()
+    install(FILES ${source} DESTINATION ${destination} RENAME ${name})
+  endif()
+endfunction()
+configure_file(data/pitrenka.1.in pitrenka.1 @ONLY)
+pitrenka_install_compressed(${CMAKE_CURRENT_BINARY_DIR}/pitrenka.1 ${CMAKE_INSTALL_MANDIR}/man1 pitrenka.1)
+pitrenka_install_compressed(${CMAKE_SOURCE_DIR}/NEWS ${CMAKE_INSTALL_DOCDIR} changelog)
+install(FILES data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The .deb: its library dependencies come from dpkg-shlibdeps; the fonts that the windows are
+# set in are read at run time and named here.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pitrenka)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Pitrenka team")
+set(CPACK_PACKAGE_CONTACT "The Pitrenka team <pitrenka@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drills of Lesson 1 of Hungarian as a foreign language")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"Pitrenka is a drill program for learners of Hungarian. Its five exercises
+cover the first lesson of a course book: the definite article, yes/no
+questions about pictures, the missing verb, antonyms and naming pictures.
+Answers are typed on an English keyboard whose punctuation keys give the
+accented letters.
+.
+The pictures are from OpenMoji, the open-source emoji and icon project,
+CC BY-SA 4.0.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://pitrenka.example.org/")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

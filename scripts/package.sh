@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pitrenka team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Sourced by ./test after scripts/setup.sh: the licence and desktop metadata checks, and the
+# Debian package built from a Release build, linted, unpacked and started on the X session.
+
+PITRENKA_APP_ID=org.pitrenka.Pitrenka
+
+check_licences_and_desktop_entry() {
+  echo "test: reuse lint"
+  (cd "$PITRENKA_ROOT" && reuse lint --quiet) || { (cd "$PITRENKA_ROOT" && reuse lint | tail -n 30); return 1; }
+  echo "test: desktop-file-validate"
+  desktop-file-validate "$PITRENKA_ROOT/data/$PITRENKA_APP_ID.desktop"
+}
+
+# build_and_check_package: needs the X session of start_x_session for its last step.
+build_and_check_package() {
+  local build="$PITRENKA_ROOT/build-package"
+  echo "test: Release build of the program alone, and its Debian package"
+  configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPITRENKA_BUILD_TOUR=OFF >/dev/null
+  echo "test: appstreamcli validate --no-net"
+  appstreamcli validate --no-net --explain "$build/$PITRENKA_APP_ID.metainfo.xml" >/dev/null \
+    || { appstreamcli validate --no-net "$build/$PITRENKA_APP_ID.metainfo.xml"; return 1; }
+  rm -f "$build"/pitrenka_*.deb
+  (cd "$build" && cpack -G DEB >/dev/null)
+  local deb
+  deb=$(ls "$build"/pitrenka_*.deb)
+  echo "test: lintian $(basename "$deb")"
+  lintian --fail-on error "$deb"
+
+  local root
+  root=$(mktemp -d)
+  dpkg -x "$deb" "$root"
+  local version expected
+  version=$("$root/usr/bin/pitrenka" --version)
+  expected="pitrenka $(dpkg-deb -f "$deb" Version)"
+  [ "$version" = "$expected" ] || { echo "package: '$version', not '$expected'" >&2; return 1; }
+
+  echo "test: the unpacked program shows its splash"
+  "$root/usr/bin/pitrenka" >"$root/pitrenka.log" 2>&1 &
+  local pid=$! shown=""
+  local i
+  for i in $(seq 1 100); do
+    if xdotool search --name "About Pitrenka!" >/dev/null 2>&1; then shown=yes; break; fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  if [ -z "$shown" ]; then
+    echo "package: the unpacked program showed no splash" >&2
+    cat "$root/pitrenka.log" >&2
+    rm -rf "$root"
+    return 1
+  fi
+  rm -rf "$root"
+  echo "test: package $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB) passes"
+}

@@ -1,0 +1,83 @@
+#include "platform/command_line.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+// The options that QGuiApplication and QApplication take out of the command line themselves;
+// the parser only has to let them through.
+const char *const kQtValueOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet", "name",
+    "title", "visual", "ncols", "cmap", "im", "inputstyle",
+};
+const char *const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// Exit code for a command line the program does not understand, as getopt-based tools use.
+constexpr int kUsageError = 2;
+
+QCommandLineOption hidden(const QString &name, const QString &valueName = {})
+{
+    QCommandLineOption option(name, QString(), valueName);
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
+
+} // namespace
+
+CommandLineOutcome readCommandLine(const QStringList &arguments, const ProgramInfo &program)
+{
+    QCommandLineParser parser;
+    // Qt's options come with one dash ("-platform xcb"), so single-dash words are whole names.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(program.description);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Displays version information."));
+    parser.addOption(version);
+    for (const char *name : kQtValueOptions)
+        parser.addOption(hidden(QString::fromLatin1(name), QStringLiteral("value")));
+    for (const char *name : kQtFlagOptions)
+        parser.addOption(hidden(QString::fromLatin1(name)));
+
+    const auto usageError = [&](const QString &text) {
+        return CommandLineOutcome{false, kUsageError, {},
+                                  QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+                                      .arg(program.name, text)};
+    };
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        // The parser names the program by the path it was started from, or, read before the
+        // application object exists, not at all: the usage line names the command instead.
+        const QString text = parser.helpText();
+        const QString usage = QStringLiteral("Usage: %1 [options]\n").arg(program.name);
+        return {false, 0, usage + text.mid(text.indexOf(QLatin1Char('\n')) + 1), {}};
+    }
+    if (parser.isSet(version))
+        return {false, 0, QStringLiteral("%1 %2\n").arg(program.name, program.version), {}};
+    return {};
+}
+
+bool acceptCommandLine(int argc, char **argv, const ProgramInfo &program, int *exitCode)
+{
+    if (argc < 2)
+        return true; // nothing to read: the usual start costs no parser
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int k = 0; k < argc; ++k)
+        arguments << QString::fromLocal8Bit(argv[k]);
+    const CommandLineOutcome outcome = readCommandLine(arguments, program);
+    std::fputs(outcome.output.toLocal8Bit().constData(), stdout);
+    std::fputs(outcome.error.toLocal8Bit().constData(), stderr);
+    *exitCode = outcome.exitCode;
+    return outcome.run;
+}
+
+} // namespace platform

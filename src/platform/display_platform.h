@@ -1,0 +1,23 @@
+// The window system the program runs on. Always-on-top windows, centring and the background
+// painted by the server need X11: under XWayland the program asks Qt for xcb, and on a session
+// without any X server it says once what it has to do without.
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The Qt platform to ask for, given $DISPLAY and $QT_QPA_PLATFORM; empty leaves Qt's own choice
+// (the user's, or the only one there is).
+QString preferredPlatform(const QString &display, const QString &qtPlatform);
+
+// What the program cannot do on that platform, one line for stderr; empty where it lacks nothing.
+QString unavailableFeatures(const QString &platformName);
+
+// Before the application object: sets QT_QPA_PLATFORM where preferredPlatform says so.
+void choosePlatform();
+
+// After it: prints unavailableFeatures() for the platform that Qt took, once.
+void reportUnavailableFeatures(const QString &programName);
+
+} // namespace platform

@@ -1,0 +1,66 @@
+// The program's command line: help and version end the program at once with 0, anything it does
+// not know ends it with 2 and a message, and Qt's own options let it start.
+#include "platform/command_line.h"
+
+#include <QTest>
+
+using namespace platform;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const ProgramInfo kProgram{u"pitrenka"_s, u"1.0.0"_s, u"Drills of Hungarian."_s};
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void outcome_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("run");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("error");
+        QTest::addRow("nothing") << QStringList{} << true << 0 << QString() << QString();
+        QTest::addRow("--help") << QStringList{u"--help"_s} << false << 0 << u"Usage: pitrenka [options]\nDrills of Hungarian."_s << QString();
+        QTest::addRow("-h") << QStringList{u"-h"_s} << false << 0 << u"Usage: pitrenka [options]\n"_s << QString();
+        QTest::addRow("--version") << QStringList{u"--version"_s} << false << 0 << u"pitrenka 1.0.0\n"_s << QString();
+        QTest::addRow("-v") << QStringList{u"-v"_s} << false << 0 << u"pitrenka 1.0.0\n"_s << QString();
+        QTest::addRow("unknown long option") << QStringList{u"--bogus"_s} << false << 2 << QString()
+                                             << u"pitrenka: Unknown option 'bogus'.\nTry 'pitrenka --help' for more information.\n"_s;
+        QTest::addRow("unknown short option") << QStringList{u"-x"_s} << false << 2 << QString() << u"Unknown option 'x'."_s;
+        QTest::addRow("an argument") << QStringList{u"lesson2"_s} << false << 2 << QString()
+                                     << u"pitrenka: Unexpected argument 'lesson2'."_s;
+        QTest::addRow("help with a wrong option") << QStringList{u"--help"_s, u"--bogus"_s} << false << 2 << QString() << u"Unknown option 'bogus'."_s;
+        QTest::addRow("Qt's platform option") << QStringList{u"-platform"_s, u"xcb"_s} << true << 0 << QString() << QString();
+        QTest::addRow("Qt's style option with =") << QStringList{u"-style=fusion"_s} << true << 0 << QString() << QString();
+        QTest::addRow("Qt's flag option") << QStringList{u"-reverse"_s} << true << 0 << QString() << QString();
+        QTest::addRow("Qt's option without its value") << QStringList{u"-platform"_s} << false << 2 << QString()
+                                                       << u"Missing value after '-platform'."_s;
+    }
+    void outcome()
+    {
+        QFETCH(QStringList, arguments);
+        arguments.prepend(u"/usr/bin/pitrenka"_s);
+        const CommandLineOutcome outcome = readCommandLine(arguments, kProgram);
+        QTEST(outcome.run, "run");
+        QTEST(outcome.exitCode, "exitCode");
+        QFETCH(QString, output);
+        QFETCH(QString, error);
+        QVERIFY2(output.isEmpty() ? outcome.output.isEmpty() : outcome.output.startsWith(output), qPrintable(outcome.output));
+        QVERIFY2(error.isEmpty() ? outcome.error.isEmpty() : outcome.error.contains(error), qPrintable(outcome.error));
+    }
+
+    void helpListsOnlyTheProgramsOwnOptions()
+    {
+        const QString help = readCommandLine({u"pitrenka"_s, u"--help"_s}, kProgram).output;
+        QVERIFY(help.contains(u"--version"_s));
+        QVERIFY(!help.contains(u"platform"_s));
+        QVERIFY(!help.contains(u"-style"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"

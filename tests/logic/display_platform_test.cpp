@@ -1,0 +1,55 @@
+// Which window system the program asks Qt for, and what it says it lacks on the one it gets.
+#include "platform/display_platform.h"
+
+#include <QTest>
+
+using namespace platform;
+using namespace Qt::Literals::StringLiterals;
+
+class DisplayPlatformTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void preferred_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("qtPlatform");
+        QTest::addColumn<QString>("preferred");
+        QTest::addRow("X11 or XWayland") << u":0"_s << QString() << u"xcb"_s;
+        QTest::addRow("the user's choice stays") << u":0"_s << u"wayland"_s << QString();
+        QTest::addRow("the user's choice of xcb") << u":0"_s << u"xcb"_s << QString();
+        QTest::addRow("pure Wayland: Qt's choice") << QString() << QString() << QString();
+        QTest::addRow("offscreen without a display") << QString() << u"offscreen"_s << QString();
+    }
+    void preferred()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, qtPlatform);
+        QTEST(preferredPlatform(display, qtPlatform), "preferred");
+    }
+
+    void unavailable_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("lacksSomething");
+        QTest::addRow("xcb") << u"xcb"_s << false;
+        QTest::addRow("wayland") << u"wayland"_s << true;
+        QTest::addRow("wayland-egl") << u"wayland-egl"_s << true;
+        QTest::addRow("offscreen") << u"offscreen"_s << false;
+    }
+    void unavailable()
+    {
+        QFETCH(QString, platform);
+        QTEST(!unavailableFeatures(platform).isEmpty(), "lacksSomething");
+    }
+
+    void waylandNoticeNamesWhatIsMissing()
+    {
+        const QString notice = unavailableFeatures(u"wayland"_s);
+        QVERIFY(notice.contains(u"on top"_s));
+        QVERIFY(notice.contains(u"centred"_s));
+        QVERIFY(!notice.contains(QLatin1Char('\n')));
+    }
+};
+
+QTEST_GUILESS_MAIN(DisplayPlatformTest)
+#include "display_platform_test.moc"
