@@ -58,7 +58,16 @@ CommandLineOutcome readCommandLine(const QStringList &arguments, const ProgramIn
         // application object exists, not at all: the usage line names the command instead.
         const QString text = parser.helpText();
         const QString usage = QStringLiteral("Usage: %1 [options]\n").arg(program.name);
-        return {false, 0, usage + text.mid(text.indexOf(QLatin1Char('\n')) + 1), {}};
+        QString all = usage + text.mid(text.indexOf(QLatin1Char('\n')) + 1);
+        if (parser.isSet(QStringLiteral("help-all"))) {
+            all += QStringLiteral("\nQt's own options:\n ");
+            for (const char *name : kQtValueOptions)
+                all += QStringLiteral(" -%1 VALUE").arg(QLatin1String(name));
+            for (const char *name : kQtFlagOptions)
+                all += QStringLiteral(" -%1").arg(QLatin1String(name));
+            all += QLatin1Char('\n');
+        }
+        return {false, 0, all, {}};
     }
     if (parser.isSet(version))
         return {false, 0, QStringLiteral("%1 %2\n").arg(program.name, program.version), {}};

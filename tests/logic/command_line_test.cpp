@@ -59,6 +59,9 @@ private Q_SLOTS:
         QVERIFY(help.contains(u"--version"_s));
         QVERIFY(!help.contains(u"platform"_s));
         QVERIFY(!help.contains(u"-style"_s));
+        const QString all = readCommandLine({u"pitrenka"_s, u"--help-all"_s}, kProgram).output;
+        QVERIFY(all.contains(u"-platform VALUE"_s));
+        QVERIFY(all.contains(u"-reverse"_s));
     }
 };
 

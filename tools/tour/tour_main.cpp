@@ -30,6 +30,15 @@ struct TourCommand {
     QString folder;
 };
 
+TourCommand stopWith(int exitCode, const QString &message)
+{
+    TourCommand command;
+    command.run = false;
+    command.exitCode = exitCode;
+    command.message = message;
+    return command;
+}
+
 // Read before the application object, so that --help needs no display; the folder is made and
 // tried before any window opens, so that a tour never runs only to save nothing.
 TourCommand readTourCommand(const QStringList &arguments)
@@ -45,17 +54,17 @@ TourCommand readTourCommand(const QStringList &arguments)
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Folder for the PNG files; made if missing."));
     const QString usage = QStringLiteral("Usage: pitrenka_tour [--pictures] DIR\n");
     if (!parser.parse(arguments))
-        return {false, 2, QStringLiteral("pitrenka_tour: %1\n").arg(parser.errorText()) + usage};
+        return stopWith(2, QStringLiteral("pitrenka_tour: %1\n").arg(parser.errorText()) + usage);
     if (parser.isSet(help)) {
         const QString text = parser.helpText();
-        return {false, 0, usage + text.mid(text.indexOf(QLatin1Char('\n')) + 1)};
+        return stopWith(0, usage + text.mid(text.indexOf(QLatin1Char('\n')) + 1));
     }
     if (parser.positionalArguments().size() != 1)
-        return {false, 2, QStringLiteral("pitrenka_tour: one folder expected\n") + usage};
+        return stopWith(2, QStringLiteral("pitrenka_tour: one folder expected\n") + usage);
     const QString folder = parser.positionalArguments().constFirst();
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("XXXXXX.png")));
     if (!QDir().mkpath(folder) || !probe.open())
-        return {false, 1, QStringLiteral("pitrenka_tour: cannot write into %1\n").arg(folder)};
+        return stopWith(1, QStringLiteral("pitrenka_tour: cannot write into %1\n").arg(folder));
     return {true, 0, {}, parser.isSet(pictures), folder};
 }
 
