@@ -23,7 +23,7 @@ build_and_check_package() {
   appstreamcli validate --no-net --explain "$build/$PITRENKA_APP_ID.metainfo.xml" >/dev/null \
     || { appstreamcli validate --no-net "$build/$PITRENKA_APP_ID.metainfo.xml"; return 1; }
   rm -f "$build"/pitrenka_*.deb
-  (cd "$build" && cpack -G DEB >/dev/null)
+  (cd "$build" && cpack -G DEB >/dev/null 2>&1) || { echo "package: cpack failed" >&2; return 1; }
   local deb
   deb=$(ls "$build"/pitrenka_*.deb)
   echo "test: lintian $(basename "$deb")"
