@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The benchmark's reference: the barest Qt Widgets window, built by the same build and probed the
 // same way as the program.
 #include "probe/expose_probe.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pitrenka's benchmark: start-up against a bare Qt window of the same build (separate processes,
 // alternating runs, medians), peak memory, opening every window, and rendering every picture.
 // Needs a display (run it under xvfb-run -a when there is none).

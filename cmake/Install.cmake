@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Pitrenka team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What `cmake --install` lays out and what `cpack -G DEB` packs: the program, its desktop entry,
 # AppStream metainfo, hicolor icons, manual page and Debian's copyright and changelog.
 include(GNUInstallDirs)

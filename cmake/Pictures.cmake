@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Pitrenka team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Embeds the pictures into a target as Qt resources:
 #   :/openmoji/color/<code>.svg and :/openmoji/black/<code>.svg for each OpenMoji code listed in
 #   assets/openmoji/*.txt (one code a line, '#' starts a comment), from the drawings kept beside

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pitrenka team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by ./run and ./test: installs what a new Debian 12 machine lacks, only when it lacks it.
 set -euo pipefail
 

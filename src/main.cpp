@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pitrenka: starts with the About window as the splash; the lesson menu follows after 800 ms.
 #include "exercises/register_windows.h"
 #include "platform/command_line.h"

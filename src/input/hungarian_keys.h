@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Learners type on an English keyboard: nine keys give the Hungarian accented vowels, the small
 // letter unshifted and the capital shifted.
 #pragma once

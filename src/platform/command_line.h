@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's command line: --help and --version, read before any window system is opened so
 // that both work without a display; Qt's own options (-platform, -display, -style, ...) pass.
 #pragma once

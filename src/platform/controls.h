@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Builders for the controls of the layout tables: each takes the parent, the design name, the
 // place in twips and the content, so that a window's constructor reads like its table.
 #pragma once

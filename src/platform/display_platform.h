@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window system the program runs on. Always-on-top windows, centring and the background
 // painted by the server need X11: under XWayland the program asks Qt for xcb, and on a session
 // without any X server it says once what it has to do without.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random draws: r uniform in [0, 1), reseeded from the system clock before every draw; tests
 // hand in a fixed sequence instead.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lesson's windows name the classic Windows fonts; they are drawn with installed
 // metric-compatible families that carry every Hungarian letter (ő, ű, Ő, Ű included).
 #pragma once

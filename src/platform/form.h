@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A top-level window of the program: a client area sized in twips with the menu bar outside it,
 // an objectName equal to the window's short name, load and close handlers, and one default button.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Run-time failures and guarded handlers: a failure inside a guarded handler ends that handler
 // and leaves the window as it is at that moment.
 #pragma once

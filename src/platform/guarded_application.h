@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application object: no exception thrown in a handler ever reaches Qt's event loop.
 #pragma once
 

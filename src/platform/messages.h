@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every message of the program is a modal box with one OK button, a title and an icon kind; a
 // recording double stands in for it in tests.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture control: shows a scene stretched to the control, crisp at the screen's device pixel
 // ratio; two boxes showing the same scene in the same variant show "the same picture".
 #pragma once

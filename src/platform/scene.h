@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture is a scene: one or more drawings (an OpenMoji code such as "1F697", or "own:name" for
 // the project's own SVG) placed in rectangles of a fixed canvas, painted in one of three variants.
 #pragma once

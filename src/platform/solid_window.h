@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window whose whole content is one colour, left to the window system to paint: on X11 the
 // server fills it from the window's background pixel, so the window needs no backing store (a
 // maximised background would otherwise hold megabytes of pixels that never change).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Window placement and stacking: centring on the screen by the outer frame, and the topmost
 // state, changed without moving, resizing, hiding or re-creating the native window.
 #pragma once

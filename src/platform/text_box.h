@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A text box: single text, alignment, read-only or locked, a change signal on every change, and a
 // key-press hook that may replace each typed character before it is inserted.
 #pragma once

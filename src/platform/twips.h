@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Layouts are written in twips, as the lesson's window designs give them; 15 twips make one
 // logical pixel.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up measurements for the benchmark: with PITRENKA_PROBE set, every window's first exposure
 // and the first tick of the splash timer are printed with a monotonic time stamp, so that the
 // benchmark program can time a real start-up from the outside. Does nothing otherwise.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About window: the splash with which the program starts, and later the About box of the
 // Help menus, with the animated logo and the notepad that opens the longer information.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The top frame that Exercises 1 to 4 share: "Go to exercise:" and the five jump buttons.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lesson menu: five exercise buttons with their descriptions, "&End", and the Help menu.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The raised 3-D panel of the lesson menu's heading and the About window's frame: a bevelled
 // label whose text is a real label text, so screen readers read it like any other label.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shell's pictures: the program icon, the menu buttons' notebook and the About window's
 // notepad and logo frames.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opens windows by their short names. Each name has a factory; the factory also owns the window
 // values that outlive closing, so a reopened window is rebuilt in its design state and finds them
 // again.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windowing layer as the window manager sees it: centring by the outer frame, the topmost
 // switch, a maximised window and a real message box.
 #include "platform/controls.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shell's windows and Exercise 1 as the window manager sees them: the splash, the lesson menu
 // and Exercise 1 come up centred and topmost, the background maximised, the splash cannot be
 // closed by the learner, and Exercise 1's OnTop item changes nothing but the stacking state.

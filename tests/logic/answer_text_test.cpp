@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How every exercise tidies and compares a typed answer: spaces only are trimmed, a decomposed
 // letter is the letter, and otherwise the comparison is exact.
 #include "exercises/answer_text.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's command line: help and version end the program at once with 0, anything it does
 // not know ends it with 2 and a message, and Qt's own options let it start.
 #include "platform/command_line.h"

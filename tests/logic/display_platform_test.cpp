@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which window system the program asks Qt for, and what it says it lacks on the one it gets.
 #include "platform/display_platform.h"
 

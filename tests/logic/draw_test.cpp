@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random draws: positions from r, and a fresh-position draw that never spins.
 #include "platform/draw.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The gap-fill rules that need no window: the transcript and run ranges.
 #include "exercises/gap_fill/gap_fill_rules.h"
 #include "exercises/gap_fill/sentences.h"

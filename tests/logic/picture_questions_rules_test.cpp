@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercise 2 without its window: the four accepted answers, capitalising a typed answer and
 // collapsing its double spaces.
 #include "exercises/picture_questions/answer_rules.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A fresh program for each test: recorded messages, a fixed draw sequence, every window
 // registered anew (with fresh window values) and the shared values back at their start.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window manager's view of a window, read the way any X client reads it (xprop, xwininfo),
 // for the tests that run in the real X session.
 #pragma once

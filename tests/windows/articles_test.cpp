@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercise 1 (p01d1) driven as the learner drives it: seeded draws, typed answers, Enter.
 #include "test_session.h"
 

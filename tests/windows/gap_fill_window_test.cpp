@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window of Exercises 3 and 4 driven as a learner drives it: runs to their end, wrong
 // answers, switching between the two exercises, Plus, the key map and the values kept on close.
 #include "exercises/gap_fill/gap_fill_window.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every way from one working window to another: the lesson menu's five buttons, the jump buttons
 // "&1" to "&5" and Close of the exercise windows, as one table of where each click lands.
 #include "test_session.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercise 5 (lex1) driven as the learner drives it: typed nouns, Enter, the corner hint boxes.
 #include "test_session.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercise 2 (p01d2) driven as a learner drives it: ticking a picture's check box, typing into
 // its answer box through the key map, Enter, and the buttons and menus.
 #include "exercises/picture_questions/picture_table.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windowing layer on its own: a demo window with a default button, a multi-line box with a
 // key hook, the topmost switch, guarded handlers and the pictures.
 #include "exercises/register_windows.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up, the About window in both modes, the background and the lesson menu, driven as real
 // windows on the offscreen platform.
 #include "test_session.h"

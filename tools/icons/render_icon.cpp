@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build tool: renders the program's SVG icon into the PNG sizes of the hicolor icon theme.
 //   pitrenka_render_icon ICON.svg OUTDIR SIZE...   writes OUTDIR/SIZE.png for each size
 #include <QDir>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screenshot tour: drives the real windows under a private X display and saves one PNG per
 // step, message boxes included.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercise 1 from the lesson menu: before Start, in the middle of a run, a wrong answer, and
 // completion; it ends back at the menu.
 #include "tour.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercises 3 and 4: each before Start, in the middle of a run, after Plus and at completion of
 // both runs, with a wrong answer, the How-to message, the key help line and a switch inside the
 // window; it ends back at the menu.

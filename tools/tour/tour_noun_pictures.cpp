@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercise 5 from the lesson menu: before Start, a run with some pictures named and a hint shown,
 // a wrong answer, Solutions (All), and a full run to the congratulation; it ends back at the menu.
 #include "tour.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercise 2 from the lesson menu: before Start, a run with some pictures coloured and the key
 // reminder shown, the capital-letters warning, and completion; it ends back at the menu.
 #include "tour.h"

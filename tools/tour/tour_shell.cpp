@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up splash, the lesson menu over the background, and the About window in about mode
 // with its information message.
 #include "tour.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercise 1 (p01d1): the learner types "a" or "az" before each of 23 nouns; right answers go
 // to the transcript and are not asked again in the run.
 #pragma once

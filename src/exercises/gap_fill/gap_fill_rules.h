@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of the gap-fill runs that need no window: which positions a run asks and what a
 // solved sentence adds to the transcript.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The values of the gap-fill window that outlive its closing: the load handler does not reset
 // them, so a reopened window goes on from the sentence and the count it last had.
 #pragma once

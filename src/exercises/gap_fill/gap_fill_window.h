@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window of Exercises 3 and 4 (p01d3): a sentence in three boxes around its gap, a
 // transcript of the solved sentences, and a normal and a "Plus" run for each exercise.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The forty gap-fill sentences of Exercises 3 and 4: the text before the gap, the word that
 // fills it (empty where no verb belongs) and the text after it.
 #pragma once

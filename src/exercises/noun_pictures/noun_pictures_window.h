@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercise 5, the window lex1: twenty pictures to name in any order, a hint from each picture's
 // corner box, all solutions at once, and a new run from Start.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The twenty nouns of the picture exercise, each beside the picture that asks for it.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of Exercise 2 that need no window: the four accepted answers of a picture, and how a
 // typed answer is tidied and compared.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The values of the Exercise 2 window that outlive closing; load resets solvedCount and
 // currentItem only, so the lists and answers keep what they held when the window last closed.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercise 2 (p01d2): eight pictures, each with a yes/no question answered in a full sentence; a
 // solved picture turns from a line drawing into colour and its answer box locks.
 #pragma once

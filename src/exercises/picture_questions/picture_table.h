@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The eight pictures of Exercise 2 with their questions and the words the answers are built from.
 #pragma once
 
