@@ -58,9 +58,6 @@ struct ProbedRun {
 ProbedRun probedRun(const QString &program)
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PITRENKA_PROBE"), QStringLiteral("1"));
-    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     const long long started = monotonicNanoseconds();
     process.start(program, {});
@@ -91,7 +88,7 @@ void row(const char *what, double pitrenka, double bare, const char *unit, const
 
 void benchStartUp(const QString &folder)
 {
-    const QString pitrenka = folder + QStringLiteral("/../pitrenka");
+    const QString pitrenka = folder + QStringLiteral("/bench_probed_program");
     const QString bare = folder + QStringLiteral("/bench_bare_window");
     std::vector<double> splash, menuAfterTimer, menu, bareExposed, pitrenkaPeak, barePeak;
     for (int run = 0; run < kStartUpRuns; ++run) {

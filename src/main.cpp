@@ -9,13 +9,8 @@
 #include "platform/style.h"
 #include "platform/guarded_application.h"
 #include "platform/scene.h"
-#include "probe/expose_probe.h"
-#include "shell/navigation.h"
 #include "shell/program_pictures.h"
 #include "shell/window_registry.h"
-
-#include <QPushButton>
-#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -36,20 +31,6 @@ int main(int argc, char **argv)
     platform::reportUnavailableFeatures(program.name);
     platform::installAppearance();
     QApplication::setWindowIcon(platform::sceneIcon(shell::programIconScene()));
-
-    // For the benchmark: once the menu is up, open the About window and then Exercise 1 the way a
-    // learner does (its menu button), report the peak memory once Exercise 1 is drawn, and end.
-    probe::install([](const QString &window) {
-        if (window == shell::kMenu) {
-            QTimer::singleShot(0, qApp, [] {
-                shell::openAboutWindow(nullptr);
-                if (platform::Form *menu = shell::WindowRegistry::instance().find(shell::kMenu))
-                    menu->control<QPushButton>(QStringLiteral("Button1"))->click();
-            });
-        } else if (window == shell::kExercise1) {
-            probe::reportPeakMemoryOnceDrawn([] { shell::WindowRegistry::instance().endProgram(); });
-        }
-    });
 
     shell::WindowRegistry &registry = shell::WindowRegistry::instance();
     exercises::registerWindows(registry);

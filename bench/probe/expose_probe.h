@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Start-up measurements for the benchmark: with PITRENKA_PROBE set, every window's first exposure
-// and the first tick of the splash timer are printed with a monotonic time stamp, so that the
-// benchmark program can time a real start-up from the outside. Does nothing otherwise.
+// Start-up measurements for the benchmark's own programs: every window's first exposure and the
+// first tick of the splash timer are printed with a monotonic time stamp, so that the benchmark
+// program can time a real start-up from the outside.
 #pragma once
 
 #include <QString>
@@ -12,8 +12,6 @@
 #include <functional>
 
 namespace probe {
-
-bool requested();
 
 // Installs the probe; onExposed runs after a window's first exposure has been printed.
 void install(std::function<void(const QString &window)> onExposed = {});

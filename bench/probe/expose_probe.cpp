@@ -66,15 +66,8 @@ private:
 
 } // namespace
 
-bool requested()
-{
-    return qEnvironmentVariableIsSet("PITRENKA_PROBE");
-}
-
 void install(std::function<void(const QString &window)> onExposed)
 {
-    if (!requested())
-        return;
     QCoreApplication::instance()->installEventFilter(new Probe(std::move(onExposed)));
 }
 

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program started as a learner starts it, carrying the benchmark's probe: once the menu is up
+// it opens the About window and then Exercise 1 the way a learner does (its menu button), reports
+// the peak memory once Exercise 1 is drawn, and ends. The bench times it from the outside.
+#include "exercises/register_windows.h"
+#include "platform/guarded_application.h"
+#include "platform/scene.h"
+#include "platform/style.h"
+#include "probe/expose_probe.h"
+#include "shell/navigation.h"
+#include "shell/program_pictures.h"
+#include "shell/window_registry.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+int main(int argc, char **argv)
+{
+    platform::GuardedApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pitrenka"));
+    QApplication::setDesktopFileName(QStringLiteral("pitrenka"));
+    platform::installAppearance();
+    QApplication::setWindowIcon(platform::sceneIcon(shell::programIconScene()));
+
+    probe::install([](const QString &window) {
+        if (window == shell::kMenu) {
+            QTimer::singleShot(0, qApp, [] {
+                shell::openAboutWindow(nullptr);
+                if (platform::Form *menu = shell::WindowRegistry::instance().find(shell::kMenu))
+                    menu->control<QPushButton>(QStringLiteral("Button1"))->click();
+            });
+        } else if (window == shell::kExercise1) {
+            probe::reportPeakMemoryOnceDrawn([] { shell::WindowRegistry::instance().endProgram(); });
+        }
+    });
+
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    exercises::registerWindows(registry);
+    if (!registry.open(shell::kAbout))
+        return 1;
+    return QApplication::exec();
+}

@@ -1,0 +1,448 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "monkey.h"
+
+#include "exercises/articles/word_table.h"
+#include "exercises/gap_fill/gap_fill_window.h"
+#include "exercises/gap_fill/sentences.h"
+#include "exercises/noun_pictures/noun_table.h"
+#include "exercises/picture_questions/answer_rules.h"
+#include "exercises/picture_questions/picture_table.h"
+#include "input/hungarian_keys.h"
+#include "platform/form.h"
+#include "platform/text_box.h"
+#include "shell/navigation.h"
+#include "shell/window_registry.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+namespace monkey {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The windows a learner works in: exactly one of them is open between two steps.
+const QStringList kWorkingWindows{u"alap"_s, u"p01d1"_s, u"p01d2"_s, u"p01d3"_s, u"lex1"_s};
+
+// Every key of the English keyboard that the answer boxes map, and some that they do not.
+const QString kTypedKeys = u"abcdefghijklmnopqrstuvwxyz ABEIOU'\";:`~\\|[{-_0)]}=+.,?!"_s;
+
+QList<QWidget *> visibleTopLevels()
+{
+    QList<QWidget *> shown;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible())
+            continue;
+        if (auto *form = qobject_cast<platform::Form *>(w); form && form->isClosing())
+            continue;
+        if (qobject_cast<QMenu *>(w))
+            continue;
+        shown << w;
+    }
+    return shown;
+}
+
+QString describe(const QWidget *w)
+{
+    if (!w)
+        return u"(none)"_s;
+    QString name = w->objectName();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        name += u" \""_s + button->text() + u'"';
+    if (w->window() != w)
+        name = w->window()->objectName() + u'/' + name;
+    return name;
+}
+
+} // namespace
+
+bool CountingApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        ++escaped;
+        lastEscape = QString::fromUtf8(e.what());
+    } catch (...) {
+        ++escaped;
+        lastEscape = u"unknown exception"_s;
+    }
+    return false;
+}
+
+double SeededDraw::next()
+{
+    const int roll = int(m_random() % 50);
+    if (roll == 0)
+        return std::nextafter(1.0, 0.0); // the largest value a draw can give
+    if (roll == 1)
+        return 0.0;
+    return std::uniform_real_distribution<double>(0.0, 1.0)(m_random);
+}
+
+Monkey::Monkey(Options options, Hands &hands) : m_options(std::move(options)), m_hands(hands), m_random(m_options.seed)
+{
+}
+
+void Monkey::printReplay(const Options &options, int actions)
+{
+    std::fprintf(stderr, "monkey: seed %llu, %d actions; replay with: %s\n",
+                 static_cast<unsigned long long>(options.seed), actions,
+                 qPrintable(options.replayCommand.arg(options.seed).arg(actions)));
+    std::fflush(stderr);
+}
+
+QString Monkey::run()
+{
+    m_baseLoopLevel = QThread::currentThread()->loopLevel();
+    QEventLoop loop;
+    m_baseLoopLevel = QThread::currentThread()->loopLevel() + 1;
+    QTimer::singleShot(0, &loop, [this] { tick(); });
+    QTimer done;
+    done.setInterval(20);
+    QObject::connect(&done, &QTimer::timeout, &loop, [this, &loop] {
+        if (m_stopping && QThread::currentThread()->loopLevel() == m_baseLoopLevel)
+            loop.quit();
+    });
+    done.start();
+    loop.exec();
+    return m_failure;
+}
+
+void Monkey::fail(const QString &why)
+{
+    if (m_stopping)
+        return;
+    m_failure = u"after action %1 (%2): %3"_s.arg(m_done).arg(m_lastAction, why);
+    std::fprintf(stderr, "monkey: FAILED %s\n", qPrintable(m_failure));
+    printReplay(m_options, m_done);
+    m_stopping = true;
+    unwind();
+}
+
+void Monkey::unwind()
+{
+    // Every box still up is answered so that the nested loops return and the run can end.
+    for (int guard = 0; guard < 50; ++guard) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->done(0);
+        else
+            modal->close();
+    }
+    if (QThread::currentThread()->loopLevel() > m_baseLoopLevel)
+        QTimer::singleShot(10, qApp, [this] { unwind(); });
+}
+
+void Monkey::tick()
+{
+    if (m_stopping)
+        return;
+    const QString broken = check();
+    if (!broken.isEmpty()) {
+        fail(broken);
+        return;
+    }
+    if (m_done >= m_options.actions) {
+        m_stopping = true;
+        unwind();
+        return;
+    }
+    // The next step is queued first: when this one opens a message box, the learner goes on
+    // inside the box's own event loop.
+    ++m_done;
+    if (chance(4)) {
+        // A pause: timers (a button's animated click, the splash) run before the next step, and
+        // a message box stays up a while.
+        const int ms = pick(chance(70) ? 30 : 200);
+        m_lastAction = u"wait %1 ms"_s.arg(ms);
+        QTimer::singleShot(ms, qApp, [this] { tick(); });
+        return;
+    }
+    QTimer::singleShot(0, qApp, [this] { tick(); });
+    act();
+}
+
+QString Monkey::check()
+{
+    auto *app = static_cast<CountingApplication *>(qApp);
+    if (app->escaped > 0)
+        return u"an exception reached the event loop: "_s + app->lastEscape;
+
+    // Every box that runs its own loop is visible, and so is its parent.
+    if (QThread::currentThread()->loopLevel() > m_baseLoopLevel) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return u"a nested event loop runs with no modal window"_s;
+        if (!modal->isVisible())
+            return u"an invisible modal window blocks the program: "_s + describe(modal);
+    }
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box || !box->isVisible())
+            continue;
+        if (box->parentWidget() && !box->parentWidget()->isVisible())
+            return u"a message box is up over a hidden window: "_s + describe(box->parentWidget());
+    }
+
+    // Exactly one working window, unless the program has been asked to end.
+    int working = 0;
+    QStringList names;
+    for (const QString &name : kWorkingWindows) {
+        if (platform::Form *form = shell::WindowRegistry::instance().find(name)) {
+            if (form->isVisible()) {
+                ++working;
+                names << name;
+            }
+        }
+    }
+    if (working == 0 && m_restarts >= 0) {
+        bool anyForm = false;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            anyForm = anyForm || (qobject_cast<platform::Form *>(w) && w->isVisible() && w->objectName() != u"hatter"_s
+                                  && w->objectName() != u"sobre"_s);
+        if (!anyForm) {
+            // The learner ended the program (the menu's End, its close box): start it again.
+            ++m_restarts;
+            shell::openWindow(u"alap"_s);
+            return {};
+        }
+        return u"no working window is open"_s;
+    }
+    if (working > 1)
+        return u"more than one working window is open: "_s + names.join(u", "_s);
+
+    // Runs: no position twice, counts in range.
+    if (auto *gap = qobject_cast<exercises::gap_fill::GapFillWindow *>(
+            shell::WindowRegistry::instance().find(u"p01d3"_s))) {
+        const auto &values = gap->values();
+        if (values.currentItem < 0 || values.currentItem >= exercises::gap_fill::kSentenceCount)
+            return u"gap fill: position %1 out of range"_s.arg(values.currentItem);
+        if (values.askedCount < 0 || values.askedCount > exercises::gap_fill::kSentenceCount)
+            return u"gap fill: %1 sentences asked"_s.arg(values.askedCount);
+    }
+    for (const QString &name : {u"p01d1"_s, u"p01d3"_s}) {
+        platform::Form *form = shell::WindowRegistry::instance().find(name);
+        if (!form)
+            continue;
+        auto *transcript = form->findChild<QLabel *>(u"Label3"_s);
+        const QString shown = name == u"p01d1"_s
+                                  ? form->findChild<platform::TextBox *>(u"Text1"_s)->text()
+                                  : form->findChild<platform::TextBox *>(u"Text2"_s)->text() + u'|'
+                                        + form->findChild<platform::TextBox *>(u"Text3"_s)->text();
+        auto &[owner, run] = m_runs[form];
+        if (owner != form) {
+            owner = form;
+            run = Run{};
+        }
+        const qsizetype length = transcript->text().size();
+        if (length == 0 || length < run.transcriptLength)
+            run.asked.clear();
+        run.transcriptLength = length;
+        if (shown == run.lastShown || shown == u"|"_s || shown.isEmpty())
+            continue;
+        run.lastShown = shown;
+        if (!run.asked.insert(shown).second)
+            return name + u": asked twice in one run: "_s + shown;
+    }
+    return {};
+}
+
+QWidget *Monkey::targetWindow()
+{
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible() && chance(85))
+        return modal;
+    if (QWidget *active = QApplication::activeWindow(); active && active->isVisible() && chance(70))
+        return active;
+    const QList<QWidget *> shown = visibleTopLevels();
+    return shown.isEmpty() ? nullptr : shown.at(pick(int(shown.size())));
+}
+
+QWidget *Monkey::randomControl(QWidget *window)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->window() != window || w->width() < 3 || w->height() < 3)
+            continue;
+        if (qobject_cast<QAbstractButton *>(w)) {
+            controls << w << w << w; // buttons are what learners click most
+        } else if (qobject_cast<QTextEdit *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<QFrame *>(w)) {
+            controls << w;
+        }
+    }
+    return controls.isEmpty() ? window : controls.at(pick(int(controls.size())));
+}
+
+QString Monkey::randomText(int length)
+{
+    QString text;
+    text.reserve(length);
+    for (int k = 0; k < length; ++k) {
+        const int roll = pick(20);
+        if (roll == 0)
+            text += u"  "_s;
+        else if (roll == 1)
+            text += QChar(0x00a0);
+        else if (roll == 2)
+            text += QChar(u'\n');
+        else
+            text += kTypedKeys.at(pick(int(kTypedKeys.size())));
+    }
+    return text.left(length);
+}
+
+QString Monkey::expectedAnswer(QWidget *window)
+{
+    const QString name = window->objectName();
+    if (name == u"p01d1"_s) {
+        const QString noun = window->findChild<platform::TextBox *>(u"Text1"_s)->text();
+        for (const auto &word : exercises::articles::wordTable())
+            if (word.noun == noun)
+                return word.article;
+    } else if (name == u"p01d3"_s) {
+        auto *gap = static_cast<exercises::gap_fill::GapFillWindow *>(window);
+        const int k = gap->values().currentItem;
+        if (k >= 0 && k < exercises::gap_fill::kSentenceCount)
+            return exercises::gap_fill::sentences()[std::size_t(k)].answer;
+    } else if (name == u"p01d2"_s) {
+        static const QRegularExpression boxName(u"^Text1\\((\\d)\\)$"_s);
+        QWidget *focus = window->focusWidget();
+        const auto match = boxName.match(focus ? focus->objectName() : QString());
+        if (match.hasMatch()) {
+            const auto &q = exercises::picture_questions::pictureTable().at(std::size_t(match.captured(1).toInt()));
+            const auto answers = exercises::picture_questions::expectedAnswers(q.reply, q.subject, q.pronoun, q.predicate);
+            const QString forms[] = {answers.answerFull, answers.answerShort, answers.answerBare, answers.answerPronoun};
+            return forms[pick(4)];
+        }
+    } else if (name == u"lex1"_s) {
+        const auto &nouns = exercises::noun_pictures::nounPictures();
+        return nouns.at(std::size_t(pick(int(nouns.size())))).noun;
+    }
+    return {};
+}
+
+QChar Monkey::randomAccessKey(QWidget *window)
+{
+    QString keys;
+    static const QRegularExpression mnemonic(u"&([^&])"_s);
+    auto collect = [&keys](const QString &caption) {
+        for (const auto &m : mnemonic.globalMatch(caption))
+            keys += m.captured(1).toLower();
+    };
+    for (auto *button : window->findChildren<QAbstractButton *>())
+        if (button->isVisible())
+            collect(button->text());
+    if (auto *form = qobject_cast<QMainWindow *>(window))
+        for (QAction *menu : form->menuBar()->actions())
+            collect(menu->text());
+    return keys.isEmpty() ? QChar(u'x') : keys.at(pick(int(keys.size())));
+}
+
+void Monkey::act()
+{
+    QWidget *window = targetWindow();
+    if (!window) {
+        m_lastAction = u"nothing to act on"_s;
+        return;
+    }
+    const QString where = describe(window);
+    const int roll = pick(1000);
+    if (roll < 300) {
+        QWidget *control = randomControl(window);
+        m_lastAction = u"click "_s + describe(control);
+        m_hands.click(control);
+    } else if (roll < 430) {
+        const QString text = randomText(1 + pick(chance(80) ? 3 : 30));
+        m_lastAction = u"type into "_s + where;
+        m_hands.type(window, text);
+    } else if (roll < 520) {
+        const QString answer = expectedAnswer(window);
+        m_lastAction = u"answer \""_s + answer + u"\" in "_s + where;
+        if (!answer.isEmpty())
+            m_hands.type(window, input::keysForWord(answer));
+        if (chance(70))
+            m_hands.key(window, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+    } else if (roll < 640) {
+        const int kind = pick(3);
+        if (kind == 0) {
+            m_lastAction = u"Enter in "_s + where;
+            m_hands.key(window, chance(80) ? Qt::Key_Return : Qt::Key_Enter, Qt::NoModifier, u"\r"_s);
+        } else if (kind == 1) {
+            const int count = 2 + pick(4);
+            m_lastAction = u"%1 Enters at once in "_s.arg(count) + where;
+            m_hands.burst(window, std::vector<std::pair<int, Qt::KeyboardModifiers>>(
+                                      std::size_t(count), {Qt::Key_Return, Qt::NoModifier}));
+        } else {
+            m_lastAction = u"held Enter in "_s + where;
+            m_hands.key(window, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+            for (int k = pick(6); k >= 0; --k)
+                m_hands.key(window, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
+        }
+    } else if (roll < 740) {
+        const QChar letter = randomAccessKey(window);
+        const int key = letter.isDigit() ? Qt::Key_0 + letter.digitValue() : Qt::Key_A + (letter.unicode() - u'a');
+        if (chance(40)) {
+            m_lastAction = u"Alt+%1 and Enter at once in "_s.arg(letter) + where;
+            m_hands.burst(window, {{key, Qt::AltModifier}, {Qt::Key_Return, Qt::NoModifier}});
+        } else {
+            m_lastAction = u"Alt+%1 in "_s.arg(letter) + where;
+            m_hands.key(window, key, Qt::AltModifier, QString());
+        }
+    } else if (roll < 800) {
+        const int kind = pick(4);
+        static const int keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Space};
+        static const char *names[] = {"Tab", "Shift+Tab", "Escape", "Space"};
+        m_lastAction = QString::fromLatin1(names[kind]) + u" in "_s + where;
+        m_hands.key(window, keys[kind], kind == 1 ? Qt::ShiftModifier : Qt::NoModifier,
+                    kind == 3 ? u" "_s : kind == 2 ? u"\x1b"_s : QString());
+    } else if (roll < 840) {
+        const bool large = chance(m_options.largePastePercent);
+        const int length = large ? m_options.maxPaste / 2 + pick(m_options.maxPaste / 2 + 1) : 1 + pick(chance(90) ? 40 : 5000);
+        m_lastAction = u"paste %1 characters into "_s.arg(length) + where;
+        m_hands.paste(window, randomText(length));
+    } else if (roll < 880) {
+        auto *form = qobject_cast<QMainWindow *>(window);
+        QList<QAction *> items;
+        if (form && !QApplication::activeModalWidget())
+            for (QMenu *menu : form->menuBar()->findChildren<QMenu *>())
+                for (QAction *item : menu->actions())
+                    if (!item->isSeparator() && item->isEnabled())
+                        items << item;
+        if (items.isEmpty()) {
+            m_lastAction = u"no menu item in "_s + where;
+            return;
+        }
+        QAction *item = items.at(pick(int(items.size())));
+        m_lastAction = u"menu item "_s + item->objectName() + u" of "_s + where;
+        item->trigger();
+    } else if (roll < 880 + 10 * m_options.closeBoxPercent) {
+        m_lastAction = u"close box of "_s + where;
+        m_hands.closeBox(window);
+    } else {
+        static const QString commits = u"'\";`-0=[]\\aeo"_s;
+        const QString text(commits.at(pick(int(commits.size()))));
+        m_lastAction = u"input method commits "_s + text + u" in "_s + where;
+        m_hands.commit(window, text);
+
+    }
+}
+
+} // namespace monkey
