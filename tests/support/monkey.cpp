@@ -187,13 +187,22 @@ QString Monkey::check()
     if (app->escaped > 0)
         return u"an exception reached the event loop: "_s + app->lastEscape;
 
-    // Every box that runs its own loop is visible, and so is its parent.
+    // Every box that runs its own loop is visible. A box just answered still runs its loop until
+    // control gets back to it, so only a state that lasts counts.
+    QString unseen;
     if (QThread::currentThread()->loopLevel() > m_baseLoopLevel) {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal)
-            return u"a nested event loop runs with no modal window"_s;
-        if (!modal->isVisible())
-            return u"an invisible modal window blocks the program: "_s + describe(modal);
+            unseen = u"a nested event loop runs with no modal window"_s;
+        else if (!modal->isVisible())
+            unseen = u"an invisible modal window blocks the program: "_s + describe(modal);
+    }
+    if (unseen.isEmpty()) {
+        m_unseenSince.invalidate();
+    } else if (!m_unseenSince.isValid()) {
+        m_unseenSince.start();
+    } else if (m_unseenSince.elapsed() > 1000) {
+        return unseen + u" (for a second)"_s;
     }
     for (QWidget *w : QApplication::topLevelWidgets()) {
         auto *box = qobject_cast<QMessageBox *>(w);
@@ -333,7 +342,7 @@ QString Monkey::expectedAnswer(QWidget *window)
             return forms[pick(4)];
         }
     } else if (name == u"lex1"_s) {
-        const auto &nouns = exercises::noun_pictures::nounPictures();
+        const auto &nouns = exercises::nounPictures();
         return nouns.at(std::size_t(pick(int(nouns.size())))).noun;
     }
     return {};

@@ -9,6 +9,7 @@
 #include "platform/draw.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -102,6 +103,7 @@ private:
     QString m_lastAction;
     QPointer<QWidget> m_lastTarget;
     int m_restarts = 0;
+    QElapsedTimer m_unseenSince;
 
     struct Run {
         QString lastShown;

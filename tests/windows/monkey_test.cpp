@@ -8,6 +8,7 @@
 
 #include "platform/messages.h"
 #include "shell/navigation.h"
+#include "shell/window_registry.h"
 
 #include <QTest>
 

@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fast keys against real message boxes: a jump's access key and Enter pressed in one burst after a
+// wrong answer (the wrong-answer box comes up before the jump's animated click lands), and a held
+// Enter. The jump finishes once the box is answered, and exactly one working window is left.
+#include "monkey.h"
+#include "offscreen_hands.h"
+#include "test_session.h"
+
+#include "platform/form.h"
+#include "platform/messages.h"
+#include "platform/text_box.h"
+#include "shell/navigation.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kWorkingWindows{u"alap"_s, u"p01d1"_s, u"p01d2"_s, u"p01d3"_s, u"lex1"_s};
+
+QStringList openWorkingWindows()
+{
+    QStringList open;
+    for (const QString &name : TestSession::openWindows())
+        if (kWorkingWindows.contains(name))
+            open << name;
+    return open;
+}
+
+// Lets the program run for ms, answering every message box that is up after boxDelay ms.
+QStringList runAnsweringBoxes(OffscreenHands &hands, int ms, int boxDelay)
+{
+    QStringList seen;
+    QElapsedTimer clock;
+    clock.start();
+    QElapsedTimer boxUp;
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            boxUp.invalidate();
+            continue;
+        }
+        if (!boxUp.isValid()) {
+            boxUp.start();
+            seen << box->text();
+        }
+        if (boxUp.elapsed() >= boxDelay) {
+            // Answered from inside the box's own loop: this loop runs in it.
+            hands.key(box, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+            boxUp.invalidate();
+        }
+    }
+    TestSession::settle();
+    return seen;
+}
+
+} // namespace
+
+class BurstTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void jumpAndEnterInOneBurst_data();
+    void jumpAndEnterInOneBurst();
+    void heldEnterAnswersOnce();
+};
+
+void BurstTest::jumpAndEnterInOneBurst_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("pick");      // a control clicked after Start, if any
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("jumpKey");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("Exercise 1, Alt+2") << 1 << u"p01d1"_s << QString() << u"x"_s << int(Qt::Key_2) << u"p01d2"_s;
+    QTest::newRow("Exercise 2, Alt+3") << 2 << u"p01d2"_s << u"Check1(0)"_s << u"x"_s << int(Qt::Key_3)
+                                       << u"p01d3"_s;
+    QTest::newRow("Exercise 3, Alt+5") << 3 << u"p01d3"_s << QString() << u"x"_s << int(Qt::Key_5) << u"lex1"_s;
+    QTest::newRow("Exercise 5, Alt+L (Close)") << 5 << u"lex1"_s << QString() << QString() << int(Qt::Key_L)
+                                               << u"alap"_s;
+}
+
+void BurstTest::jumpAndEnterInOneBurst()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, window);
+    QFETCH(QString, pick);
+    QFETCH(QString, typed);
+    QFETCH(int, jumpKey);
+    QFETCH(QString, target);
+
+    TestSession session;
+    platform::setMessages(nullptr);
+    OffscreenHands hands;
+    platform::Form *form = shell::openExercise(exercise);
+    QVERIFY(form);
+    hands.click(form->control<QPushButton>(u"Command1"_s));
+    if (!pick.isEmpty())
+        hands.click(form->control<QWidget>(pick));
+    hands.type(form, typed);
+
+    hands.burst(form, {{jumpKey, Qt::AltModifier}, {Qt::Key_Return, Qt::NoModifier}});
+    const QStringList boxes = runAnsweringBoxes(hands, 600, 250);
+
+    QCOMPARE(boxes.size(), 1); // the wrong answer (Exercise 5: the empty answer)
+    QCOMPARE(openWorkingWindows(), QStringList{target});
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void BurstTest::heldEnterAnswersOnce()
+{
+    // Exercise 3 with a sentence whose verb may be left out: an empty answer is right for it, and
+    // only a fresh press of Enter may give it.
+    TestSession session({0.2, 0.3, 0.55, 0.6}); // positions 2, 3, 6 and 7 take the empty answer
+    OffscreenHands hands;
+    platform::Form *form = shell::openExercise(3);
+    QVERIFY(form);
+    hands.click(form->control<QPushButton>(u"Command1"_s));
+    auto *transcript = form->control<QLabel>(u"Label3"_s);
+    hands.key(form, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+    const QString afterPress = transcript->text();
+    QVERIFY(!afterPress.isEmpty());
+    for (int k = 0; k < 10; ++k)
+        hands.key(form, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
+    QCOMPARE(transcript->text(), afterPress);
+}
+
+QTEST_MAIN(BurstTest)
+#include "burst_test.moc"
