@@ -7,6 +7,7 @@
 // Needs a display (run it under xvfb-run -a when there is none).
 #include "exercises/register_windows.h"
 #include "platform/style.h"
+#include "robustness_rows.h"
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "platform/scene.h"
@@ -234,6 +235,8 @@ int main(int argc, char **argv)
     exercises::registerWindows(registry);
     registry.setOnEnd([] {});
     benchWindows();
+    bench::benchOpenCloseRounds(qEnvironmentVariableIsSet("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 1000);
+    bench::benchLongPaste();
     benchPictures();
     registry.clear();
     platform::setMessages(nullptr);

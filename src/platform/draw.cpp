@@ -4,6 +4,7 @@
 
 #include "platform/draw.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -48,7 +49,9 @@ int drawPosition(Draw &source, int first, int count)
     double r = source.next();
     if (!(r >= 0.0 && r < 1.0))
         r = 0.0;
-    return static_cast<int>(std::floor(count * r + first));
+    // For r just below 1, count * r + first rounds to first + count: the position past the end.
+    const int position = static_cast<int>(std::floor(count * r + first));
+    return count > 0 ? std::clamp(position, first, first + count - 1) : first;
 }
 
 std::optional<int> drawFresh(Draw &source, int lo, int hi, const std::function<bool(int)> &isFresh)

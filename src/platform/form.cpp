@@ -5,6 +5,7 @@
 #include "platform/form.h"
 
 #include "platform/guarded.h"
+#include "platform/messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,8 +13,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 namespace platform {
 
@@ -40,7 +39,6 @@ Form::Form(const QString &name, TwipsSize clientSize, FormStyle style) : m_style
         m_client->setFixedSize(clientSize.toPixels());
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
-    qApp->installEventFilter(this);
 }
 
 void Form::setDefaultButton(QPushButton *button)
@@ -49,7 +47,12 @@ void Form::setDefaultButton(QPushButton *button)
         m_defaultButton->setDefault(false);
     m_defaultButton = button;
     if (button)
-        button->setDefault(true); // only the look: the key itself is handled by eventFilter
+        button->setDefault(true); // only the look: the key itself is handled by keyPressEvent
+}
+
+bool Form::hasUsableDefaultButton() const
+{
+    return m_defaultButton && m_defaultButton->isVisible() && m_defaultButton->isEnabled();
 }
 
 void Form::closeWithoutHandler()
@@ -85,6 +88,12 @@ void Form::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
+    // A handler below a message box still runs on this window: it closes once the box is answered.
+    if (messagesUp() > 0) {
+        event->ignore();
+        afterMessages(this, [this] { close(); });
+        return;
+    }
     // A window without a control box cannot be closed by the learner, whatever the window
     // manager still offers (some keep a close button or Alt+F4 despite the hints).
     if (!m_style.controlBox && event->spontaneous() && !m_skipHandler) {
@@ -92,43 +101,37 @@ void Form::closeEvent(QCloseEvent *event)
         return;
     }
     m_closing = true;
-    qApp->removeEventFilter(this);
     if (!m_skipHandler)
         guarded([this] { closeHandler(); });
     event->accept();
     Q_EMIT closed();
 }
 
-bool Form::pressDefaultButton(QWidget *from)
+void Form::keyPressEvent(QKeyEvent *event)
 {
-    // A focused button takes Enter itself, as it does on every desktop.
-    if (auto *button = qobject_cast<QAbstractButton *>(from); button && button->isEnabled()) {
-        button->click();
-        return true;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
+        QMainWindow::keyPressEvent(event);
+        return;
     }
-    if (m_defaultButton && m_defaultButton->isVisible() && m_defaultButton->isEnabled()) {
+    // Only a fresh press answers: a held Enter would give answers to questions never seen.
+    if (m_closing || event->isAutoRepeat()) {
+        event->accept();
+        return;
+    }
+    // A focused push button takes Enter itself, as it does on every desktop.
+    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    if (focused && focused->isVisible() && focused->isEnabled()) {
+        event->accept();
+        focused->click();
+        return;
+    }
+    if (hasUsableDefaultButton()) {
+        event->accept();
         m_defaultButton->click();
-        return true;
+        return;
     }
-    return false;
-}
-
-bool Form::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return false;
-    auto *widget = static_cast<QWidget *>(watched);
-    if (widget->window() != this)
-        return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-        return false;
-    if (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
-        return false;
-    if (pressDefaultButton(widget))
-        return true;
-    // No usable default button: a multi-line box gets its line break, a single-line one nothing.
-    return false;
+    event->ignore();
 }
 
 } // namespace platform

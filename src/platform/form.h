@@ -35,10 +35,12 @@ public:
     // Runs once, after the controls are built in their design state and before the first show.
     virtual void load() {}
 
-    // Enter or Return anywhere in the window presses this button while it is visible and enabled.
+    // Enter or Return anywhere in the window presses this button while it is visible and enabled;
+    // on a focused push button Enter presses that button instead. A held key's repeats press nothing.
     void setDefaultButton(QPushButton *button);
     void clearDefaultButton() { setDefaultButton(nullptr); }
     QPushButton *defaultButton() const { return m_defaultButton; }
+    bool hasUsableDefaultButton() const;
 
     // True from the moment the window starts closing; a closing window is no longer "open".
     bool isClosing() const { return m_closing; }
@@ -67,11 +69,11 @@ protected:
     virtual void closeHandler() {}
 
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Enter reaches the window when the focused control leaves it (check boxes, one-line boxes).
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     [[noreturn]] static void failMissingControl(const QString &name);
-    bool pressDefaultButton(QWidget *from);
 
     QWidget *m_client = nullptr;
     FormStyle m_style;

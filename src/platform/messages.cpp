@@ -4,8 +4,14 @@
 
 #include "platform/messages.h"
 
+#include "platform/form.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <utility>
 
 namespace platform {
 
@@ -27,6 +33,49 @@ QMessageBox::Icon toQtIcon(MessageIcon icon)
 }
 
 Messages *g_override = nullptr;
+int g_up = 0;
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>> g_waiting;
+
+// The window a box belongs to: the active one while it is shown and not closing, else none (the
+// box then stands alone, above everything, rather than over a window that is going away).
+QWidget *ownerForBox()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (!active || !active->isVisible())
+        return nullptr;
+    if (auto *form = qobject_cast<Form *>(active); form && form->isClosing())
+        return nullptr;
+    return active;
+}
+
+// Answers the box when its window is hidden, so that no modal box is ever left up unseen over a
+// window the learner can no longer reach; what the learner typed stays where it was.
+class CloseWithOwner : public QObject {
+public:
+    CloseWithOwner(QMessageBox *box, QWidget *owner) : QObject(box), m_box(box) { owner->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Hide || event->type() == QEvent::Close) && m_box)
+            m_box->done(QMessageBox::Ok);
+        return false;
+    }
+
+private:
+    QPointer<QMessageBox> m_box;
+};
+
+void runWaiting()
+{
+    if (g_up > 0)
+        return;
+    auto waiting = std::exchange(g_waiting, {});
+    for (auto &[context, f] : waiting) {
+        if (context)
+            f();
+    }
+}
 
 } // namespace
 
@@ -37,13 +86,39 @@ void QtMessages::show(const QString &title, const QString &text, MessageIcon ico
     // The texts join paragraphs with CR LF; the box wants plain line feeds.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QMessageBox box(toQtIcon(icon), title, shown, QMessageBox::Ok, QApplication::activeWindow());
-    box.setObjectName(QStringLiteral("messageBox"));
-    box.setTextFormat(Qt::PlainText);
+    // On the heap and guarded: the box must never be a stack object that a closing window deletes
+    // as its child while the box's own loop runs.
+    QWidget *owner = ownerForBox();
+    QPointer<QMessageBox> box = new QMessageBox(toQtIcon(icon), title, shown, QMessageBox::Ok, owner);
+    box->setObjectName(QStringLiteral("messageBox"));
+    box->setTextFormat(Qt::PlainText);
     // The working windows stay on top of the desktop; the message must come above them.
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    box->setDefaultButton(QMessageBox::Ok);
+    if (owner)
+        new CloseWithOwner(box, owner);
+    ++g_up;
+    box->exec();
+    --g_up;
+    if (box)
+        box->deleteLater();
+    // A close or jump that came while the box was up runs once the handler that showed it is done.
+    if (g_up == 0 && !g_waiting.empty())
+        QTimer::singleShot(0, qApp, &runWaiting);
+}
+
+int messagesUp()
+{
+    return g_up;
+}
+
+void afterMessages(QObject *context, std::function<void()> f)
+{
+    if (g_up == 0) {
+        f();
+        return;
+    }
+    g_waiting.emplace_back(context, std::move(f));
 }
 
 Messages &messages()

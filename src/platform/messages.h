@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -55,6 +56,13 @@ private:
 // The message service in use; the real boxes unless a test or the tour installs another.
 Messages &messages();
 void setMessages(Messages *service); // nullptr restores the real boxes
+
+// How many real message boxes are up; each runs its own event loop below the handler that showed it.
+int messagesUp();
+
+// Runs f at once when no message box is up; otherwise once the last box has been answered and the
+// handlers below it have finished. Dropped when context is gone by then.
+void afterMessages(QObject *context, std::function<void()> f);
 
 // Shows a message: shorthand for messages().show(...).
 void showMessage(const QString &title, const QString &text, MessageIcon icon, bool beep = false);

@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -66,6 +67,9 @@ void installAppearance()
     installFontSubstitutions();
     QApplication::setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     installProgramStyle();
+    // The style caches a pixmap per control state, and windows are built anew on every opening:
+    // a small cache keeps a long session's memory flat.
+    QPixmapCache::setCacheLimit(1024);
 }
 
 } // namespace platform

@@ -4,7 +4,11 @@
 
 #include "platform/text_box.h"
 
+#include "platform/form.h"
+
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -78,22 +82,44 @@ void TextBox::replaceSelection(const QString &text)
     setTextCursor(cursor);
 }
 
+int TextBox::room() const
+{
+    return kMaxLength - (document()->characterCount() - 1) + selectionLength();
+}
+
+char16_t TextBox::mapped(char16_t code) const
+{
+    if (!m_keyHook)
+        return code;
+    const char16_t original = code;
+    try {
+        m_keyHook(code);
+    } catch (...) {
+        code = original; // a failing hook lets the character pass
+    }
+    return code;
+}
+
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
-    if (!m_acceptsLineBreaks && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        event->accept();
-        return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // The window presses its default button (or refuses the key); a box for one line never
+        // takes a line break, whatever the window does with the key.
+        const auto *form = qobject_cast<const Form *>(window());
+        if (!m_acceptsLineBreaks || (form && form->hasUsableDefaultButton()) || room() < 1) {
+            event->ignore();
+            return;
+        }
     }
     const bool typed = event->text().size() == 1 && event->text().at(0).isPrint()
                        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (m_keyHook && typed && !isReadOnly()) {
+    if (typed && !isReadOnly() && room() < 1) {
+        event->accept(); // the box is full
+        return;
+    }
+    if (typed && !isReadOnly()) {
         const char16_t original = event->text().at(0).unicode();
-        char16_t code = original;
-        try {
-            m_keyHook(code);
-        } catch (...) {
-            code = original; // a failing hook lets the character pass
-        }
+        const char16_t code = mapped(original);
         if (code != original) {
             QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(QChar(code)),
                                event->isAutoRepeat(), ushort(event->count()));
@@ -103,6 +129,44 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         }
     }
     QTextEdit::keyPressEvent(event);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    QString commit = event->commitString();
+    // A dead key or compose sequence that gives one character is a typed key like any other.
+    if (commit.size() == 1 && event->preeditString().isEmpty())
+        commit = QString(QChar(mapped(commit.at(0).unicode())));
+    const int free = room() + int(event->replacementLength());
+    if (commit.size() > free)
+        commit.truncate(qMax(0, free));
+    if (commit == event->commitString()) {
+        QTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent replaced(event->preeditString(), event->attributes());
+    replaced.setCommitString(commit, event->replacementStart(), event->replacementLength());
+    QTextEdit::inputMethodEvent(&replaced);
+    event->setAccepted(replaced.isAccepted());
+}
+
+void TextBox::insertFromMimeData(const QMimeData *source)
+{
+    if (isReadOnly() || !source || !source->hasText())
+        return;
+    // Pasted text stays as it is (no key map), but no longer than the box takes: cut before it
+    // reaches the document, so that a huge paste costs no more than a short one.
+    QString text = source->text();
+    const int free = room();
+    if (free < 1)
+        return;
+    if (text.size() > free) {
+        text.truncate(free);
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    textCursor().insertText(text);
+    ensureCursorVisible();
 }
 
 void TextBox::focusInEvent(QFocusEvent *event)

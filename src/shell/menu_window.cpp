@@ -110,11 +110,14 @@ void MenuWindow::load()
 
 void MenuWindow::openExerciseAndClose(int exercise)
 {
-    // An exercise whose window is not there (yet) leaves the menu as it is.
-    if (!openExercise(exercise))
-        return;
-    m_leavingForExercise = true;
-    close();
+    // An exercise whose window is not there (yet) leaves the menu as it is; one asked for while a
+    // message box is up opens once the box is answered.
+    platform::afterMessages(this, [this, exercise] {
+        if (isClosing() || !openExercise(exercise))
+            return;
+        m_leavingForExercise = true;
+        close();
+    });
 }
 
 void MenuWindow::closeHandler()

@@ -4,6 +4,7 @@
 
 #include "shell/navigation.h"
 
+#include "platform/messages.h"
 #include "platform/pointer.h"
 #include "shell/about_window.h"
 #include "shell/exercise_form.h"
@@ -48,20 +49,26 @@ platform::Form *openExercise(int exercise)
     return window;
 }
 
+// A jump asked for while a message box is up (a button's animated click landing under it) is
+// made once the box is answered: the window below the box stays until its handler has finished.
 void switchFromExercise(platform::Form *current, int targetExercise)
 {
-    if (!openExercise(targetExercise))
-        return;
-    shared().switchingFlag = true;
-    current->close();
+    platform::afterMessages(current, [current, targetExercise] {
+        if (current->isClosing() || !openExercise(targetExercise))
+            return;
+        shared().switchingFlag = true;
+        current->close();
+    });
 }
 
 void switchFromExerciseToMenu(platform::Form *current)
 {
-    if (!openWindow(kMenu))
-        return;
-    shared().switchingFlag = true;
-    current->close();
+    platform::afterMessages(current, [current] {
+        if (current->isClosing() || !openWindow(kMenu))
+            return;
+        shared().switchingFlag = true;
+        current->close();
+    });
 }
 
 void connectJump(platform::Form *current, QPushButton *button, int targetExercise)

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using platform::SequenceDraw;
 
 class DrawTest : public QObject {
@@ -19,7 +21,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("expected");
         QTest::addRow("lowest r gives the first") << 0.0 << 1 << 23 << 1;
-        QTest::addRow("highest r gives the last") << 0.99999 << 1 << 23 << 23;
+        QTest::addRow("highest r gives the last") << std::nextafter(1.0, 0.0) << 1 << 23 << 23;
+        QTest::addRow("highest r, range not starting at 0") << std::nextafter(1.0, 0.0) << 24 << 16 << 39;
+        QTest::addRow("highest r, one position") << std::nextafter(1.0, 0.0) << 40 << 1 << 40;
         QTest::addRow("integer part, not rounding") << 0.5 << 0 << 3 << 1;
         QTest::addRow("range not starting at 0") << 0.75 << 24 << 16 << 36;
         QTest::addRow("r of 1 out of range is taken as 0") << 1.0 << 24 << 8 << 24;

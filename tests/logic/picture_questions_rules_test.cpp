@@ -130,13 +130,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
-        QTest::addColumn<int>("replacements");
+        QTest::addColumn<int>("replacements"); // the box is edited once at most, however many runs
         QTest::addRow("two after the comma") << u"igen,  az."_s << u"igen, az."_s << 1;
-        QTest::addRow("five in a row") << u"Nem,     nem az."_s << u"Nem, nem az."_s << 4;
-        QTest::addRow("two places") << u"Nem,  nem  az."_s << u"Nem, nem az."_s << 2;
+        QTest::addRow("five in a row") << u"Nem,     nem az."_s << u"Nem, nem az."_s << 1;
+        QTest::addRow("two places") << u"Nem,  nem  az."_s << u"Nem, nem az."_s << 1;
         QTest::addRow("single spaces stay") << u" Igen, az. "_s << u" Igen, az. "_s << 0;
-        QTest::addRow("only spaces") << u"    "_s << u" "_s << 3;
+        QTest::addRow("only spaces") << u"    "_s << u" "_s << 1;
         QTest::addRow("tab between spaces stays") << u"a \t b"_s << u"a \t b"_s << 0;
+        QTest::addRow("no-break space is no space") << u"a \u00a0 b"_s << u"a \u00a0 b"_s << 0;
+        QTest::addRow("8,000 spaces") << u"a"_s + QString(8000, u' ') + u"b"_s << u"a b"_s << 1;
     }
     void collapse()
     {

@@ -113,6 +113,7 @@ QString Monkey::run()
     m_baseLoopLevel = QThread::currentThread()->loopLevel();
     QEventLoop loop;
     m_baseLoopLevel = QThread::currentThread()->loopLevel() + 1;
+    m_clock.start();
     QTimer::singleShot(0, &loop, [this] { tick(); });
     QTimer done;
     done.setInterval(20);
@@ -161,7 +162,8 @@ void Monkey::tick()
         fail(broken);
         return;
     }
-    if (m_done >= m_options.actions) {
+    if (m_done >= m_options.actions
+        || (m_options.maxMilliseconds > 0 && m_clock.elapsed() > m_options.maxMilliseconds)) {
         m_stopping = true;
         unwind();
         return;
@@ -210,6 +212,11 @@ QString Monkey::check()
             continue;
         if (box->parentWidget() && !box->parentWidget()->isVisible())
             return u"a message box is up over a hidden window: "_s + describe(box->parentWidget());
+    }
+
+    if (m_options.extraCheck) {
+        if (QString seen = m_options.extraCheck(); !seen.isEmpty())
+            return seen;
     }
 
     // Exactly one working window, unless the program has been asked to end.

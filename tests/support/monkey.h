@@ -64,7 +64,9 @@ struct Options {
     int maxPaste = 1 << 20;     // characters
     int largePastePercent = 2;  // of the pastes
     int closeBoxPercent = 2;
+    int maxMilliseconds = 0;    // ends the run early when set
     QString replayCommand;      // printed on failure, with %1 for the seed and %2 for the actions
+    std::function<QString()> extraCheck; // what only these hands can see; empty when sound
 };
 
 class Monkey {
@@ -104,6 +106,7 @@ private:
     QPointer<QWidget> m_lastTarget;
     int m_restarts = 0;
     QElapsedTimer m_unseenSince;
+    QElapsedTimer m_clock;
 
     struct Run {
         QString lastShown;

@@ -10,6 +10,7 @@
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <chrono>
@@ -86,7 +87,10 @@ void MonkeyTest::randomLearner()
     monkey::Monkey::printReplay(options, actions);
 
     QVERIFY(shell::openWindow(shell::kMenu));
+    QElapsedTimer clock;
+    clock.start();
     const QString failure = learner.run();
+    qInfo("monkey: %d actions in %lld ms", learner.actionsDone(), clock.elapsed());
     g_running = nullptr;
     platform::setDraw(&session.draw);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));

@@ -50,4 +50,16 @@ CapitalisedAnswer capitaliseFirst(const QString &text)
     return result;
 }
 
+QString collapsedSpaces(const QString &text)
+{
+    QString collapsed;
+    collapsed.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u' ' && !collapsed.isEmpty() && collapsed.back() == u' ')
+            continue;
+        collapsed += c;
+    }
+    return collapsed;
+}
+
 } // namespace exercises::picture_questions

@@ -37,17 +37,22 @@ struct CapitalisedAnswer {
 // A digit or punctuation mark first, or an empty text, changes nothing.
 CapitalisedAnswer capitaliseFirst(const QString &text);
 
-// While the box holds two spaces in a row, the first such pair becomes one space, through the
-// box's selection so that the learner's box is edited in place. Box needs text(),
-// select(start, length) and replaceSelection(text).
+// Every run of spaces becomes one space. Only the space itself counts: a no-break space or a tab
+// stays as it is.
+QString collapsedSpaces(const QString &text);
+
+// Collapses the box's runs of spaces in one pass and one edit, through the box's selection so that
+// the learner's box is edited in place. Box needs text(), select(start, length) and
+// replaceSelection(text).
 template <typename Box>
 void collapseDoubleSpaces(Box &box)
 {
-    const QString pair = QStringLiteral("  ");
-    for (qsizetype at = box.text().indexOf(pair); at >= 0; at = box.text().indexOf(pair)) {
-        box.select(int(at), 2);
-        box.replaceSelection(QStringLiteral(" "));
-    }
+    const QString text = box.text();
+    const QString collapsed = collapsedSpaces(text);
+    if (collapsed.size() == text.size())
+        return;
+    box.select(0, int(text.size()));
+    box.replaceSelection(collapsed);
 }
 
 } // namespace exercises::picture_questions

@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The random learner on the real X session: every click and key goes through the X server (xdotool)
+// and the window manager, with the real message boxes. It runs for two minutes from a seed taken
+// from the clock (printed); MONKEY_SEED, MONKEY_ACTIONS and MONKEY_SECONDS replay a run.
+#include "monkey.h"
+#include "test_session.h"
+#include "x11_view.h"
+
+#include "platform/messages.h"
+#include "shell/navigation.h"
+#include "shell/window_registry.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QHash>
+#include <QProcess>
+#include <QTest>
+
+#include <chrono>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void xdotool(const QStringList &arguments)
+{
+    QProcess::execute(u"xdotool"_s, arguments);
+}
+
+QString keysym(int key, Qt::KeyboardModifiers modifiers)
+{
+    static const QHash<int, QString> names{
+        {Qt::Key_Return, u"Return"_s}, {Qt::Key_Enter, u"KP_Enter"_s}, {Qt::Key_Tab, u"Tab"_s},
+        {Qt::Key_Backtab, u"Tab"_s},   {Qt::Key_Escape, u"Escape"_s},  {Qt::Key_Space, u"space"_s},
+    };
+    QString name = names.value(key);
+    if (name.isEmpty())
+        name = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(u'a' + (key - Qt::Key_A))) : QString(QChar(key));
+    if (modifiers & Qt::ShiftModifier)
+        name = u"shift+"_s + name;
+    if (modifiers & Qt::AltModifier)
+        name = u"alt+"_s + name;
+    if (modifiers & Qt::ControlModifier)
+        name = u"ctrl+"_s + name;
+    return name;
+}
+
+class XHands final : public monkey::Hands {
+public:
+    void click(QWidget *widget) override
+    {
+        const QPoint at = widget->mapToGlobal(widget->rect().center());
+        xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s, u"1"_s});
+    }
+    void key(QWidget *, int key, Qt::KeyboardModifiers modifiers, const QString &, bool autoRepeat) override
+    {
+        if (autoRepeat) {
+            // A held key: the X server repeats it for as long as it stays down.
+            xdotool({u"keydown"_s, keysym(key, modifiers), u"sleep"_s, u"0.7"_s, u"keyup"_s, keysym(key, modifiers)});
+            return;
+        }
+        xdotool({u"key"_s, u"--delay"_s, u"0"_s, keysym(key, modifiers)});
+    }
+    void burst(QWidget *, const std::vector<std::pair<int, Qt::KeyboardModifiers>> &keys) override
+    {
+        QStringList arguments{u"key"_s, u"--delay"_s, u"0"_s};
+        for (const auto &[key, modifiers] : keys)
+            arguments << keysym(key, modifiers);
+        xdotool(arguments);
+    }
+    void type(QWidget *, const QString &text) override
+    {
+        QString typed;
+        for (const QChar c : text)
+            typed += c.unicode() < 0x80 ? c : QChar(u' ');
+        xdotool({u"type"_s, u"--delay"_s, u"2"_s, u"--"_s, typed});
+    }
+    void paste(QWidget *, const QString &text) override
+    {
+        QGuiApplication::clipboard()->setText(text);
+        xdotool({u"key"_s, u"ctrl+v"_s});
+    }
+    void closeBox(QWidget *) override
+    {
+        // The window manager's close: it closes the active window, as the close box does.
+        xdotool({u"key"_s, u"alt+F4"_s});
+    }
+    void commit(QWidget *, const QString &) override {} // no input method on the test display
+};
+
+// A box that the window manager hides (or never maps) blocks the learner for good.
+QString modalBoxShown()
+{
+    static QElapsedTimer every;
+    if (every.isValid() && every.elapsed() < 500)
+        return {};
+    every.start();
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || !modal->windowHandle())
+        return {};
+    if (x11::netWmState(modal).contains(u"_NET_WM_STATE_HIDDEN"_s))
+        return u"the window manager hides the modal box"_s;
+    return {};
+}
+
+} // namespace
+
+class MonkeyDesktopTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void randomLearnerWithRealInput();
+};
+
+void MonkeyDesktopTest::randomLearnerWithRealInput()
+{
+    if (!x11::available())
+        QSKIP("needs the X session with a window manager");
+    TestSession session;
+    platform::setMessages(nullptr);
+
+    monkey::Options options;
+    options.seed = qEnvironmentVariableIsSet("MONKEY_SEED")
+                       ? qEnvironmentVariable("MONKEY_SEED").toULongLong()
+                       : quint64(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000007ULL;
+    options.actions = qEnvironmentVariableIsSet("MONKEY_ACTIONS") ? qEnvironmentVariableIntValue("MONKEY_ACTIONS") : 100000;
+    options.maxMilliseconds =
+        1000 * (qEnvironmentVariableIsSet("MONKEY_SECONDS") ? qEnvironmentVariableIntValue("MONKEY_SECONDS") : 120);
+    options.maxPaste = 100000;
+    options.replayCommand = u"MONKEY_SEED=%1 MONKEY_ACTIONS=%2 "_s + QCoreApplication::applicationFilePath()
+                            + u" (in an Xvfb + openbox session: see scripts/setup.sh start_x_session)"_s;
+    options.extraCheck = &modalBoxShown;
+    monkey::SeededDraw draw(options.seed);
+    platform::setDraw(&draw);
+
+    XHands hands;
+    monkey::Monkey learner(options, hands);
+    monkey::Monkey::printReplay(options, options.actions);
+    QVERIFY(shell::openWindow(shell::kMenu));
+    const QString failure = learner.run();
+    qInfo("monkey: %d actions on the desktop", learner.actionsDone());
+    platform::setDraw(&session.draw);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+int main(int argc, char **argv)
+{
+    monkey::CountingApplication app(argc, argv);
+    MonkeyDesktopTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "monkey_desktop_test.moc"
