@@ -7,6 +7,7 @@
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>

@@ -18,6 +18,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <vector>
 
 namespace monkey {
 
