@@ -9,6 +9,7 @@
 #include "platform/style.h"
 #include "platform/guarded_application.h"
 #include "platform/scene.h"
+#include "shell/navigation.h"
 #include "shell/program_pictures.h"
 #include "shell/window_registry.h"
 
