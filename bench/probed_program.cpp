@@ -4,6 +4,7 @@
 // it opens the About window and then Exercise 1 the way a learner does (its menu button), reports
 // the peak memory once Exercise 1 is drawn, and ends. The bench times it from the outside.
 #include "exercises/register_windows.h"
+#include "platform/display_platform.h"
 #include "platform/guarded_application.h"
 #include "platform/scene.h"
 #include "platform/style.h"
@@ -17,9 +18,11 @@
 
 int main(int argc, char **argv)
 {
+    platform::choosePlatform();
     platform::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pitrenka"));
     QApplication::setDesktopFileName(QStringLiteral("pitrenka"));
+    platform::reportUnavailableFeatures(QStringLiteral("pitrenka"));
     platform::installAppearance();
     QApplication::setWindowIcon(platform::sceneIcon(shell::programIconScene()));
 
