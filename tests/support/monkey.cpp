@@ -230,18 +230,27 @@ QString Monkey::check()
             }
         }
     }
-    if (working == 0 && m_restarts >= 0) {
-        bool anyForm = false;
+    if (working == 0) {
+        // The learner ended the program (the menu's End, its close box): once every window has
+        // gone (those under a message box go when it is answered), start it again.
+        bool ending = true;
+        for (const QString &name : kWorkingWindows + QStringList{u"sobre"_s, u"hatter"_s})
+            ending = ending && !shell::WindowRegistry::instance().find(name);
+        if (!ending)
+            return u"no working window is open"_s;
+        bool anyShown = false;
         for (QWidget *w : QApplication::topLevelWidgets())
-            anyForm = anyForm || (qobject_cast<platform::Form *>(w) && w->isVisible() && w->objectName() != u"hatter"_s
-                                  && w->objectName() != u"sobre"_s);
-        if (!anyForm) {
-            // The learner ended the program (the menu's End, its close box): start it again.
+            anyShown = anyShown || (qobject_cast<platform::Form *>(w) && w->isVisible());
+        if (!anyShown) {
             ++m_restarts;
+            m_endingSince.invalidate();
             shell::openWindow(u"alap"_s);
-            return {};
+        } else if (!m_endingSince.isValid()) {
+            m_endingSince.start();
+        } else if (m_endingSince.elapsed() > 2000) {
+            return u"the program was asked to end, but its windows stay"_s;
         }
-        return u"no working window is open"_s;
+        return {};
     }
     if (working > 1)
         return u"more than one working window is open: "_s + names.join(u", "_s);

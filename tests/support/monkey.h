@@ -108,6 +108,7 @@ private:
     int m_restarts = 0;
     QElapsedTimer m_unseenSince;
     QElapsedTimer m_clock;
+    QElapsedTimer m_endingSince;
 
     struct Run {
         QString lastShown;
