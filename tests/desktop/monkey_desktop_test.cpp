@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -139,7 +140,7 @@ void MonkeyDesktopTest::randomLearnerWithRealInput()
     monkey::Monkey::printReplay(options, options.actions);
     QVERIFY(shell::openWindow(shell::kMenu));
     const QString failure = learner.run();
-    qInfo("monkey: %d actions on the desktop", learner.actionsDone());
+    std::fprintf(stderr, "monkey: %d actions on the desktop\n", learner.actionsDone());
     platform::setDraw(&session.draw);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }

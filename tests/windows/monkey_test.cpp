@@ -90,7 +90,8 @@ void MonkeyTest::randomLearner()
     QElapsedTimer clock;
     clock.start();
     const QString failure = learner.run();
-    qInfo("monkey: %d actions in %lld ms", learner.actionsDone(), clock.elapsed());
+    // Printed directly: the test log stops repeating the platform's warnings, and with them messages.
+    std::fprintf(stderr, "monkey: %d actions in %lld ms\n", learner.actionsDone(), static_cast<long long>(clock.elapsed()));
     g_running = nullptr;
     platform::setDraw(&session.draw);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
