@@ -17,14 +17,18 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 namespace bench {
 
 namespace {
 
+// Freed memory that the allocator still holds is no growth of the program's own: it is handed
+// back first.
 double residentMiB()
 {
+    malloc_trim(0);
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
         return 0.0;
