@@ -5,6 +5,8 @@
 // Pitrenka's benchmark: start-up against a bare Qt window of the same build (separate processes,
 // alternating runs, medians), peak memory, opening every window, and rendering every picture.
 // Needs a display (run it under xvfb-run -a when there is none).
+#include "speech_bench.h"
+
 #include "exercises/register_windows.h"
 #include "platform/style.h"
 #include "platform/form.h"
@@ -238,6 +240,7 @@ int main(int argc, char **argv)
     registry.setOnEnd([] {});
     benchWindows();
     benchPictures();
+    bench::benchSpeech(kRuns);
     registry.clear();
     platform::setMessages(nullptr);
     return 0;

@@ -7,6 +7,7 @@
 #include "exercises/register_windows.h"
 #include "platform/style.h"
 #include "shell/shared_state.h"
+#include "shell/spoken_word.h"
 #include "shell/window_registry.h"
 
 #include <QApplication>
@@ -26,6 +27,8 @@ TestSession::TestSession(std::vector<double> draws) : draw(std::move(draws))
     platform::setMessages(&messages);
     platform::setDraw(&draw);
     platform::setSettings(&settings);
+    platform::setSpeech(&speech);
+    shell::spokenWord().forget();
 }
 
 TestSession::~TestSession()
@@ -37,6 +40,7 @@ TestSession::~TestSession()
     platform::setMessages(nullptr);
     platform::setDraw(nullptr);
     platform::setSettings(nullptr);
+    platform::setSpeech(nullptr);
 }
 
 platform::Form *TestSession::window(const QString &name)

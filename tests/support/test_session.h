@@ -9,6 +9,7 @@
 #include "platform/draw.h"
 #include "platform/messages.h"
 #include "platform/settings.h"
+#include "platform/speech.h"
 
 #include <QString>
 #include <QWidget>
@@ -29,6 +30,7 @@ public:
     platform::RecordingMessages messages;
     platform::SequenceDraw draw;
     platform::MemorySettings settings; // the learner's file is never touched by a test
+    platform::RecordingSpeech speech;  // nothing is ever heard from a test
     int endRequests = 0; // how often the program was asked to end
 
     // The open window of that name, or null.

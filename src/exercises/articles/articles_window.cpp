@@ -5,6 +5,7 @@
 #include "exercises/articles/articles_window.h"
 
 #include "exercises/answer_text.h"
+#include "exercises/articles/article_rules.h"
 #include "platform/controls.h"
 #include "platform/draw.h"
 #include "platform/fonts.h"
@@ -138,6 +139,7 @@ void ArticlesWindow::start()
     m_noun->setText(m_values.nounList.at(std::size_t(m_values.currentItem)));
     platform::focusIfPossible(m_answer);
     m_start->setEnabled(false);
+    m_run.start();
 }
 
 void ArticlesWindow::next()
@@ -147,12 +149,15 @@ void ArticlesWindow::next()
         const QString trimmed = trimSpaces(m_answer->text());
         const QString key = m_values.articleList.at(item) + m_values.nounList.at(item);
         if (!sameAnswer(trimmed + m_noun->text(), key)) {
+            m_run.answer(int(item), trimmed, shell::Verdict::Wrong);
             platform::showMessage(m_values.windowTitle, shell::kWrongAnswerText,
                                   platform::MessageIcon::Exclamation, true);
             m_answer->setText(QString());
             platform::focusOrFail(m_answer);
             return;
         }
+        m_run.answer(int(item), trimmed, shell::Verdict::Right,
+                     spokenAnswer(m_values.articleList.at(item), m_values.nounList.at(item)));
         m_values.nounList.at(item).clear();
         m_transcript->setText(m_transcript->text() + trimmed + QLatin1Char(' ') + m_noun->text()
                               + QStringLiteral("; "));
@@ -165,6 +170,7 @@ void ArticlesWindow::next()
             platform::focusOrFail(m_answer);
             return;
         }
+        m_run.complete();
         platform::showMessage(
             m_values.windowTitle,
             QStringLiteral("You have completed the exercise. If you want to restart it, click the \"Restart\" button."),
@@ -181,6 +187,8 @@ void ArticlesWindow::next()
 void ArticlesWindow::showSolution()
 {
     const std::size_t item = std::size_t(m_values.currentItem);
+    m_run.answer(int(item), {}, shell::Verdict::Shown,
+                 spokenAnswer(m_values.articleList.at(item), m_values.nounList.at(item)));
     platform::showMessage(m_values.windowTitle,
                           QStringLiteral("The correct solution is: ") + m_values.articleList.at(item)
                               + QLatin1Char(' ') + m_values.nounList.at(item),

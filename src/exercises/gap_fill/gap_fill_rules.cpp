@@ -4,6 +4,8 @@
 
 #include "exercises/gap_fill/gap_fill_rules.h"
 
+#include "exercises/spoken_text.h"
+
 namespace exercises::gap_fill {
 
 PositionRange rangeOfMode(int mode)
@@ -41,6 +43,11 @@ QString transcriptAddition(const QString &begin, const QString &answer, const QS
     if (answer.isEmpty())
         return begin + end + u' ';
     return begin + u' ' + answer + end + u' ';
+}
+
+QString spokenSentence(const QString &begin, const QString &answer, const QString &end)
+{
+    return spokenText(transcriptAddition(begin, answer, end));
 }
 
 } // namespace exercises::gap_fill

@@ -277,6 +277,7 @@ void GapFillWindow::start()
         m_transcript->clear();
     }
     shell::shared().exerciseMode = modeOfRun(m_exerciseShown, m_values.plusFlag == 1);
+    run().start(m_values.plusFlag == 1 ? 1 : 0);
     const PositionRange range = rangeOfMode(shell::shared().exerciseMode);
     if (!drawFreshItem(range.lo, range.hi)) {
         finishRun();
@@ -295,9 +296,11 @@ void GapFillWindow::next()
     platform::guarded([this] {
         const auto k = std::size_t(m_values.currentItem);
         if (!sameAnswer(m_answerBox->text(), m_answerList.at(k))) {
+            run().answer(int(k), trimSpaces(m_answerBox->text()), shell::Verdict::Wrong);
             showWrongAnswer();
             return;
         }
+        run().answer(int(k), trimSpaces(m_answerBox->text()), shell::Verdict::Right, spokenSentenceAt(k));
         appendTranscript();
         m_beginList.at(k).clear();
         m_answerBox->setText(QString());
@@ -320,6 +323,7 @@ void GapFillWindow::finishRun()
 {
     clearDefaultButton();
     m_next->setEnabled(false);
+    run().complete();
     platform::showMessage(m_windowTitle, kAccomplished, platform::MessageIcon::Stop, true);
     m_start->setEnabled(true);
     m_start->setText(kRestartCaption);
@@ -335,6 +339,8 @@ void GapFillWindow::finishRun()
 
 void GapFillWindow::solution()
 {
+    const auto k = std::size_t(m_values.currentItem);
+    run().answer(int(k), {}, shell::Verdict::Shown, spokenSentenceAt(k));
     platform::showMessage(m_windowTitle, kSolutionPrefix + m_answerList.at(std::size_t(m_values.currentItem)),
                           platform::MessageIcon::Information);
     platform::focusIfPossible(m_answerBox);
@@ -345,6 +351,19 @@ void GapFillWindow::showHowTo()
     platform::showMessage(m_windowTitle, kHowTo + shell::kLineBreak + shell::kLineBreak + input::kCharHelpSentence,
                           platform::MessageIcon::Information);
     platform::focusIfPossible(m_answerBox);
+}
+
+shell::ExerciseRun &GapFillWindow::run()
+{
+    m_run.setExercise(m_exerciseShown);
+    return m_run;
+}
+
+QString GapFillWindow::spokenSentenceAt(std::size_t position)
+{
+    // From the table: the window's own list loses a sentence's beginning once it is solved.
+    const Sentence &sentence = sentences().at(position);
+    return spokenSentence(sentence.begin, sentence.answer, sentence.end);
 }
 
 } // namespace exercises::gap_fill

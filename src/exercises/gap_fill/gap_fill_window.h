@@ -10,6 +10,7 @@
 #include "exercises/gap_fill/gap_fill_values.h"
 #include "exercises/gap_fill/sentences.h"
 #include "shell/exercise_form.h"
+#include "shell/exercise_run.h"
 
 #include <array>
 
@@ -54,6 +55,9 @@ private:
     void appendTranscript();
     void showWrongAnswer();
     void finishRun();
+    // The run as the event hub hears of it, for the exercise shown now.
+    shell::ExerciseRun &run();
+    static QString spokenSentenceAt(std::size_t position);
     void fillLists();
     void setWindowTitleText(const QString &title);
     void markExerciseShown(int exercise);
@@ -82,6 +86,7 @@ private:
     QPushButton *m_plus = nullptr;       // Plus
     QPushButton *m_char = nullptr;       // Command9
     QLabel *m_charHelp = nullptr;        // Label5
+    shell::ExerciseRun m_run{3};
 };
 
 } // namespace exercises::gap_fill

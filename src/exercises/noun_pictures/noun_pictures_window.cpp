@@ -5,6 +5,7 @@
 #include "exercises/noun_pictures/noun_pictures_window.h"
 
 #include "exercises/answer_text.h"
+#include "exercises/spoken_text.h"
 #include "input/char_help.h"
 #include "input/hungarian_keys.h"
 #include "platform/controls.h"
@@ -70,6 +71,12 @@ NounPicturesWindow::NounPicturesWindow(NounPicturesValues &values)
         nameStyle.readOnly = true;
         m_names[k] = makeTextBox(grid, indexedName(QStringLiteral("Text2"), k), inCell(kCellName, k), nameStyle);
         connect(m_hintBoxes[k], &QCheckBox::clicked, this, [this, k] { showHint(k); });
+        // A click on a named picture says its name again.
+        m_pictures[k]->setClickable(true);
+        connect(m_pictures[k], &platform::PictureBox::clicked, this, [this, k] {
+            if (k < kNounCount)
+                m_run.pick(k, spokenText(m_names[k]->text()));
+        });
     }
 
     TextBoxStyle answerStyle;
@@ -139,6 +146,7 @@ void NounPicturesWindow::start()
     m_solutions->show();
     m_answer->show();
     setPointer(this, Pointer::Default);
+    m_run.start();
     focusOrFail(m_answer);
 }
 
@@ -160,15 +168,20 @@ void NounPicturesWindow::check()
             m_pictures[k]->setPicture(&nounPictures()[k].scene, PictureVariant::Colour);
             ++m_values.solvedCount;
             m_values.foundFlag = 1;
+            m_run.answer(k, answer, shell::Verdict::Right, spokenText(m_values.nounTable[k]));
         }
         break;
     }
-    if (m_values.foundFlag == 0)
+    if (m_values.foundFlag == 0) {
+        // The position of a picture named before, or none for a word that names no picture.
+        m_run.answer(m_values.currentItem < kNounCount ? m_values.currentItem : -1, answer, shell::Verdict::Wrong);
         showMessage(m_values.windowTitle, shell::kWrongAnswerText, MessageIcon::Exclamation);
-    else
+    } else {
         m_answer->setText(QString());
+    }
     focusOrFail(m_answer);
     if (m_values.solvedCount == kNounCount) {
+        m_run.complete();
         showMessage(QStringLiteral("Words --- Exercise"),
                     QStringLiteral("Congratulations! You have accomplished the exercise. If you want to "
                                    "restart it, click the \"Restart\" button."),

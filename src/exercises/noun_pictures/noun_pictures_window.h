@@ -8,6 +8,7 @@
 
 #include "exercises/noun_pictures/noun_table.h"
 #include "shell/exercise_form.h"
+#include "shell/exercise_run.h"
 
 #include <QString>
 
@@ -64,6 +65,7 @@ private:
     QPushButton *m_char = nullptr;                               // Command11
     QLabel *m_hint = nullptr;                                    // Label1
     QLabel *m_charHelp = nullptr;                                // Label5
+    shell::ExerciseRun m_run{5};
 };
 
 } // namespace exercises

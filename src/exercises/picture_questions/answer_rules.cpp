@@ -6,6 +6,7 @@
 
 #include "exercises/answer_text.h"
 #include "exercises/picture_questions/picture_table.h"
+#include "exercises/spoken_text.h"
 
 namespace exercises::picture_questions {
 
@@ -48,6 +49,14 @@ CapitalisedAnswer capitaliseFirst(const QString &text)
         result.changed = true;
     }
     return result;
+}
+
+QString spokenAnswer(const ExpectedAnswers &answers)
+{
+    // Before Start has filled the lists the answers hold no predicate: nothing worth saying.
+    if (answers.answerBare == answers.yesNoPrefix + answers.negation + u'.')
+        return {};
+    return spokenText(answers.answerFull);
 }
 
 } // namespace exercises::picture_questions

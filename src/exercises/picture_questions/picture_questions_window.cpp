@@ -4,6 +4,7 @@
 
 #include "exercises/picture_questions/picture_questions_window.h"
 
+#include "exercises/spoken_text.h"
 #include "input/char_help.h"
 #include "input/hungarian_keys.h"
 #include "platform/controls.h"
@@ -203,12 +204,14 @@ void PictureQuestionsWindow::start()
     setDefaultButton(m_next);
     m_char->show();
     platform::setPointer(this, platform::Pointer::Default);
+    m_run.start();
 }
 
 void PictureQuestionsWindow::pickPicture(int k)
 {
     m_values.currentItem = k;
     m_questions[idx(k)]->setText(m_values.questionList.at(idx(k)));
+    m_run.pick(k, spokenText(m_values.questionList.at(idx(k))));
     platform::guarded([this, k] {
         platform::focusOrFail(m_answers[idx(k)]);
         buildExpectedAnswers(k);
@@ -250,11 +253,13 @@ void PictureQuestionsWindow::next()
     platform::guarded([this, box] { capitaliseAnswer(box); });
     buildExpectedAnswers(k);
     if (!m_values.answers.accepts(box->text())) {
+        m_run.answer(k, box->text(), shell::Verdict::Wrong);
         showWrongAnswer();
         return;
     }
     m_images[idx(k)]->setPicture(&pictureTable()[idx(k)].scene, platform::PictureVariant::Colour);
     lockAnswerBox(box, true);
+    m_run.answer(k, box->text(), shell::Verdict::Right, spokenAnswer(m_values.answers));
     ++m_values.solvedCount;
     if (m_values.solvedCount == kPictureCount)
         completeRun();
@@ -264,6 +269,7 @@ void PictureQuestionsWindow::completeRun()
 {
     m_values.solvedCount = 0;
     m_values.currentItem = 0;
+    m_run.complete();
     platform::showMessage(m_values.windowTitle,
                           QStringLiteral("This exercise has been accomplished. If you want to restart it, click the "
                                          "\"Restart\" button."),
@@ -277,6 +283,7 @@ void PictureQuestionsWindow::completeRun()
 
 void PictureQuestionsWindow::showSolution()
 {
+    m_run.answer(m_values.currentItem, {}, shell::Verdict::Shown, spokenAnswer(m_values.answers));
     platform::showMessage(m_values.windowTitle,
                           QStringLiteral("The correct solution is: ") + m_values.answers.answerFull
                               + QStringLiteral(" / ") + m_values.answers.answerShort,

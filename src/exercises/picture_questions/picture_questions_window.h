@@ -8,6 +8,7 @@
 
 #include "exercises/picture_questions/picture_questions_values.h"
 #include "shell/exercise_form.h"
+#include "shell/exercise_run.h"
 
 #include <array>
 
@@ -58,6 +59,7 @@ private:
     std::array<QCheckBox *, kPictureCount> m_checks{};
     std::array<QLabel *, kPictureCount> m_questions{};
     std::array<platform::TextBox *, kPictureCount> m_answers{};
+    shell::ExerciseRun m_run{2};
 };
 
 } // namespace exercises::picture_questions
