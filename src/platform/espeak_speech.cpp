@@ -106,9 +106,11 @@ void EspeakSpeech::startWorker()
 {
     if (m_worker)
         return;
-    auto *worker = new SpeechWorker(m_latest, m_output); // deleted on its own thread when that ends
+    auto *worker = new SpeechWorker(m_latest, m_output);
     worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, worker, &QObject::deleteLater);
+    // Deleted on its own thread as that ends, so the engine and the output close where they ran,
+    // even while the application itself is being torn down.
+    connect(&m_thread, &QThread::finished, worker, [worker] { delete worker; }, Qt::DirectConnection);
     connect(worker, &SpeechWorker::loaded, this, &EspeakSpeech::onLoaded);
     connect(worker, &SpeechWorker::soundReady, this, &EspeakSpeech::soundReady, Qt::DirectConnection);
     m_worker = worker;
