@@ -34,7 +34,6 @@ private Q_SLOTS:
         TestSession session({0.0}); // "szoba"
         platform::setSpeech(nullptr); // the real voice
         session.settings.setFlag(shell::kSayAloudKey, true);
-        shell::shared().wrongAnswerText = u"Sorry, it's wrong."_s;
         platform::Form *w = shell::openExercise(1);
         QVERIFY(w && w->isVisible());
 

@@ -28,8 +28,6 @@ namespace {
 
 platform::Form *open(int exercise)
 {
-    shell::shared().wrongAnswerText = u"Sorry, it's wrong."_s;
-    shell::shared().lineBreak = u"\r\n"_s;
     return shell::openExercise(exercise);
 }
 
