@@ -15,6 +15,7 @@ debian_packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth openbox x11-utils xdotool
   reuse desktop-file-utils appstream lintian dpkg-dev file
+  dbus at-spi2-core python3-pyatspi
 )
 
 as_root() {

@@ -50,6 +50,7 @@ private:
     void check();
     void showAllSolutions();
     void showHint(int cell);
+    void announceSolved(int k);
 
     NounPicturesValues &m_values;
 
