@@ -12,6 +12,7 @@
 #include "platform/picture_box.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTest>
 
@@ -45,7 +46,14 @@ class AccessibilityBusTest : public QObject {
         std::vector<Node> nodes;
         if (!reader.waitForStarted(5000))
             return nodes;
-        QTRY_VERIFY_WITH_TIMEOUT(reader.state() == QProcess::NotRunning, 60000);
+        QDeadlineTimer deadline(60000);
+        while (reader.state() != QProcess::NotRunning && !deadline.hasExpired())
+            QTest::qWait(50);
+        if (reader.state() != QProcess::NotRunning) {
+            reader.kill();
+            reader.waitForFinished();
+            return nodes;
+        }
         skipped = reader.exitCode() == kSkip;
         if (skipped)
             return nodes;

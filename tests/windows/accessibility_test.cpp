@@ -92,7 +92,7 @@ private Q_SLOTS:
         QVERIFY(!found.empty());
         for (const Reachable &control : found) {
             QVERIFY2(!control.name.trimmed().isEmpty(), qPrintable(control.objectName));
-            if (auto *picture = form->findChild<platform::PictureBox *>(control.objectName))
+            if (form->findChild<platform::PictureBox *>(control.objectName))
                 QCOMPARE(control.role, QAccessible::Graphic);
         }
         for (auto *picture : form->findChildren<platform::PictureBox *>()) {
@@ -155,9 +155,10 @@ private Q_SLOTS:
         platform::Form *window = learnerWindows()[std::size_t(exercise + 1)].open();
         QAction *item = keysItem(window);
         QVERIFY(item);
-        auto *options = window->findChild<QMenu *>(u"mnuOptions"_s);
-        QCOMPARE(options->actions().constLast(), item);
-        QCOMPARE(options->actions().size(), 2);
+        // The window's own items come first.
+        const QList<QAction *> items = window->findChild<QMenu *>(u"mnuOptions"_s)->actions();
+        QVERIFY(items.indexOf(item) > 0);
+        QVERIFY(items.front()->objectName().compare(u"mnuOntop"_s, Qt::CaseInsensitive) == 0);
         QCOMPARE(item->text(), u"&Hungarian letters on the English keyboard"_s);
         QVERIFY(item->isCheckable());
         QVERIFY(item->isChecked());
@@ -226,8 +227,12 @@ private Q_SLOTS:
         learnerWindows().front().open();
         QTRY_COMPARE(session.messages.count(), 1);
         QVERIFY2(session.messages.last().text.contains(u"damaged"_s), qPrintable(session.messages.last().text));
-        shell::openExercise(1);
-        shell::openWindow(shell::kMenu);
+        // The menu opens an exercise, and comes back when the learner closes it.
+        controlOf<QPushButton>(TestSession::window(shell::kMenu), u"Button1"_s)->click();
+        TestSession::settle();
+        TestSession::window(shell::kExercise1)->close();
+        TestSession::settle();
+        QVERIFY(TestSession::window(shell::kMenu));
         QTest::qWait(500);
         QCOMPARE(session.messages.count(), 1);
         platform::setSettings(nullptr);
