@@ -55,7 +55,7 @@ const std::array<PictureQuestion, kPictureCount> &pictureTable()
          QStringLiteral("magyar"), Reply::No,
          scene(QStringLiteral("A young woman beside a map of France"),
                {emoji("1F469", {-2, 8, 82, 82}), own("france-map", {62, 4, 64, 64}),
-                own("french-flag", {100, 44, 28, 28})})},
+                own("french-flag", {94, 40, 34, 34})})},
         {QStringLiteral("\u0150 m\u00e9rn\u00f6k?"), QStringLiteral("\u0151"), QStringLiteral("\u0151"),
          QStringLiteral("m\u00e9rn\u00f6k"), Reply::No,
          scene(QStringLiteral("A man in a white coat with a stethoscope"),
