@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "shell/navigation.h"
 #include "shell/shared_state.h"
+#include "shell/window_names.h"
 #include "shell/window_registry.h"
 
 #include <QPushButton>
@@ -16,8 +17,6 @@ namespace {
 
 platform::Form *startedExercise(int exercise)
 {
-    shell::shared().wrongAnswerText = u"Sorry, it's wrong. Try again. Pay attention to the spelling too."_s;
-    shell::shared().lineBreak = u"\r\n"_s;
     platform::Form *window = shell::openExercise(exercise);
     if (auto *start = window ? window->findChild<QPushButton *>(u"Command1"_s) : nullptr)
         start->click();

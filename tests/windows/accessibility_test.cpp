@@ -13,6 +13,7 @@
 #include "platform/settings.h"
 #include "platform/text_box.h"
 #include "shell/navigation.h"
+#include "shell/window_names.h"
 #include "shell/window_registry.h"
 
 #include <QAccessible>
