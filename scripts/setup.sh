@@ -16,6 +16,7 @@ debian_packages=(
   libespeak-ng-dev espeak-ng-data libpulse-dev
   xvfb xauth openbox x11-utils xdotool
   reuse desktop-file-utils appstream lintian dpkg-dev file
+  dbus at-spi2-core python3-pyatspi
 )
 
 as_root() {

@@ -4,6 +4,8 @@
 
 #include "platform/messages.h"
 
+#include "platform/message_width.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -43,6 +45,7 @@ void QtMessages::show(const QString &title, const QString &text, MessageIcon ico
     // The working windows stay on top of the desktop; the message must come above them.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setDefaultButton(QMessageBox::Ok);
+    keepTitleWhole(box);
     box.exec();
 }
 

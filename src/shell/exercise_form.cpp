@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/exercise_form.h"
 
+#include "input/hungarian_keys.h"
 #include "platform/controls.h"
 #include "platform/stacking.h"
 #include "shell/navigation.h"
@@ -48,6 +49,7 @@ ExerciseForm::ExerciseForm(const QString &name, platform::TwipsSize clientSize, 
     connect(about, &QAction::triggered, this, [this] { openAboutWindow(this); });
 
     // Options items that every exercise window offers are added here, after the design's item.
+    input::addHungarianKeysItem(m_options);
     addSpeechItems(m_options, this, exerciseOfWindow(name));
 }
 

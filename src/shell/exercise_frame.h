@@ -27,6 +27,9 @@ using JumpButtons = std::array<QPushButton *, 5>;
 // The font of the exercise windows' command buttons (all but the jump buttons).
 QFont exerciseButtonFont();
 
+// What a screen reader calls an exercise's buttons: "Exercise 1: the definite article".
+QString exerciseAccessibleName(int exercise);
+
 JumpButtons buildExerciseFrame(QWidget *area, platform::TwipsRect goToPlace, const QString &lastJumpName);
 
 } // namespace shell

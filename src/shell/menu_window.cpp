@@ -7,7 +7,9 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
+#include "platform/settings.h"
 #include "platform/stacking.h"
+#include "shell/exercise_frame.h"
 #include "shell/navigation.h"
 #include "shell/panel_3d.h"
 #include "shell/picture_button.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include <array>
 
@@ -32,6 +35,7 @@ namespace {
 // left, top, width, height in twips
 constexpr TwipsRect kHeading{240, 120, 5415, 750};
 constexpr TwipsRect kEndButton{2520, 5640, 1215, 495};
+constexpr int kSettingsReportDelayMs = 300;
 
 struct ExerciseRow {
     const char *button;
@@ -84,10 +88,16 @@ MenuWindow::MenuWindow() : Form(kMenu, {5985, 6915})
                                                 QString::fromLatin1(row.caption), buttonFont, notebookScene());
         const int exercise = k + 1;
         connect(button, &QPushButton::clicked, this, [this, exercise] { openExerciseAndClose(exercise); });
-        platform::makeLabel(client(), QStringLiteral("Label%1").arg(k + 1), row.taskPlace,
-                            QString::fromUtf8(row.task), taskStyle);
-        platform::makeLabel(client(), QStringLiteral("Label%1").arg(k + 6), row.hintPlace,
-                            QString::fromUtf8(row.hint), hintStyle);
+        QLabel *task = platform::makeLabel(client(), QStringLiteral("Label%1").arg(k + 1), row.taskPlace,
+                                           QString::fromUtf8(row.task), taskStyle);
+        QLabel *hint = platform::makeLabel(client(), QStringLiteral("Label%1").arg(k + 6), row.hintPlace,
+                                           QString::fromUtf8(row.hint), hintStyle);
+        // A screen reader says which exercise the button opens and reads the task beside it; the
+        // labels name the button as theirs (the "labelled by" relation).
+        button->setAccessibleName(exerciseAccessibleName(exercise));
+        button->setAccessibleDescription(task->text().trimmed() + QLatin1Char(' ') + hint->text());
+        task->setBuddy(button);
+        hint->setBuddy(button);
     }
 
     QPushButton *end = platform::makeButton(client(), QStringLiteral("Command1"), kEndButton, QStringLiteral("&End"),
@@ -106,6 +116,13 @@ void MenuWindow::load()
     openWindow(kBackground);
     platform::centreWindow(this);
     platform::makeTopmost(this);
+    // A damaged or unwritable settings file is told once, a moment after the menu is on screen,
+    // so the box has the menu to stand on and start-up is not held up by reading the file.
+    QTimer::singleShot(kSettingsReportDelayMs, this, [] {
+        const QString problem = platform::settings().takeProblem();
+        if (!problem.isEmpty())
+            platform::showMessage(QStringLiteral("Pitrenka"), problem, platform::MessageIcon::Exclamation);
+    });
 }
 
 void MenuWindow::openExerciseAndClose(int exercise)

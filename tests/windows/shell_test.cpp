@@ -10,6 +10,7 @@
 #include "platform/picture_box.h"
 #include "platform/pointer.h"
 #include "platform/stacking.h"
+#include "shell/exercise_frame.h"
 #include "shell/navigation.h"
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
@@ -237,7 +238,9 @@ private Q_SLOTS:
             auto *button = static_cast<QPushButton *>(control);
             QVERIFY(!button->icon().isNull());
             QCOMPARE(platform::pointerOf(button), Pointer::PointingHand);
-            QCOMPARE(button->accessibleName(), text.mid(1));
+            QCOMPARE(button->accessibleName(), shell::exerciseAccessibleName(text.mid(1).toInt()));
+            QVERIFY(button->accessibleDescription().startsWith(
+                controlOf<QLabel>(menu, u"Label"_s + text.mid(1))->text().trimmed()));
         }
         if (name == u"Panel3D1"_s)
             QCOMPARE(control->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x80));

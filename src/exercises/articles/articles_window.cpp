@@ -93,6 +93,12 @@ ArticlesWindow::ArticlesWindow(ArticlesValues &values)
     // the next answer, which would then never match.
     m_answer->setAcceptsLineBreaks(false);
     m_noun = platform::makeTextBox(area, QStringLiteral("Text1"), kNounBox, {boxFont, Qt::AlignLeft, true});
+    m_noun->setAccessibleName(QStringLiteral("Noun"));
+    // The answer box says which noun its article goes before, so a screen reader user hears the
+    // question on reaching the box.
+    nameAnswerBox();
+    connect(m_noun, &QTextEdit::textChanged, this, &ArticlesWindow::nameAnswerBox);
+    m_transcript->setAccessibleName(QStringLiteral("Articles put in so far"));
 
     m_next = onWindowColour(makeCommandButton(QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next")));
     setDefaultButton(m_next);
@@ -182,6 +188,13 @@ void ArticlesWindow::next()
         m_start->setText(QStringLiteral("Restart"));
         platform::focusOrFail(m_start);
     });
+}
+
+void ArticlesWindow::nameAnswerBox()
+{
+    const QString noun = m_noun->text();
+    m_answer->setAccessibleName(noun.isEmpty() ? QStringLiteral("Answer: the article")
+                                               : QStringLiteral("Answer: the article before ") + noun);
 }
 
 void ArticlesWindow::showSolution()

@@ -48,6 +48,7 @@ private:
     void showSolution();
     void drawFreshItem();
     void fillNounList();
+    void nameAnswerBox();
 
     ArticlesValues &m_values;
     QPushButton *m_start = nullptr;

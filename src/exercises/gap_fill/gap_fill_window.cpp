@@ -134,6 +134,14 @@ void GapFillWindow::buildControls()
     end.font = sentenceFont();
     end.readOnly = true;
     m_endBox = makeTextBox(area, QStringLiteral("Text3"), kEndBox, end);
+    m_beginBox->setAccessibleName(QStringLiteral("Sentence before the gap"));
+    m_endBox->setAccessibleName(QStringLiteral("Sentence after the gap"));
+    m_transcript->setAccessibleName(QStringLiteral("Sentences completed so far"));
+    // The answer box reads out the sentence around its gap, so a screen reader user hears the
+    // question on reaching the box.
+    nameAnswerBox();
+    connect(m_beginBox, &QTextEdit::textChanged, this, &GapFillWindow::nameAnswerBox);
+    connect(m_endBox, &QTextEdit::textChanged, this, &GapFillWindow::nameAnswerBox);
 
     m_next = makeCommandButton(QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"));
     setDefaultButton(m_next);
@@ -221,6 +229,18 @@ void GapFillWindow::showSentence()
     const auto k = std::size_t(m_values.currentItem);
     m_beginBox->setText(m_beginList.at(k) + u' ');
     m_endBox->setText(u' ' + m_endList.at(k));
+}
+
+void GapFillWindow::nameAnswerBox()
+{
+    const QString begin = m_beginBox->text().trimmed();
+    const QString end = m_endBox->text().trimmed();
+    if (begin.isEmpty() && end.isEmpty()) {
+        m_answerBox->setAccessibleName(QStringLiteral("Answer: the missing word"));
+        return;
+    }
+    m_answerBox->setAccessibleName(QStringLiteral("Answer: the missing word in \u201c%1 \u2026 %2\u201d")
+                                       .arg(begin, end));
 }
 
 void GapFillWindow::resetExerciseView()

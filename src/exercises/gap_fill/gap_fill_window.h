@@ -50,6 +50,7 @@ private:
     // The operations the handlers share.
     bool drawFreshItem(int lo, int hi);
     void showSentence();
+    void nameAnswerBox();
     void resetExerciseView();
     void enableSwitchButtons();
     void appendTranscript();

@@ -70,6 +70,8 @@ NounPicturesWindow::NounPicturesWindow(NounPicturesValues &values)
         nameStyle.alignment = Qt::AlignHCenter;
         nameStyle.readOnly = true;
         m_names[k] = makeTextBox(grid, indexedName(QStringLiteral("Text2"), k), inCell(kCellName, k), nameStyle);
+        m_hintBoxes[k]->setAccessibleName(QStringLiteral("Ask for the word of picture %1").arg(k + 1));
+        m_names[k]->setAccessibleName(QStringLiteral("Name of picture %1").arg(k + 1));
         connect(m_hintBoxes[k], &QCheckBox::clicked, this, [this, k] { showHint(k); });
         // A click on a named picture says its name again.
         m_pictures[k]->setClickable(true);
@@ -86,6 +88,7 @@ NounPicturesWindow::NounPicturesWindow(NounPicturesValues &values)
     // The answer is one word: Enter belongs to "O&K", and while that is hidden it does nothing.
     m_answer->setAcceptsLineBreaks(false);
     input::attachHungarianKeys(m_answer);
+    m_answer->setAccessibleName(QStringLiteral("Answer: the noun of a picture"));
     m_answer->hide();
 
     m_start = makeCommandButton(QStringLiteral("Command1"), kStartButton, QStringLiteral("S&tart"));
@@ -130,6 +133,7 @@ void NounPicturesWindow::start()
     m_char->show();
     m_values.currentItem = 0;
     m_values.solvedCount = 0;
+    m_answer->setAccessibleDescription(QString());
     for (int k = 0; k < kNounCount; ++k) {
         m_pictures[k]->setPicture(&nounPictures()[k].scene, PictureVariant::Grey);
         m_names[k]->setText(QString());
@@ -167,6 +171,7 @@ void NounPicturesWindow::check()
             m_names[k]->setText(m_values.nounTable[k]);
             m_pictures[k]->setPicture(&nounPictures()[k].scene, PictureVariant::Colour);
             ++m_values.solvedCount;
+            announceSolved(k);
             m_values.foundFlag = 1;
             m_run.answer(k, answer, shell::Verdict::Right, spokenText(m_values.nounTable[k]));
         }
@@ -193,6 +198,16 @@ void NounPicturesWindow::check()
         m_solutions->hide();
         m_answer->hide();
     }
+}
+
+// A screen reader hears which picture the word named and how far the run has come: the picture's
+// name and the answer box's description change, and Qt tells the reader of both.
+void NounPicturesWindow::announceSolved(int k)
+{
+    m_pictures[k]->setAccessibleName(QStringLiteral("%1: %2, named").arg(m_pictures[k]->accessibleName(),
+                                                                           m_values.nounTable[k]));
+    m_answer->setAccessibleDescription(
+        QStringLiteral("%1 of %2 pictures named").arg(m_values.solvedCount).arg(kNounCount));
 }
 
 void NounPicturesWindow::showAllSolutions()

@@ -51,6 +51,7 @@ private:
     void check();
     void showAllSolutions();
     void showHint(int cell);
+    void announceSolved(int k);
 
     NounPicturesValues &m_values;
 

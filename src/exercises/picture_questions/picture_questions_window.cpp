@@ -154,7 +154,7 @@ void PictureQuestionsWindow::buildControls()
     for (int k = 0; k < kPictureCount; ++k) {
         const TwipsRect place{kFrameLeft[idx(k % 4)], kFrameTop[idx(k / 4)], kCheckSide, kCheckSide};
         QCheckBox *check = platform::makeCheckBox(area, platform::indexedName(QStringLiteral("Check1"), k), place);
-        check->setAccessibleName(QStringLiteral("Pick picture %1").arg(k + 1));
+        check->setAccessibleName(QStringLiteral("Ask the question of picture %1").arg(k + 1));
         connect(check, &QCheckBox::clicked, this, [this, k] { pickPicture(k); });
         m_checks[idx(k)] = check;
     }
@@ -198,6 +198,7 @@ void PictureQuestionsWindow::start()
         m_images[idx(k)]->setPicture(&table[idx(k)].scene, platform::PictureVariant::Line);
         lockAnswerBox(m_answers[idx(k)], false);
         m_answers[idx(k)]->setText(QString());
+        m_answers[idx(k)]->setAccessibleDescription(QString());
         m_questions[idx(k)]->clear();
     }
     m_start->setEnabled(false);
@@ -261,6 +262,10 @@ void PictureQuestionsWindow::next()
     lockAnswerBox(box, true);
     m_run.answer(k, box->text(), shell::Verdict::Right, spokenAnswer(m_values.answers));
     ++m_values.solvedCount;
+    // A screen reader hears the picture turn answered and how far the run has come.
+    m_images[idx(k)]->setAccessibleName(m_images[idx(k)]->accessibleName() + QStringLiteral(", answered"));
+    box->setAccessibleDescription(
+        QStringLiteral("Right: %1 of %2 pictures answered").arg(m_values.solvedCount).arg(kPictureCount));
     if (m_values.solvedCount == kPictureCount)
         completeRun();
 }
