@@ -48,6 +48,7 @@ private:
     void showSolution();
     void drawFreshItem();
     void fillNounList();
+    static QString itemText(int k);
 
     ArticlesValues &m_values;
     QPushButton *m_start = nullptr;

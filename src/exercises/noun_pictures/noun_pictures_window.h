@@ -13,6 +13,8 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <set>
 
 class QCheckBox;
 class QLabel;
@@ -51,6 +53,7 @@ private:
     void check();
     void showAllSolutions();
     void showHint(int cell);
+    void markPictures(const std::optional<std::set<int>> &practise);
 
     NounPicturesValues &m_values;
 
