@@ -6,10 +6,10 @@
 // forget it all.
 #pragma once
 
+#include "shell/window_names.h"
+
 #include <QDate>
 #include <QDialog>
-
-#include "shell/window_names.h"
 
 #include <array>
 
