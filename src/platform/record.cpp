@@ -387,9 +387,11 @@ ExerciseSummary Record::summary(int exercise) const
     all.bindValue(0, exercise);
     s.allRuns = accuracyOf(all);
 
+    // The latest run with an answer is found among the runs, not by sorting the answers.
     QSqlQuery &last = m_db->prepared("SELECT count(*), coalesce(sum(verdict = 0), 0) FROM answers"
-                                     " WHERE first_try = 1 AND run_id = (SELECT run_id FROM answers"
-                                     "  WHERE exercise = ? AND run_id IS NOT NULL ORDER BY id DESC LIMIT 1)");
+                                     " WHERE first_try = 1 AND run_id = (SELECT r.id FROM runs r WHERE r.exercise = ?"
+                                     "  AND EXISTS (SELECT 1 FROM answers a WHERE a.run_id = r.id)"
+                                     "  ORDER BY r.id DESC LIMIT 1)");
     last.bindValue(0, exercise);
     s.lastRun = accuracyOf(last);
     return s;

@@ -41,7 +41,7 @@ struct Accuracy {
 
 struct ExerciseSummary {
     int runsCompleted = 0;
-    Accuracy lastRun;  // the run of the latest answer
+    Accuracy lastRun;  // the latest run with an answer
     Accuracy allRuns;
 };
 

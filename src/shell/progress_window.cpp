@@ -54,6 +54,11 @@ ProgressWindow::ProgressWindow(QWidget *parent, QDate today) : QDialog(parent), 
     for (int exercise = 1; exercise <= kExerciseCount; ++exercise)
         m_tabs->addTab(buildPage(exercise), QStringLiteral("Exercise &%1").arg(exercise));
     layout->addWidget(m_tabs);
+    // A page is read from the record when it is first shown: opening the window reads one.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0 && m_pages[std::size_t(index)].stale)
+            fillPage(index + 1);
+    });
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *forgetButton = buttons->addButton(QStringLiteral("Forget my progress"), QDialogButtonBox::ResetRole);
@@ -122,24 +127,31 @@ void ProgressWindow::refresh()
     platform::Record &record = platform::record();
     tellRecordProblem();
     m_notRecording->setVisible(!record.isRecording());
-    for (int exercise = 1; exercise <= kExerciseCount; ++exercise) {
-        Page &parts = m_pages[std::size_t(exercise - 1)];
-        const platform::ExerciseSummary summary = record.summary(exercise);
-        parts.runs->setText(QString::number(summary.runsCompleted));
-        parts.lastRun->setText(accuracyText(summary.lastRun));
-        parts.allRuns->setText(accuracyText(summary.allRuns));
+    for (Page &page : m_pages)
+        page.stale = true;
+    fillPage(m_tabs->currentIndex() + 1);
+}
 
-        const std::vector<platform::MissedItem> missed = record.mostMissed(exercise, kMissedShown);
-        parts.missed->setRowCount(int(missed.size()));
-        for (int row = 0; row < int(missed.size()); ++row) {
-            const platform::MissedItem &item = missed[std::size_t(row)];
-            parts.missed->setItem(row, 0, new QTableWidgetItem(item.item));
-            auto *count = new QTableWidgetItem(QString::number(item.count));
-            count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            parts.missed->setItem(row, 1, count);
-        }
-        parts.chart->setDays(record.dailyAccuracy(exercise, m_today.addDays(1 - kChartDays), m_today));
+void ProgressWindow::fillPage(int exercise)
+{
+    platform::Record &record = platform::record();
+    Page &parts = m_pages[std::size_t(exercise - 1)];
+    parts.stale = false;
+    const platform::ExerciseSummary summary = record.summary(exercise);
+    parts.runs->setText(QString::number(summary.runsCompleted));
+    parts.lastRun->setText(accuracyText(summary.lastRun));
+    parts.allRuns->setText(accuracyText(summary.allRuns));
+
+    const std::vector<platform::MissedItem> missed = record.mostMissed(exercise, kMissedShown);
+    parts.missed->setRowCount(int(missed.size()));
+    for (int row = 0; row < int(missed.size()); ++row) {
+        const platform::MissedItem &item = missed[std::size_t(row)];
+        parts.missed->setItem(row, 0, new QTableWidgetItem(item.item));
+        auto *count = new QTableWidgetItem(QString::number(item.count));
+        count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        parts.missed->setItem(row, 1, count);
     }
+    parts.chart->setDays(record.dailyAccuracy(exercise, m_today.addDays(1 - kChartDays), m_today));
 }
 
 void ProgressWindow::forget()

@@ -31,7 +31,7 @@ public:
     // today: the last day of the charts.
     explicit ProgressWindow(QWidget *parent, QDate today = QDate::currentDate());
 
-    // Reads the record again.
+    // Reads the record again: the page shown now at once, the others when they are shown.
     void refresh();
 
 private:
@@ -41,9 +41,11 @@ private:
         QLabel *allRuns = nullptr;
         QTableWidget *missed = nullptr;
         AccuracyChart *chart = nullptr;
+        bool stale = true;
     };
     QWidget *buildPage(int exercise);
     void forget();
+    void fillPage(int exercise);
 
     QDate m_today;
     QTabWidget *m_tabs = nullptr;

@@ -52,8 +52,10 @@ shell::ProgressWindow *openProgress()
     return menu->findChild<shell::ProgressWindow *>(shell::kProgress);
 }
 
+// A figure as the learner reads it: on the exercise's page, shown.
 QString figure(QWidget *progress, int exercise, const QString &name)
 {
+    controlOf<QTabWidget>(progress, u"exercises"_s)->setCurrentIndex(exercise - 1);
     QWidget *page = progress->findChild<QWidget *>(u"exercise%1"_s.arg(exercise));
     return page ? controlOf<QLabel>(page, name)->text() : QString();
 }
