@@ -191,11 +191,12 @@ private Q_SLOTS:
             auto *options = w->findChild<QMenu *>(u"mnuOptions"_s);
             QVERIFY(options);
             const QList<QAction *> items = options->actions();
-            QCOMPARE(items.size(), 4);
+            QCOMPARE(items.size(), 5); // the last is "Practise my mistakes"
             QCOMPARE(items.at(1)->text(), u"&Say it aloud"_s);
             QCOMPARE(items.at(2)->text(), u"Speak &slowly"_s);
             QCOMPARE(items.at(3)->text(), u"Say it &again"_s);
             QCOMPARE(items.at(3)->shortcut(), QKeySequence(Qt::Key_F5));
+            QCOMPARE(items.at(4)->objectName(), u"mnuPractise"_s);
             w->close();
             TestSession::settle();
         }
