@@ -3,8 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Pitrenka's benchmark: start-up against a bare Qt window of the same build (separate processes,
-// alternating runs, medians), peak memory, opening every window, and rendering every picture.
+// alternating runs, medians), peak memory, opening every window, rendering every picture, and the
+// learner's record.
 // Needs a display (run it under xvfb-run -a when there is none).
+#include "bench_record.h"
 #include "speech_bench.h"
 
 #include "exercises/register_windows.h"
@@ -241,6 +243,7 @@ int main(int argc, char **argv)
     benchWindows();
     benchPictures();
     bench::benchSpeech(kRuns);
+    benchRecord();
     registry.clear();
     platform::setMessages(nullptr);
     return 0;

@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "probe/expose_probe.h"
 #include "shell/navigation.h"
+#include "shell/progress_recorder.h"
 #include "shell/program_pictures.h"
 #include "shell/window_registry.h"
 
@@ -53,6 +54,7 @@ int main(int argc, char **argv)
 
     shell::WindowRegistry &registry = shell::WindowRegistry::instance();
     exercises::registerWindows(registry);
+    shell::startRecordingProgress();
     if (!registry.open(shell::kAbout))
         return 1;
     return QApplication::exec();

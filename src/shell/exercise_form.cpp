@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/stacking.h"
 #include "shell/navigation.h"
+#include "shell/practice_item.h"
 #include "shell/shared_state.h"
 #include "shell/speech_menu.h"
 #include "shell/window_names.h"
@@ -51,6 +52,12 @@ ExerciseForm::ExerciseForm(const QString &name, platform::TwipsSize clientSize, 
     // Options items that every exercise window offers are added here, after the design's item.
     input::addHungarianKeysItem(m_options);
     addSpeechItems(m_options, this, exerciseOfWindow(name));
+    m_practice = new PracticeItem(m_options, [this] { return exerciseShown(); });
+}
+
+int ExerciseForm::exerciseShown() const
+{
+    return exerciseOfWindow(objectName());
 }
 
 void ExerciseForm::loadFrame(const QString &title)

@@ -14,7 +14,8 @@ void ExerciseRun::start(int mode)
     Q_EMIT exerciseEvents().runStarted({m_exercise, m_mode, 0, 0});
 }
 
-void ExerciseRun::answer(int position, const QString &typed, Verdict verdict, const QString &spoken)
+void ExerciseRun::answer(int position, const QString &typed, Verdict verdict, const QString &spoken,
+                         const QString &item)
 {
     AnswerEvent event;
     event.exercise = m_exercise;
@@ -22,12 +23,14 @@ void ExerciseRun::answer(int position, const QString &typed, Verdict verdict, co
     event.position = position;
     event.typed = verdict == Verdict::Shown ? QString() : typed;
     event.verdict = verdict;
-    event.firstTry = !m_missed.contains(position);
+    // A solution seen before the item is answered right means it was not known at the first try.
+    event.firstTry = position != kNoItem && !m_missed.contains(position);
     event.spoken = verdict == Verdict::Wrong ? QString() : spoken;
-    if (verdict == Verdict::Wrong) {
+    event.item = item;
+    if (verdict == Verdict::Wrong)
         ++m_errors;
+    if (verdict != Verdict::Right && position != kNoItem)
         m_missed.insert(position);
-    }
     Q_EMIT exerciseEvents().answered(event);
 }
 

@@ -16,6 +16,9 @@ namespace shell {
 
 class ExerciseRun {
 public:
+    // The position of an answer that belongs to no item (a word naming no picture).
+    static constexpr int kNoItem = -1;
+
     explicit ExerciseRun(int exercise) : m_exercise(exercise) {}
 
     // The gap-fill window shows Exercise 3 or 4 and can switch between them.
@@ -24,15 +27,19 @@ public:
 
     void start(int mode = 0);
     // spoken: the Hungarian to say for a right answer or a shown solution (empty: nothing).
-    void answer(int position, const QString &typed, Verdict verdict, const QString &spoken = {});
+    // item: the Hungarian text the item is known by in the learner's record.
+    void answer(int position, const QString &typed, Verdict verdict, const QString &spoken = {},
+                const QString &item = {});
     void pick(int position, const QString &spoken);
     void complete();
+    // Between Start and the run's completion.
+    bool isRunning() const { return m_clock.isValid(); }
 
 private:
     int m_exercise;
     int m_mode = 0;
     int m_errors = 0;
-    std::set<int> m_missed; // positions answered wrong in this run
+    std::set<int> m_missed; // positions answered wrong or shown in this run
     QElapsedTimer m_clock;
 };
 

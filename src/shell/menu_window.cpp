@@ -14,6 +14,8 @@
 #include "shell/panel_3d.h"
 #include "shell/picture_button.h"
 #include "shell/program_pictures.h"
+#include "shell/progress_recorder.h"
+#include "shell/progress_window.h"
 #include "shell/window_registry.h"
 
 #include <QAction>
@@ -109,6 +111,8 @@ MenuWindow::MenuWindow() : Form(kMenu, {5985, 6915})
     connect(about, &QAction::triggered, this, [] { openAboutWindow(nullptr); });
     QAction *howTo = addMenuItem(help, QStringLiteral("&How to ..."), QStringLiteral("mnuHow"));
     connect(howTo, &QAction::triggered, this, &MenuWindow::showHowTo);
+    QAction *progress = addMenuItem(help, QStringLiteral("&Progress..."), QStringLiteral("mnuProgress"));
+    connect(progress, &QAction::triggered, this, [this] { openProgressWindow(this); });
 }
 
 void MenuWindow::load()
@@ -123,6 +127,7 @@ void MenuWindow::load()
         if (!problem.isEmpty())
             platform::showMessage(QStringLiteral("Pitrenka"), problem, platform::MessageIcon::Exclamation);
     });
+    openRecordSoon(this);
 }
 
 void MenuWindow::openExerciseAndClose(int exercise)

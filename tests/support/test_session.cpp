@@ -6,6 +6,7 @@
 
 #include "exercises/register_windows.h"
 #include "platform/style.h"
+#include "shell/progress_recorder.h"
 #include "shell/shared_state.h"
 #include "shell/spoken_word.h"
 #include "shell/window_registry.h"
@@ -29,6 +30,8 @@ TestSession::TestSession(std::vector<double> draws) : draw(std::move(draws))
     platform::setSettings(&settings);
     platform::setSpeech(&speech);
     shell::spokenWord().forget();
+    platform::setRecord(&record);
+    shell::startRecordingProgress();
 }
 
 TestSession::~TestSession()
@@ -41,6 +44,7 @@ TestSession::~TestSession()
     platform::setDraw(nullptr);
     platform::setSettings(nullptr);
     platform::setSpeech(nullptr);
+    platform::setRecord(nullptr);
 }
 
 platform::Form *TestSession::window(const QString &name)

@@ -8,6 +8,7 @@
 
 #include "platform/draw.h"
 #include "platform/messages.h"
+#include "platform/record.h"
 #include "platform/settings.h"
 #include "platform/speech.h"
 
@@ -31,6 +32,7 @@ public:
     platform::SequenceDraw draw;
     platform::MemorySettings settings; // the learner's file is never touched by a test
     platform::RecordingSpeech speech;  // nothing is ever heard from a test
+    platform::MemoryRecord record;
     int endRequests = 0; // how often the program was asked to end
 
     // The open window of that name, or null.

@@ -191,11 +191,14 @@ private Q_SLOTS:
             auto *options = w->findChild<QMenu *>(u"mnuOptions"_s);
             QVERIFY(options);
             const QList<QAction *> items = options->actions();
-            QCOMPARE(items.size(), 4);
-            QCOMPARE(items.at(1)->text(), u"&Say it aloud"_s);
-            QCOMPARE(items.at(2)->text(), u"Speak &slowly"_s);
-            QCOMPARE(items.at(3)->text(), u"Say it &again"_s);
-            QCOMPARE(items.at(3)->shortcut(), QKeySequence(Qt::Key_F5));
+            // OnTop, the keyboard switch, the three speech items, "Practise my mistakes".
+            QCOMPARE(items.size(), 6);
+            QCOMPARE(items.at(1)->objectName(), u"mnuHungarianKeys"_s);
+            QCOMPARE(items.at(2)->text(), u"&Say it aloud"_s);
+            QCOMPARE(items.at(3)->text(), u"Speak &slowly"_s);
+            QCOMPARE(items.at(4)->text(), u"Say it &again"_s);
+            QCOMPARE(items.at(4)->shortcut(), QKeySequence(Qt::Key_F5));
+            QCOMPARE(items.at(5)->objectName(), u"mnuPractise"_s);
             w->close();
             TestSession::settle();
         }

@@ -50,3 +50,4 @@ void tourArticles(Tour &tour);
 void tourPictureQuestions(Tour &tour);
 void tourGapFill(Tour &tour);
 void tourNounPictures(Tour &tour);
+void tourProgress(Tour &tour);

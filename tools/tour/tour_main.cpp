@@ -8,8 +8,10 @@
 #include "platform/style.h"
 #include "platform/guarded_application.h"
 #include "platform/messages.h"
+#include "platform/record.h"
 #include "platform/scene.h"
 #include "shell/program_pictures.h"
+#include "shell/progress_recorder.h"
 #include "shell/window_registry.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QScreen>
 #include <QTemporaryFile>
 #include <QTest>
@@ -192,15 +195,22 @@ int main(int argc, char **argv)
     Tour tour{folder};
     TourMessages messages(tour);
     platform::setMessages(&messages);
+    // The tour plays into a record of its own, never the learner's.
+    QTemporaryDir recordFolder;
+    platform::Record record(recordFolder.filePath(QStringLiteral("progress.sqlite")));
+    platform::setRecord(&record);
+    shell::startRecordingProgress();
     QTimer::singleShot(0, &app, [&tour] {
         tourShell(tour);
         tourArticles(tour);
         tourPictureQuestions(tour);
         tourGapFill(tour);
         tourNounPictures(tour);
+        tourProgress(tour);
         QCoreApplication::exit(0);
     });
     const int result = QApplication::exec();
     platform::setMessages(nullptr);
+    platform::setRecord(nullptr);
     return tour.failed() ? 1 : result;
 }

@@ -13,6 +13,7 @@
 #include "platform/messages.h"
 #include "platform/text_box.h"
 #include "shell/navigation.h"
+#include "shell/practice_item.h"
 #include "shell/shared_state.h"
 
 #include <QLabel>
@@ -141,11 +142,24 @@ void ArticlesWindow::start()
         m_next->setEnabled(true);
         m_transcript->clear();
     }
+    if (const auto practise = practiceItem()->takeForRun()) {
+        // The nouns not to practise count as solved from the start: the run ends with the last
+        // one to practise, in the usual way.
+        for (int k = kFirstAsked; k <= kLastAsked; ++k) {
+            QString &noun = m_values.nounList.at(std::size_t(k));
+            if (!practise->contains(k) && !noun.isEmpty()) {
+                noun.clear();
+                ++m_values.solvedCount;
+            }
+        }
+        m_run.start(shell::kPracticeMode);
+    } else {
+        m_run.start(0);
+    }
     drawFreshItem();
     m_noun->setText(m_values.nounList.at(std::size_t(m_values.currentItem)));
     platform::focusIfPossible(m_answer);
     m_start->setEnabled(false);
-    m_run.start();
 }
 
 void ArticlesWindow::next()
@@ -155,7 +169,7 @@ void ArticlesWindow::next()
         const QString trimmed = trimSpaces(m_answer->text());
         const QString key = m_values.articleList.at(item) + m_values.nounList.at(item);
         if (!sameAnswer(trimmed + m_noun->text(), key)) {
-            m_run.answer(int(item), trimmed, shell::Verdict::Wrong);
+            m_run.answer(int(item), trimmed, shell::Verdict::Wrong, {}, itemText(int(item)));
             platform::showMessage(m_values.windowTitle, shell::kWrongAnswerText,
                                   platform::MessageIcon::Exclamation, true);
             m_answer->setText(QString());
@@ -163,7 +177,7 @@ void ArticlesWindow::next()
             return;
         }
         m_run.answer(int(item), trimmed, shell::Verdict::Right,
-                     spokenAnswer(m_values.articleList.at(item), m_values.nounList.at(item)));
+                     spokenAnswer(m_values.articleList.at(item), m_values.nounList.at(item)), itemText(int(item)));
         m_values.nounList.at(item).clear();
         m_transcript->setText(m_transcript->text() + trimmed + QLatin1Char(' ') + m_noun->text()
                               + QStringLiteral("; "));
@@ -201,12 +215,18 @@ void ArticlesWindow::showSolution()
 {
     const std::size_t item = std::size_t(m_values.currentItem);
     m_run.answer(int(item), {}, shell::Verdict::Shown,
-                 spokenAnswer(m_values.articleList.at(item), m_values.nounList.at(item)));
+                 spokenAnswer(m_values.articleList.at(item), m_values.nounList.at(item)), itemText(int(item)));
     platform::showMessage(m_values.windowTitle,
                           QStringLiteral("The correct solution is: ") + m_values.articleList.at(item)
                               + QLatin1Char(' ') + m_values.nounList.at(item),
                           platform::MessageIcon::Information);
     platform::focusIfPossible(m_answer);
+}
+
+QString ArticlesWindow::itemText(int k)
+{
+    const auto &word = wordTable().at(std::size_t(k));
+    return word.article + QLatin1Char(' ') + word.noun;
 }
 
 void ArticlesWindow::showHowTo()

@@ -49,6 +49,7 @@ private:
     void drawFreshItem();
     void fillNounList();
     void nameAnswerBox();
+    static QString itemText(int k);
 
     ArticlesValues &m_values;
     QPushButton *m_start = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/messages.h"
 #include "platform/text_box.h"
 #include "shell/navigation.h"
+#include "shell/practice_item.h"
 #include "shell/shared_state.h"
 
 #include <QLabel>
@@ -296,9 +297,17 @@ void GapFillWindow::start()
         m_values.askedCount = 0;
         m_transcript->clear();
     }
-    shell::shared().exerciseMode = modeOfRun(m_exerciseShown, m_values.plusFlag == 1);
-    run().start(m_values.plusFlag == 1 ? 1 : 0);
+    const auto practise = practiceItem()->takeForRun();
+    // A practice run takes the Plus range, which holds the normal one: the mistakes of both count.
+    shell::shared().exerciseMode = modeOfRun(m_exerciseShown, practise || m_values.plusFlag == 1);
+    run().start(practise ? shell::kPracticeMode : m_values.plusFlag == 1 ? 1 : 0);
     const PositionRange range = rangeOfMode(shell::shared().exerciseMode);
+    if (practise) {
+        for (int k = range.lo; k <= range.hi; ++k) {
+            if (!practise->contains(k))
+                m_beginList.at(std::size_t(k)).clear();
+        }
+    }
     if (!drawFreshItem(range.lo, range.hi)) {
         finishRun();
         return;
@@ -316,11 +325,12 @@ void GapFillWindow::next()
     platform::guarded([this] {
         const auto k = std::size_t(m_values.currentItem);
         if (!sameAnswer(m_answerBox->text(), m_answerList.at(k))) {
-            run().answer(int(k), trimSpaces(m_answerBox->text()), shell::Verdict::Wrong);
+            run().answer(int(k), trimSpaces(m_answerBox->text()), shell::Verdict::Wrong, {}, itemText(int(k)));
             showWrongAnswer();
             return;
         }
-        run().answer(int(k), trimSpaces(m_answerBox->text()), shell::Verdict::Right, spokenSentenceAt(k));
+        run().answer(int(k), trimSpaces(m_answerBox->text()), shell::Verdict::Right, spokenSentenceAt(k),
+                     itemText(int(k)));
         appendTranscript();
         m_beginList.at(k).clear();
         m_answerBox->setText(QString());
@@ -360,10 +370,16 @@ void GapFillWindow::finishRun()
 void GapFillWindow::solution()
 {
     const auto k = std::size_t(m_values.currentItem);
-    run().answer(int(k), {}, shell::Verdict::Shown, spokenSentenceAt(k));
+    run().answer(int(k), {}, shell::Verdict::Shown, spokenSentenceAt(k), itemText(int(k)));
     platform::showMessage(m_windowTitle, kSolutionPrefix + m_answerList.at(std::size_t(m_values.currentItem)),
                           platform::MessageIcon::Information);
     platform::focusIfPossible(m_answerBox);
+}
+
+QString GapFillWindow::itemText(int k)
+{
+    const Sentence &sentence = sentences().at(std::size_t(k));
+    return transcriptAddition(sentence.begin, sentence.answer, sentence.end).trimmed();
 }
 
 void GapFillWindow::showHowTo()

@@ -31,6 +31,7 @@ public:
     void load() override;
     // Exercise 3 or 4 as the opener asked: its switch button is disabled.
     void openedAs(int exercise) override;
+    int exerciseShown() const override { return m_exerciseShown; }
 
     const GapFillValues &values() const { return m_values; }
 
@@ -49,6 +50,7 @@ private:
 
     // The operations the handlers share.
     bool drawFreshItem(int lo, int hi);
+    static QString itemText(int k);
     void showSentence();
     void nameAnswerBox();
     void resetExerciseView();

@@ -15,6 +15,7 @@
 #include "platform/pointer.h"
 #include "platform/text_box.h"
 #include "shell/navigation.h"
+#include "shell/practice_item.h"
 #include "shell/shared_state.h"
 
 #include <QCheckBox>
@@ -149,9 +150,22 @@ void NounPicturesWindow::start()
     setDefaultButton(m_ok);
     m_solutions->show();
     m_answer->show();
+    markPictures(practiceItem()->takeForRun());
     setPointer(this, Pointer::Default);
-    m_run.start();
     focusOrFail(m_answer);
+}
+
+void NounPicturesWindow::markPictures(const std::optional<std::set<int>> &practise)
+{
+    // The grid stays as it is in a practice run: the name boxes of the pictures to practise are
+    // marked, and every picture is still to be named.
+    const QColor marked(0xFF, 0xE0, 0x8A);
+    for (int k = 0; k < kNounCount; ++k) {
+        const bool toPractise = practise && practise->contains(k);
+        m_names[k]->setBackgroundColour(toPractise ? marked : QColor(Qt::white));
+        m_names[k]->setAccessibleDescription(toPractise ? QStringLiteral("to practise") : QString());
+    }
+    m_run.start(practise ? shell::kPracticeMode : 0);
 }
 
 void NounPicturesWindow::check()
@@ -173,13 +187,13 @@ void NounPicturesWindow::check()
             ++m_values.solvedCount;
             announceSolved(k);
             m_values.foundFlag = 1;
-            m_run.answer(k, answer, shell::Verdict::Right, spokenText(m_values.nounTable[k]));
+            m_run.answer(k, answer, shell::Verdict::Right, spokenText(m_values.nounTable[k]), m_values.nounTable[k]);
         }
         break;
     }
     if (m_values.foundFlag == 0) {
-        // The position of a picture named before, or none for a word that names no picture.
-        m_run.answer(m_values.currentItem < kNounCount ? m_values.currentItem : -1, answer, shell::Verdict::Wrong);
+        // A word naming a picture named before, or none, is a mistake about no picture still to name.
+        m_run.answer(shell::ExerciseRun::kNoItem, answer, shell::Verdict::Wrong);
         showMessage(m_values.windowTitle, shell::kWrongAnswerText, MessageIcon::Exclamation);
     } else {
         m_answer->setText(QString());
@@ -212,8 +226,11 @@ void NounPicturesWindow::announceSolved(int k)
 
 void NounPicturesWindow::showAllSolutions()
 {
-    for (int k = 0; k < kNounCount; ++k)
+    for (int k = 0; k < kNounCount; ++k) {
+        if (m_run.isRunning() && m_names[k]->text().isEmpty())
+            m_run.answer(k, {}, shell::Verdict::Shown, {}, m_values.nounTable[k]);
         m_names[k]->setText(m_values.nounTable[k]);
+    }
     m_answer->setText(QString());
     m_start->setText(QStringLiteral("&Restart"));
     m_start->show();
@@ -233,6 +250,8 @@ void NounPicturesWindow::showHint(int cell)
         if (cell >= kNounCount)
             throw RuntimeFailure("no noun for a spare cell");
         m_hint->setText(m_values.nounTable[cell]);
+        if (m_run.isRunning() && m_names[cell]->text().isEmpty())
+            m_run.answer(cell, {}, shell::Verdict::Shown, {}, m_values.nounTable[cell]);
         focusOrFail(m_answer); // before Start the answer box is hidden and keeps no focus
     });
 }

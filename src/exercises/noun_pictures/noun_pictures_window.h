@@ -13,6 +13,8 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <set>
 
 class QCheckBox;
 class QLabel;
@@ -52,6 +54,7 @@ private:
     void showAllSolutions();
     void showHint(int cell);
     void announceSolved(int k);
+    void markPictures(const std::optional<std::set<int>> &practise);
 
     NounPicturesValues &m_values;
 

@@ -15,6 +15,7 @@
 #include "platform/pointer.h"
 #include "platform/text_box.h"
 #include "shell/navigation.h"
+#include "shell/practice_item.h"
 #include "shell/shared_state.h"
 
 #include <QCheckBox>
@@ -204,8 +205,20 @@ void PictureQuestionsWindow::start()
     m_start->setEnabled(false);
     setDefaultButton(m_next);
     m_char->show();
+    if (const auto practise = practiceItem()->takeForRun()) {
+        // The pictures not to practise come solved: in colour, their boxes locked.
+        for (int k = 0; k < kPictureCount; ++k) {
+            if (practise->contains(k))
+                continue;
+            m_images[idx(k)]->setPicture(&table[idx(k)].scene, platform::PictureVariant::Colour);
+            lockAnswerBox(m_answers[idx(k)], true);
+            ++m_values.solvedCount;
+        }
+        m_run.start(shell::kPracticeMode);
+    } else {
+        m_run.start(0);
+    }
     platform::setPointer(this, platform::Pointer::Default);
-    m_run.start();
 }
 
 void PictureQuestionsWindow::pickPicture(int k)
@@ -253,14 +266,15 @@ void PictureQuestionsWindow::next()
     platform::guarded([this, box] { collapseDoubleSpaces(box); });
     platform::guarded([this, box] { capitaliseAnswer(box); });
     buildExpectedAnswers(k);
+    const QString &question = pictureTable().at(idx(k)).question;
     if (!m_values.answers.accepts(box->text())) {
-        m_run.answer(k, box->text(), shell::Verdict::Wrong);
+        m_run.answer(k, box->text(), shell::Verdict::Wrong, {}, question);
         showWrongAnswer();
         return;
     }
     m_images[idx(k)]->setPicture(&pictureTable()[idx(k)].scene, platform::PictureVariant::Colour);
     lockAnswerBox(box, true);
-    m_run.answer(k, box->text(), shell::Verdict::Right, spokenAnswer(m_values.answers));
+    m_run.answer(k, box->text(), shell::Verdict::Right, spokenAnswer(m_values.answers), question);
     ++m_values.solvedCount;
     // A screen reader hears the picture turn answered and how far the run has come.
     m_images[idx(k)]->setAccessibleName(m_images[idx(k)]->accessibleName() + QStringLiteral(", answered"));
@@ -272,9 +286,9 @@ void PictureQuestionsWindow::next()
 
 void PictureQuestionsWindow::completeRun()
 {
+    m_run.complete();
     m_values.solvedCount = 0;
     m_values.currentItem = 0;
-    m_run.complete();
     platform::showMessage(m_values.windowTitle,
                           QStringLiteral("This exercise has been accomplished. If you want to restart it, click the "
                                          "\"Restart\" button."),
@@ -288,7 +302,10 @@ void PictureQuestionsWindow::completeRun()
 
 void PictureQuestionsWindow::showSolution()
 {
-    m_run.answer(m_values.currentItem, {}, shell::Verdict::Shown, spokenAnswer(m_values.answers));
+    // Only a picked picture's solution counts against it.
+    if (!currentBox()->isLocked() && !m_questions[idx(m_values.currentItem)]->text().isEmpty())
+        m_run.answer(m_values.currentItem, {}, shell::Verdict::Shown, spokenAnswer(m_values.answers),
+                     pictureTable().at(idx(m_values.currentItem)).question);
     platform::showMessage(m_values.windowTitle,
                           QStringLiteral("The correct solution is: ") + m_values.answers.answerFull
                               + QStringLiteral(" / ") + m_values.answers.answerShort,
