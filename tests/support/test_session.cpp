@@ -4,8 +4,7 @@
 
 #include "test_session.h"
 
-#include "exercises/register_windows.h"
-#include "platform/style.h"
+#include "program/set_up.h"
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
 
@@ -17,11 +16,11 @@
 
 TestSession::TestSession(std::vector<double> draws) : draw(std::move(draws))
 {
-    platform::installAppearance();
+    program::setUpApplication();
     auto &registry = shell::WindowRegistry::instance();
     registry.clear();
     shell::shared() = shell::SharedState{};
-    exercises::registerWindows(registry);
+    program::registerAllWindows(registry);
     registry.setOnEnd([this] { ++endRequests; });
     platform::setMessages(&messages);
     platform::setDraw(&draw);

@@ -4,7 +4,6 @@
 
 // The windowing layer on its own: a demo window with a default button, a multi-line box with a
 // key hook, the topmost switch, guarded handlers and the pictures.
-#include "exercises/register_windows.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/guarded.h"
@@ -12,6 +11,7 @@
 #include "platform/stacking.h"
 #include "platform/style.h"
 #include "platform/text_box.h"
+#include "program/all_scenes.h"
 
 #include <QAction>
 #include <QFile>
@@ -165,7 +165,7 @@ private Q_SLOTS:
 
     void everySceneIsComplete()
     {
-        for (const auto &[name, scene] : exercises::allScenes()) {
+        for (const auto &[name, scene] : program::allScenes()) {
             QVERIFY2(sceneIsComplete(*scene), qPrintable(name));
             QVERIFY2(!scene->description.isEmpty(), qPrintable(name));
         }
@@ -173,7 +173,7 @@ private Q_SLOTS:
 
     void picturesPaintAtTheDevicePixelRatio()
     {
-        const Scene &scene = *exercises::allScenes().front().scene;
+        const Scene &scene = *program::allScenes().front().scene;
         const QPixmap pixmap = renderScene(scene, {32, 32}, 2.0, PictureVariant::Colour);
         QCOMPARE(pixmap.size(), QSize(64, 64));
         QCOMPARE(pixmap.devicePixelRatio(), 2.0);

@@ -4,12 +4,11 @@
 
 #include "tour.h"
 
-#include "exercises/register_windows.h"
-#include "platform/style.h"
 #include "platform/guarded_application.h"
 #include "platform/messages.h"
 #include "platform/scene.h"
-#include "shell/program_pictures.h"
+#include "program/all_scenes.h"
+#include "program/set_up.h"
 #include "shell/window_registry.h"
 
 #include <QApplication>
@@ -140,7 +139,7 @@ void Tour::click(QWidget *widget)
 static int savePictureSheets(const QDir &folder)
 {
     int saved = 0;
-    for (const auto &[name, scene] : exercises::allScenes()) {
+    for (const auto &[name, scene] : program::allScenes()) {
         const QSize cell(240, 170);
         QImage sheet(cell.width() * 3 + 40, cell.height() + 20, QImage::Format_ARGB32);
         sheet.fill(Qt::white);
@@ -182,11 +181,9 @@ int main(int argc, char **argv)
     platform::GuardedApplication app(argc, argv);
     if (command.pictures)
         return savePictureSheets(folder);
-    QApplication::setApplicationName(QStringLiteral("Pitrenka"));
-    platform::installAppearance();
-    QApplication::setWindowIcon(platform::sceneIcon(shell::programIconScene()));
+    program::setUpApplication();
     QApplication::setQuitOnLastWindowClosed(false);
-    exercises::registerWindows(shell::WindowRegistry::instance());
+    program::registerAllWindows(shell::WindowRegistry::instance());
     shell::WindowRegistry::instance().setOnEnd([] {});
 
     Tour tour{folder};
