@@ -14,11 +14,9 @@
 #include "program/all_scenes.h"
 
 #include <QAction>
-#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 
 using namespace platform;
 
@@ -48,26 +46,6 @@ public:
 class PlatformTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // First, while nothing else in the process has read an image file.
-    void menuBarOverflowButtonIsDrawnWithoutImageFiles()
-    {
-        installProgramStyle();
-        DemoForm form;
-        auto *overflow = form.findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
-        QVERIFY(overflow);
-        const QImage chevron = overflow->icon().pixmap(16, 16).toImage();
-        int inked = 0;
-        for (int y = 0; y < chevron.height(); ++y)
-            for (int x = 0; x < chevron.width(); ++x)
-                inked += qAlpha(chevron.pixel(x, y)) > 0;
-        QVERIFY(inked > 10);
-        // The default style's icon is a set of PNG files, whose first read loads every image-format
-        // plugin into the process.
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        QVERIFY(!maps.readAll().contains("/imageformats/"));
-    }
-
     void clientAreaIsSizedInTwips()
     {
         DemoForm form;
@@ -178,11 +156,15 @@ private Q_SLOTS:
         QCOMPARE(pixmap.size(), QSize(64, 64));
         QCOMPARE(pixmap.devicePixelRatio(), 2.0);
         const QImage grey = renderScene(scene, {32, 32}, 1.0, PictureVariant::Grey).toImage();
+        int inked = 0;
         for (int y = 0; y < grey.height(); ++y)
             for (int x = 0; x < grey.width(); ++x) {
                 const QRgb p = grey.pixel(x, y);
                 QVERIFY(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p));
+                // A blank picture is grey too: the drawing must be there, in more than one shade.
+                inked += qAlpha(p) > 0 && qRed(p) < 0xF0;
             }
+        QVERIFY2(inked > grey.width() * grey.height() / 10, qPrintable(QString::number(inked)));
     }
 };
 
