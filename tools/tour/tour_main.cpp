@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tour.h"
+#include "walks.h"
 
 #include "platform/guarded_application.h"
 #include "platform/messages.h"
@@ -13,12 +14,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPainter>
-#include <QScreen>
 #include <QTemporaryFile>
-#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -95,45 +93,6 @@ private:
 };
 
 } // namespace
-
-void Tour::shot(const QString &name)
-{
-    wait(250);
-    if (m_failed)
-        return;
-    QScreen *screen = QGuiApplication::primaryScreen();
-    const QPixmap picture = screen->grabWindow(0);
-    const QString file = m_folder.filePath(QStringLiteral("%1-%2.png").arg(++m_step, 2, 10, QLatin1Char('0')).arg(name));
-    if (!picture.save(file)) {
-        std::fprintf(stderr, "pitrenka_tour: cannot write %s\n", qPrintable(file));
-        m_failed = true;
-        return;
-    }
-    std::printf("%s\n", qPrintable(file));
-}
-
-void Tour::wait(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-void Tour::type(QWidget *box, const QString &text)
-{
-    QTest::keyClicks(box, text);
-}
-
-void Tour::pressEnter(QWidget *widget)
-{
-    QTest::keyClick(widget, Qt::Key_Return);
-}
-
-void Tour::click(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton);
-}
 
 // "--pictures DIR": one sheet per scene (colour, line drawing, grey at 1x and 3x) to look at.
 static int savePictureSheets(const QDir &folder)
