@@ -9,11 +9,11 @@
 #include "bench_record.h"
 #include "speech_bench.h"
 
-#include "exercises/register_windows.h"
-#include "platform/style.h"
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "platform/scene.h"
+#include "program/all_scenes.h"
+#include "program/set_up.h"
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
 
@@ -136,6 +136,15 @@ bool waitExposed(QWidget *window, int timeoutMs = 5000)
     return true;
 }
 
+// Every window registered anew (and so with fresh window values); ending the program ends nothing.
+void freshWindows()
+{
+    auto &registry = shell::WindowRegistry::instance();
+    registry.clear();
+    program::registerAllWindows(registry);
+    registry.setOnEnd([] {});
+}
+
 void benchWindows()
 {
     auto &registry = shell::WindowRegistry::instance();
@@ -152,9 +161,7 @@ void benchWindows()
             if (!window || !waitExposed(window))
                 break;
             times.push_back(timer.nsecsElapsed() / 1e6);
-            registry.clear();
-            exercises::registerWindows(registry);
-            registry.setOnEnd([] {});
+            freshWindows();
         }
         row(qPrintable(name), median(times), 0, "ms", "");
     }
@@ -171,9 +178,7 @@ void benchWindows()
         start->click();
         window->grab(); // paints every picture, as the next frame on screen would
         times.push_back(timer.nsecsElapsed() / 1e6);
-        registry.clear();
-        exercises::registerWindows(registry);
-        registry.setOnEnd([] {});
+        freshWindows();
     }
     row("lex1 Start: render the full grid", median(times), 0, "ms", "");
 }
@@ -181,7 +186,7 @@ void benchWindows()
 void benchPictures()
 {
     std::printf("\nRendering pictures (each scene at 128 x 90, device pixel ratio 1 and 2)\n");
-    const auto scenes = exercises::allScenes();
+    const auto scenes = program::allScenes();
     const std::pair<platform::PictureVariant, const char *> variants[] = {
         {platform::PictureVariant::Colour, "colour"},
         {platform::PictureVariant::Line, "line drawing"},
@@ -224,7 +229,7 @@ void benchPictures()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    platform::installAppearance();
+    program::setUpApplication();
     const QString folder = QCoreApplication::applicationDirPath();
     std::printf("Pitrenka bench (%s)\n\n",
 #ifdef NDEBUG
@@ -237,14 +242,12 @@ int main(int argc, char **argv)
 
     platform::RecordingMessages messages; // no message may stop the runs
     platform::setMessages(&messages);
-    auto &registry = shell::WindowRegistry::instance();
-    exercises::registerWindows(registry);
-    registry.setOnEnd([] {});
+    freshWindows();
     benchWindows();
     benchPictures();
     bench::benchSpeech(kRuns);
     benchRecord();
-    registry.clear();
+    shell::WindowRegistry::instance().clear();
     platform::setMessages(nullptr);
     return 0;
 }

@@ -3,16 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Pitrenka: starts with the About window as the splash; the lesson menu follows after 800 ms.
-#include "exercises/register_windows.h"
 #include "platform/command_line.h"
 #include "platform/display_platform.h"
-#include "platform/style.h"
 #include "platform/guarded_application.h"
-#include "platform/scene.h"
 #include "probe/expose_probe.h"
+#include "program/set_up.h"
 #include "shell/navigation.h"
 #include "shell/progress_recorder.h"
-#include "shell/program_pictures.h"
 #include "shell/window_registry.h"
 
 #include <QPushButton>
@@ -31,12 +28,10 @@ int main(int argc, char **argv)
     platform::choosePlatform();
 
     platform::GuardedApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pitrenka"));
+    program::setUpApplication();
     QApplication::setApplicationVersion(program.version);
     QApplication::setDesktopFileName(QStringLiteral(PITRENKA_APP_ID));
     platform::reportUnavailableFeatures(program.name);
-    platform::installAppearance();
-    QApplication::setWindowIcon(platform::sceneIcon(shell::programIconScene()));
 
     // For the benchmark: once the menu is up, open the About window and then Exercise 1 the way a
     // learner does (its menu button), report the peak memory once Exercise 1 is drawn, and end.
@@ -53,7 +48,7 @@ int main(int argc, char **argv)
     });
 
     shell::WindowRegistry &registry = shell::WindowRegistry::instance();
-    exercises::registerWindows(registry);
+    program::registerAllWindows(registry);
     shell::startRecordingProgress();
     if (!registry.open(shell::kAbout))
         return 1;

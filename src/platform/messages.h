@@ -14,7 +14,7 @@
 namespace platform {
 
 // The codes are the ones the lesson's texts use for the four kinds.
-enum class MessageIcon { None = 0, Stop = 16, Exclamation = 48, Information = 64 };
+enum class MessageIcon { None, Stop, Exclamation, Information };
 
 class Messages {
 public:

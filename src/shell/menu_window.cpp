@@ -34,6 +34,10 @@ using platform::TwipsRect;
 
 namespace {
 
+constexpr platform::TwipsSize kClientSize{5985, 6915};
+const QColor kGrey{0xC0, 0xC0, 0xC0};
+const QColor kHeadingTeal{0x00, 0x80, 0x80};
+
 // left, top, width, height in twips
 constexpr TwipsRect kHeading{240, 120, 5415, 750};
 constexpr TwipsRect kEndButton{2520, 5640, 1215, 495};
@@ -66,15 +70,14 @@ const std::array<ExerciseRow, 5> kExercises{{
 
 } // namespace
 
-MenuWindow::MenuWindow() : Form(kMenu, {5985, 6915})
+MenuWindow::MenuWindow() : Form(kMenu, kClientSize)
 {
     setWindowTitle(QStringLiteral("  P I T R E N K A ! -  1. Lecke"));
-    platform::setBackground(client(), QColor(0xC0, 0xC0, 0xC0));
+    platform::setBackground(client(), kGrey);
 
     makePanel3D(client(), QStringLiteral("Panel3D1"), kHeading,
                 QStringLiteral("Choose an exercise and click on the icon"),
-                {designFont(QStringLiteral("Times New Roman"), 14.25, FontStyle::Bold), QColor(0x00, 0x80, 0x80),
-                 QColor(0xC0, 0xC0, 0xC0)});
+                {designFont(QStringLiteral("Times New Roman"), 14.25, FontStyle::Bold), kHeadingTeal, kGrey});
 
     platform::LabelStyle taskStyle;
     taskStyle.font = designFont(QStringLiteral("Times New Roman"), 12, FontStyle::Bold);

@@ -43,9 +43,19 @@ public:
     static void settle();
 };
 
-// A control of an open window by objectName; fails the test when missing.
+// Reports a control that a test needs and the window lacks, naming it, and ends the test function.
+[[noreturn]] void failMissingControl(const QWidget *window, const QString &name);
+
+// A control of an open window by objectName; a missing window or control fails the test.
 template <typename T>
 T *controlOf(QWidget *window, const QString &name)
 {
-    return window ? window->findChild<T *>(name) : nullptr;
+    T *control = window ? window->findChild<T *>(name) : nullptr;
+    if (!control)
+        failMissingControl(window, name);
+    return control;
 }
+
+// Key by key, as a learner types: ASCII through its key, any other letter (ő, á) as a keyboard
+// whose layout has it sends it, so that the window's key hook sees each press.
+void typeKeys(QWidget *box, const QString &text);

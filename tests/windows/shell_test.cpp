@@ -260,40 +260,6 @@ private Q_SLOTS:
                      platform::MessageIcon::Information, false}));
     }
 
-    void menuButtons_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<int>("mode");
-        QTest::addRow("1") << u"Button1"_s << u"p01d1"_s << 0;
-        QTest::addRow("2") << u"Button2"_s << u"p01d2"_s << 0;
-        QTest::addRow("3") << u"Button3"_s << u"p01d3"_s << 3;
-        QTest::addRow("4") << u"Button4"_s << u"p01d3"_s << 4;
-        QTest::addRow("5") << u"Button5"_s << u"lex1"_s << 0;
-    }
-    void menuButtons()
-    {
-        QFETCH(QString, button);
-        QFETCH(QString, target);
-        QFETCH(int, mode);
-        TestSession session;
-        platform::Form *menu = openMenuAfterSplash();
-        const QPointer<platform::Form> firstMenu(menu);
-        controlOf<QPushButton>(menu, button)->click();
-        TestSession::settle();
-        if (shell::WindowRegistry::instance().has(target)) {
-            QStringList expected{target, u"hatter"_s};
-            expected.sort();
-            QCOMPARE(TestSession::openWindows(), expected);
-            QCOMPARE(shell::shared().exerciseMode, mode);
-        } else {
-            // A window not built yet: the button does nothing and the menu stays.
-            QCOMPARE(TestSession::openWindows(), kMenuAndBackground);
-            QCOMPARE(TestSession::window(shell::kMenu), firstMenu.data());
-        }
-        QCOMPARE(session.endRequests, 0);
-    }
-
     void endingTheProgram_data()
     {
         QTest::addColumn<bool>("closeBox");

@@ -5,6 +5,7 @@
 // Exercise 1 from the lesson menu: before Start, in the middle of a run, a wrong answer, and
 // completion; it ends back at the menu.
 #include "tour.h"
+#include "walks.h"
 
 #include "exercises/articles/word_table.h"
 #include "platform/form.h"

@@ -244,16 +244,15 @@ void NounPicturesWindow::showAllSolutions()
 
 void NounPicturesWindow::showHint(int cell)
 {
-    guarded([this, cell] {
-        m_hint->show();
-        // The four spare cells have no noun: the hint keeps its text and the focus stays.
-        if (cell >= kNounCount)
-            throw RuntimeFailure("no noun for a spare cell");
-        m_hint->setText(m_values.nounTable[cell]);
-        if (m_run.isRunning() && m_names[cell]->text().isEmpty())
-            m_run.answer(cell, {}, shell::Verdict::Shown, {}, m_values.nounTable[cell]);
-        focusOrFail(m_answer); // before Start the answer box is hidden and keeps no focus
-    });
+    m_hint->show();
+    // The four spare cells have no noun: the hint keeps its text and the focus stays.
+    if (cell >= kNounCount)
+        return;
+    m_hint->setText(m_values.nounTable[cell]);
+    if (m_run.isRunning() && m_names[cell]->text().isEmpty())
+        m_run.answer(cell, {}, shell::Verdict::Shown, {}, m_values.nounTable[cell]);
+    // Before Start the answer box is hidden and keeps no focus.
+    guarded([this] { focusOrFail(m_answer); });
 }
 
 void NounPicturesWindow::showHowTo()

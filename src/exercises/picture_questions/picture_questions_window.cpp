@@ -238,11 +238,6 @@ void PictureQuestionsWindow::buildExpectedAnswers(int k)
                                        m_values.pronounList.at(idx(k)), m_values.predicateList.at(idx(k)));
 }
 
-void PictureQuestionsWindow::collapseDoubleSpaces(platform::TextBox *box)
-{
-    picture_questions::collapseDoubleSpaces(*box);
-}
-
 void PictureQuestionsWindow::capitaliseAnswer(platform::TextBox *box)
 {
     const CapitalisedAnswer capitalised = capitaliseFirst(box->text());
@@ -263,7 +258,7 @@ void PictureQuestionsWindow::next()
     platform::TextBox *box = currentBox();
     if (box->isLocked())
         return;
-    platform::guarded([this, box] { collapseDoubleSpaces(box); });
+    platform::guarded([box] { collapseDoubleSpaces(*box); });
     platform::guarded([this, box] { capitaliseAnswer(box); });
     buildExpectedAnswers(k);
     const QString &question = pictureTable().at(idx(k)).question;

@@ -43,7 +43,6 @@ private:
     void toggleCharHelp();
 
     void buildExpectedAnswers(int k);
-    void collapseDoubleSpaces(platform::TextBox *box);
     void capitaliseAnswer(platform::TextBox *box);
     void showWrongAnswer();
     void completeRun();
