@@ -6,7 +6,7 @@
 #include "exercises/articles/word_table.h"
 #include "exercises/gap_fill/gap_fill_window.h"
 #include "exercises/gap_fill/sentences.h"
-#include "exercises/register_windows.h"
+#include "program/set_up.h"
 #include "input/hungarian_keys.h"
 #include "platform/espeak_speech.h"
 #include "platform/form.h"
@@ -62,7 +62,7 @@ void resetWindows()
 {
     auto &registry = shell::WindowRegistry::instance();
     registry.clear();
-    exercises::registerWindows(registry);
+    program::registerAllWindows(registry);
     registry.setOnEnd([] {});
 }
 
