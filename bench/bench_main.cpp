@@ -3,14 +3,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Pitrenka's benchmark: start-up against a bare Qt window of the same build (separate processes,
-// alternating runs, medians), peak memory, opening every window, and rendering every picture.
+// alternating runs, medians), peak memory, opening every window, rendering every picture, and the
+// learner's record.
 // Needs a display (run it under xvfb-run -a when there is none).
-#include "exercises/register_windows.h"
-#include "platform/style.h"
+#include "bench_record.h"
 #include "robustness_rows.h"
+#include "speech_bench.h"
+
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "platform/scene.h"
+#include "program/all_scenes.h"
+#include "program/set_up.h"
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
 
@@ -130,6 +134,15 @@ bool waitExposed(QWidget *window, int timeoutMs = 5000)
     return true;
 }
 
+// Every window registered anew (and so with fresh window values); ending the program ends nothing.
+void freshWindows()
+{
+    auto &registry = shell::WindowRegistry::instance();
+    registry.clear();
+    program::registerAllWindows(registry);
+    registry.setOnEnd([] {});
+}
+
 void benchWindows()
 {
     auto &registry = shell::WindowRegistry::instance();
@@ -146,9 +159,7 @@ void benchWindows()
             if (!window || !waitExposed(window))
                 break;
             times.push_back(timer.nsecsElapsed() / 1e6);
-            registry.clear();
-            exercises::registerWindows(registry);
-            registry.setOnEnd([] {});
+            freshWindows();
         }
         row(qPrintable(name), median(times), 0, "ms", "");
     }
@@ -165,9 +176,7 @@ void benchWindows()
         start->click();
         window->grab(); // paints every picture, as the next frame on screen would
         times.push_back(timer.nsecsElapsed() / 1e6);
-        registry.clear();
-        exercises::registerWindows(registry);
-        registry.setOnEnd([] {});
+        freshWindows();
     }
     row("lex1 Start: render the full grid", median(times), 0, "ms", "");
 }
@@ -175,7 +184,7 @@ void benchWindows()
 void benchPictures()
 {
     std::printf("\nRendering pictures (each scene at 128 x 90, device pixel ratio 1 and 2)\n");
-    const auto scenes = exercises::allScenes();
+    const auto scenes = program::allScenes();
     const std::pair<platform::PictureVariant, const char *> variants[] = {
         {platform::PictureVariant::Colour, "colour"},
         {platform::PictureVariant::Line, "line drawing"},
@@ -218,7 +227,7 @@ void benchPictures()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    platform::installAppearance();
+    program::setUpApplication();
     const QString folder = QCoreApplication::applicationDirPath();
     std::printf("Pitrenka bench (%s)\n\n",
 #ifdef NDEBUG
@@ -231,14 +240,14 @@ int main(int argc, char **argv)
 
     platform::RecordingMessages messages; // no message may stop the runs
     platform::setMessages(&messages);
-    auto &registry = shell::WindowRegistry::instance();
-    exercises::registerWindows(registry);
-    registry.setOnEnd([] {});
+    freshWindows();
     benchWindows();
     bench::benchOpenCloseRounds(qEnvironmentVariableIsSet("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 1000);
     bench::benchLongPaste();
     benchPictures();
-    registry.clear();
+    bench::benchSpeech(kRuns);
+    benchRecord();
+    shell::WindowRegistry::instance().clear();
     platform::setMessages(nullptr);
     return 0;
 }

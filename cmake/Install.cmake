@@ -80,7 +80,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://pitrenka.example.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The learner's record needs Qt's SQLite driver, a plugin that shlibdeps cannot see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, libqt6sql6-sqlite")
+# Speech opens libespeak-ng (and through it the PulseAudio client) at run time, which shlibdeps
+# cannot see; without them the program runs and its speech items say why they are off.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libespeak-ng1, libpulse0")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

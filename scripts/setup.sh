@@ -11,10 +11,12 @@ PITRENKA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 debian_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sql6-sqlite libgl-dev libxcb1-dev
   fonts-liberation fonts-dejavu-core
+  libespeak-ng-dev espeak-ng-data libpulse-dev
   xvfb xauth openbox x11-utils xdotool
   reuse desktop-file-utils appstream lintian dpkg-dev file
+  dbus at-spi2-core python3-pyatspi
 )
 
 as_root() {

@@ -3,14 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Pitrenka: starts with the About window as the splash; the lesson menu follows after 800 ms.
-#include "exercises/register_windows.h"
 #include "platform/command_line.h"
 #include "platform/display_platform.h"
-#include "platform/style.h"
 #include "platform/guarded_application.h"
-#include "platform/scene.h"
+#include "program/set_up.h"
 #include "shell/navigation.h"
-#include "shell/program_pictures.h"
+#include "shell/progress_recorder.h"
 #include "shell/window_registry.h"
 
 int main(int argc, char **argv)
@@ -26,15 +24,14 @@ int main(int argc, char **argv)
     platform::choosePlatform();
 
     platform::GuardedApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pitrenka"));
+    program::setUpApplication();
     QApplication::setApplicationVersion(program.version);
     QApplication::setDesktopFileName(QStringLiteral(PITRENKA_APP_ID));
     platform::reportUnavailableFeatures(program.name);
-    platform::installAppearance();
-    QApplication::setWindowIcon(platform::sceneIcon(shell::programIconScene()));
 
     shell::WindowRegistry &registry = shell::WindowRegistry::instance();
-    exercises::registerWindows(registry);
+    program::registerAllWindows(registry);
+    shell::startRecordingProgress();
     if (!registry.open(shell::kAbout))
         return 1;
     return QApplication::exec();

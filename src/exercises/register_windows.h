@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Fills the window registry with every window of the program.
+// Fills the window registry with the exercise windows, and names each exercise's pictures.
 #pragma once
 
 #include "platform/scene.h"
@@ -17,15 +17,12 @@ class WindowRegistry;
 
 namespace exercises {
 
-void registerWindows(shell::WindowRegistry &registry);
+void registerExerciseWindows(shell::WindowRegistry &registry);
 
 struct NamedScene {
     QString name; // "p01d2 picture 3", for the bench and the picture sheets
     const platform::Scene *scene;
 };
-
-// Every picture of the program, for the bench, the tests and the picture sheets of the tour.
-std::vector<NamedScene> allScenes();
 
 // One per window unit.
 void registerArticles(shell::WindowRegistry &registry);          // p01d1

@@ -6,6 +6,7 @@
 
 #include "input/hungarian_keys.h"
 #include "platform/controls.h"
+#include "platform/settings.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,15 +22,23 @@ QLabel *makeCharHelpLine(QWidget *parent, TwipsRect place)
     style.alignment = Qt::AlignCenter;
     style.border = true;
     style.background = QColor(Qt::white);
-    QLabel *line = makeLabel(parent, QStringLiteral("Label5"), place, kCharHelpCaption, style);
+    QLabel *line = makeLabel(parent, QStringLiteral("Label5"), place,
+                             hungarianKeysOn() ? kCharHelpCaption : kCharHelpOffCaption, style);
     line->hide();
+    QObject::connect(&platform::settings(), &platform::Settings::flagChanged, line,
+                     [line](const QString &key, bool on) {
+                         if (key == kHungarianKeysSetting)
+                             line->setText(on ? kCharHelpCaption : kCharHelpOffCaption);
+                     });
     return line;
 }
 
 QPushButton *makeCharButton(QWidget *parent, const QString &name, TwipsRect place)
 {
-    return makeButton(parent, name, place, QStringLiteral("&Char"),
-                      designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold));
+    QPushButton *button = makeButton(parent, name, place, QStringLiteral("&Char"),
+                                     designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold));
+    button->setAccessibleDescription(QStringLiteral("Shows or hides how to type the Hungarian letters"));
+    return button;
 }
 
 void toggleCharHelp(QLabel *helpLine)

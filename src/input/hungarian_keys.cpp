@@ -4,7 +4,12 @@
 
 #include "input/hungarian_keys.h"
 
+#include "platform/keyboard_layout.h"
+#include "platform/settings.h"
 #include "platform/text_box.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <array>
 #include <utility>
@@ -63,7 +68,38 @@ QString keysForWord(const QString &word)
 
 void attachHungarianKeys(platform::TextBox *box)
 {
-    box->setKeyHook([](char16_t &code) { mapHungarianKey(code); });
+    box->setKeyHook([](char16_t &code) {
+        if (hungarianKeysOn())
+            mapHungarianKey(code);
+    });
+}
+
+bool hungarianKeysOn()
+{
+    // The layout is looked at once: a learner who switches layouts later uses the Options item.
+    static const bool layoutTypesHungarian = platform::keyboardTypesHungarian();
+    return platform::settings().flag(kHungarianKeysSetting, !layoutTypesHungarian);
+}
+
+void setHungarianKeysOn(bool on)
+{
+    platform::settings().setFlag(kHungarianKeysSetting, on);
+}
+
+QAction *addHungarianKeysItem(QMenu *options)
+{
+    auto *item = new QAction(QStringLiteral("&Hungarian letters on the English keyboard"), options);
+    item->setObjectName(QStringLiteral("mnuHungarianKeys"));
+    item->setCheckable(true);
+    item->setChecked(hungarianKeysOn());
+    options->addAction(item);
+    QObject::connect(item, &QAction::triggered, item, [](bool checked) { setHungarianKeysOn(checked); });
+    QObject::connect(&platform::settings(), &platform::Settings::flagChanged, item,
+                     [item](const QString &key, bool value) {
+                         if (key == kHungarianKeysSetting)
+                             item->setChecked(value);
+                     });
+    return item;
 }
 
 } // namespace input

@@ -8,6 +8,9 @@
 
 #include <QString>
 
+class QAction;
+class QMenu;
+
 namespace platform {
 class TextBox;
 }
@@ -22,13 +25,29 @@ void mapHungarianKey(char16_t &code) noexcept;
 // Hungarian letter, every other character as it is.
 QString keysForWord(const QString &word);
 
-// Attaches the mapping to an answer box: typed characters only, pasted text stays as it is.
+// Attaches the mapping to an answer box: typed characters only, pasted text stays as it is, and
+// only while the map is on.
 void attachHungarianKeys(platform::TextBox *box);
+
+// The learner's setting that turns the map on and off for every window.
+inline const QString kHungarianKeysSetting = QStringLiteral("input/hungarianKeys");
+
+// Whether the map is on: the learner's choice when there is one; otherwise on, unless the keyboard
+// layout already types the Hungarian letters.
+bool hungarianKeysOn();
+void setHungarianKeysOn(bool on);
+
+// The Options item that switches the map, ticked while it is on and kept in step with the setting.
+QAction *addHungarianKeysItem(QMenu *options);
 
 // The key reminder shown by the "&Char" button.
 inline const QString kCharHelpCaption = QStringLiteral(
     "\u00e1  ( ' );  \u00e9 ( ; );  \u00ed ( ` );  \u00f3 ( = );  \u00f6 ( 0 );  \u0151 ( [ );  "
     "\u00fa ( ] );  \u00fc ( - );  \u0171 ( \\ )");
+
+// The help line while the map is off.
+inline const QString kCharHelpOffCaption =
+    QStringLiteral("The letters come from your own keyboard layout.");
 
 // The closing sentence of the How-to messages of the windows with mapped answer boxes.
 inline const QString kCharHelpSentence = QStringLiteral(

@@ -24,7 +24,7 @@ Form::Form(const QString &name, TwipsSize clientSize, FormStyle style) : m_style
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (style.controlBox)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (style.controlBox && (style.minMaxButtons || style.maximised))
+    if (style.controlBox && style.maximised)
         flags |= Qt::WindowMinMaxButtonsHint;
     setWindowFlags(flags);
 

@@ -19,7 +19,6 @@ namespace platform {
 
 struct FormStyle {
     bool controlBox = true;      // false: no close box (nor any other title bar button)
-    bool minMaxButtons = false;  // the lesson's windows have none
     bool maximised = false;      // shown maximised and sizeable, like the background
 };
 

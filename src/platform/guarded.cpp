@@ -4,7 +4,17 @@
 
 #include "platform/guarded.h"
 
+#include <cstdio>
+
 namespace platform {
+
+void reportEndedHandler(const char *what) noexcept
+{
+    if (what)
+        std::fprintf(stderr, "pitrenka: a handler ended early: %s\n", what);
+    else
+        std::fprintf(stderr, "pitrenka: a handler ended early\n");
+}
 
 void focusOrFail(QWidget *widget)
 {

@@ -24,13 +24,20 @@ private:
     std::string m_what;
 };
 
-// Runs f; a run-time failure (or any other exception) ends it silently.
+// Notes on stderr that a handler ended early; what may be null for a failure of unknown kind.
+void reportEndedHandler(const char *what) noexcept;
+
+// Runs f; a run-time failure (or any other exception) ends it, leaving the window as it is. The
+// learner is told nothing; a developer reads the note on stderr.
 template <typename F>
 void guarded(F &&f) noexcept
 {
     try {
         std::forward<F>(f)();
+    } catch (const std::exception &e) {
+        reportEndedHandler(e.what());
     } catch (...) {
+        reportEndedHandler(nullptr);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/guarded_application.h"
 
-#include <cstdio>
+#include "platform/guarded.h"
 
 namespace platform {
 
@@ -16,9 +16,9 @@ bool GuardedApplication::notify(QObject *receiver, QEvent *event)
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {
         // A failure that escaped its handler ends that handler only; the program goes on.
-        std::fprintf(stderr, "pitrenka: a handler ended early: %s\n", e.what());
+        reportEndedHandler(e.what());
     } catch (...) {
-        std::fprintf(stderr, "pitrenka: a handler ended early\n");
+        reportEndedHandler(nullptr);
     }
     return false;
 }

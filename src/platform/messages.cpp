@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 
 #include "platform/form.h"
+#include "platform/message_width.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -79,6 +80,33 @@ void runWaiting()
 
 } // namespace
 
+namespace {
+
+// Runs a box built on the heap, over the window it belongs to (or none), and returns its answer.
+// Heap and guard: a box must never be a stack object that a closing window deletes as its child
+// while the box's own loop runs.
+int runBox(QMessageBox *built, QWidget *owner)
+{
+    QPointer<QMessageBox> box = built;
+    box->setTextFormat(Qt::PlainText);
+    // The working windows stay on top of the desktop; the message must come above them.
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    keepTitleWhole(*box);
+    if (owner)
+        new CloseWithOwner(box, owner);
+    ++g_up;
+    const int answer = box->exec();
+    --g_up;
+    if (box)
+        box->deleteLater();
+    // A close or jump that came while the box was up runs once the handler that showed it is done.
+    if (g_up == 0 && !g_waiting.empty())
+        QTimer::singleShot(0, qApp, &runWaiting);
+    return answer;
+}
+
+} // namespace
+
 void QtMessages::show(const QString &title, const QString &text, MessageIcon icon, bool beep)
 {
     if (beep)
@@ -86,25 +114,20 @@ void QtMessages::show(const QString &title, const QString &text, MessageIcon ico
     // The texts join paragraphs with CR LF; the box wants plain line feeds.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    // On the heap and guarded: the box must never be a stack object that a closing window deletes
-    // as its child while the box's own loop runs.
     QWidget *owner = ownerForBox();
-    QPointer<QMessageBox> box = new QMessageBox(toQtIcon(icon), title, shown, QMessageBox::Ok, owner);
+    auto *box = new QMessageBox(toQtIcon(icon), title, shown, QMessageBox::Ok, owner);
     box->setObjectName(QStringLiteral("messageBox"));
-    box->setTextFormat(Qt::PlainText);
-    // The working windows stay on top of the desktop; the message must come above them.
-    box->setWindowFlag(Qt::WindowStaysOnTopHint);
     box->setDefaultButton(QMessageBox::Ok);
-    if (owner)
-        new CloseWithOwner(box, owner);
-    ++g_up;
-    box->exec();
-    --g_up;
-    if (box)
-        box->deleteLater();
-    // A close or jump that came while the box was up runs once the handler that showed it is done.
-    if (g_up == 0 && !g_waiting.empty())
-        QTimer::singleShot(0, qApp, &runWaiting);
+    runBox(box, owner);
+}
+
+bool QtMessages::confirm(const QString &title, const QString &text)
+{
+    QWidget *owner = ownerForBox();
+    auto *box = new QMessageBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner);
+    box->setObjectName(QStringLiteral("questionBox"));
+    box->setDefaultButton(QMessageBox::No);
+    return runBox(box, owner) == QMessageBox::Yes;
 }
 
 int messagesUp()

@@ -15,18 +15,22 @@
 namespace platform {
 
 // The codes are the ones the lesson's texts use for the four kinds.
-enum class MessageIcon { None = 0, Stop = 16, Exclamation = 48, Information = 64 };
+enum class MessageIcon { None, Stop, Exclamation, Information };
 
 class Messages {
 public:
     virtual ~Messages() = default;
     // Blocks until the learner presses OK; beep sounds the system's default beep first.
     virtual void show(const QString &title, const QString &text, MessageIcon icon, bool beep) = 0;
+    // A question with Yes and No, No the default; true when the learner answers Yes. A service
+    // that cannot ask answers No, so nothing is done unasked.
+    virtual bool confirm(const QString &, const QString &) { return false; }
 };
 
 class QtMessages final : public Messages {
 public:
     void show(const QString &title, const QString &text, MessageIcon icon, bool beep) override;
+    bool confirm(const QString &title, const QString &text) override;
 };
 
 struct RecordedMessage {
@@ -43,6 +47,13 @@ public:
     {
         m_messages.push_back({title, text, icon, beep});
     }
+    // Kept with the messages (no icon, no beep); answered with confirmAnswer.
+    bool confirm(const QString &title, const QString &text) override
+    {
+        m_messages.push_back({title, text, MessageIcon::None, false});
+        return confirmAnswer;
+    }
+    bool confirmAnswer = false;
     const std::vector<RecordedMessage> &all() const { return m_messages; }
     const RecordedMessage &last() const { return m_messages.back(); }
     qsizetype count() const { return qsizetype(m_messages.size()); }

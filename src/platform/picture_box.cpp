@@ -4,12 +4,52 @@
 
 #include "platform/picture_box.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace platform {
 
-PictureBox::PictureBox(QWidget *parent) : QFrame(parent) {}
+namespace {
+
+// A picture reads to a screen reader as an image with its description, not as a frame.
+class PictureAccessible final : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit PictureAccessible(PictureBox *box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString imageDescription() const override { return text(QAccessible::Name); }
+    QSize imageSize() const override { return widget()->contentsRect().size(); }
+    QPoint imagePosition() const override
+    {
+        return widget()->mapToGlobal(widget()->contentsRect().topLeft());
+    }
+};
+
+QAccessibleInterface *pictureAccessibleFactory(const QString &className, QObject *object)
+{
+    // Qt's accessibility cache owns the interface it is handed.
+    if (className == QLatin1String("platform::PictureBox") && object && object->isWidgetType())
+        return new PictureAccessible(static_cast<PictureBox *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget *parent) : QFrame(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pictureAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+}
 
 void PictureBox::setPicture(const Scene *scene, PictureVariant variant)
 {

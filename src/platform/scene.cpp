@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTransform>
 
 #include <memory>
 
@@ -78,6 +79,31 @@ void desaturate(QImage &image)
     }
 }
 
+// OpenMoji's outline set is see-through: whatever lies behind a drawing (a road, a meadow) shows
+// through its body. The shape of the colour drawing, painted white under the outline, makes the
+// line drawing as solid as the colour one.
+void paintWhiteShape(QPainter &painter, QSvgRenderer &colour, const QRectF &place)
+{
+    const QRect device = painter.transform().mapRect(place).toAlignedRect();
+    if (device.isEmpty())
+        return;
+    QImage shape(device.size(), QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    {
+        QPainter layer(&shape);
+        layer.setRenderHint(QPainter::Antialiasing);
+        layer.setTransform(painter.transform() * QTransform::fromTranslate(-device.x(), -device.y()));
+        colour.render(&layer, place);
+        layer.resetTransform();
+        layer.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        layer.fillRect(shape.rect(), Qt::white);
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(device.topLeft(), shape);
+    painter.restore();
+}
+
 } // namespace
 
 QPixmap renderScene(const Scene &scene, QSize size, qreal devicePixelRatio, PictureVariant variant)
@@ -96,15 +122,18 @@ QPixmap renderScene(const Scene &scene, QSize size, qreal devicePixelRatio, Pict
             QSvgRenderer *renderer = rendererFor(drawing.source, variant);
             if (!renderer)
                 continue;
+            QSvgRenderer *underlay = variant == PictureVariant::Line && !drawing.source.startsWith(QLatin1String("own:"))
+                                         ? rendererFor(drawing.source, PictureVariant::Colour)
+                                         : nullptr;
+            painter.save();
             if (drawing.mirrored) {
-                painter.save();
                 painter.translate(drawing.place.left() + drawing.place.right(), 0);
                 painter.scale(-1, 1);
-                renderer->render(&painter, drawing.place);
-                painter.restore();
-            } else {
-                renderer->render(&painter, drawing.place);
             }
+            if (underlay)
+                paintWhiteShape(painter, *underlay, drawing.place);
+            renderer->render(&painter, drawing.place);
+            painter.restore();
         }
     }
     if (variant == PictureVariant::Grey)

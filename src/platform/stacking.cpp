@@ -48,12 +48,15 @@ QSize outerSize(const QWidget *window)
 // arrives a little after the window is mapped, so it is polled for a short while.
 class FrameWatcher : public QObject {
 public:
+    static constexpr int kPollMs = 25;
+    static constexpr int kGiveUpAfterMs = 2000; // window managers frame a new window well within this
+
     explicit FrameWatcher(QWidget *window) : QObject(window), m_window(window)
     {
-        m_poll.setInterval(25);
+        m_poll.setInterval(kPollMs);
         connect(&m_poll, &QTimer::timeout, this, &FrameWatcher::check);
         m_poll.start();
-        QTimer::singleShot(2000, this, [this] { deleteLater(); });
+        QTimer::singleShot(kGiveUpAfterMs, this, [this] { deleteLater(); });
     }
 
 private:

@@ -56,17 +56,6 @@ void TextBox::setBackgroundColour(const QColor &colour)
     setPalette(p);
 }
 
-int TextBox::selectionStart() const
-{
-    return textCursor().selectionStart();
-}
-
-int TextBox::selectionLength() const
-{
-    const QTextCursor cursor = textCursor();
-    return cursor.selectionEnd() - cursor.selectionStart();
-}
-
 void TextBox::select(int start, int length)
 {
     QTextCursor cursor = textCursor();

@@ -42,8 +42,6 @@ public:
 
     void setKeyHook(KeyHook hook) { m_keyHook = std::move(hook); }
 
-    int selectionStart() const;
-    int selectionLength() const;
     void select(int start, int length);
     void replaceSelection(const QString &text);
 

@@ -42,6 +42,16 @@ constexpr TwipsRect kMoreInformation{1920, 2760, 2775, 255};
 constexpr TwipsRect kNotepad{4680, 2640, 360, 360};
 constexpr TwipsRect kOkButton{360, 2760, 855, 375};
 
+constexpr platform::TwipsSize kClientSize{5445, 3405};
+
+// The installed Times New Roman stand-in sets the title and the subject a few pixels wider than
+// their boxes; slightly condensed, the title is not cut at the bevel and the subject keeps its two
+// lines.
+constexpr int kCondensedStretch = 96;
+// The contact line stands indented under the third paragraph.
+constexpr int kContactIndent = 49;
+constexpr int kParagraphIndent = 5;
+
 constexpr int kSplashMilliseconds = 800;
 constexpr int kLogoMilliseconds = 700;
 constexpr int kPrepareAfterMs = 150; // well after the splash has been painted
@@ -56,7 +66,7 @@ platform::LabelStyle transparentLabel(const QFont &font, Qt::Alignment alignment
 
 } // namespace
 
-AboutWindow::AboutWindow() : Form(kAbout, {5445, 3405}, platform::FormStyle{.controlBox = false})
+AboutWindow::AboutWindow() : Form(kAbout, kClientSize, platform::FormStyle{.controlBox = false})
 {
     setWindowTitle(QStringLiteral("  About Pitrenka!"));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold));
@@ -64,18 +74,15 @@ AboutWindow::AboutWindow() : Form(kAbout, {5445, 3405}, platform::FormStyle{.con
     platform::setPointer(this, platform::Pointer::Hourglass);
 
     m_frame = makePanel3D(client(), QStringLiteral("SSPanel1"), kFramePanel, QString(), {font(), Qt::black, kGrey});
-    // The installed Times New Roman stand-in sets the title and the subject a few pixels wider
-    // than their boxes; slightly condensed, the title is not cut at the bevel and the subject
-    // keeps its two lines.
     QFont titleFont = designFont(QStringLiteral("Times New Roman"), 18, FontStyle::Bold);
-    titleFont.setStretch(96);
+    titleFont.setStretch(kCondensedStretch);
     makePanel3D(m_frame, QStringLiteral("SSPanel2"), kTitlePanel, QStringLiteral("P I T R E N K A !"),
                 {titleFont, Qt::black, kGrey});
 
     m_logo = platform::makePicture(m_frame, QStringLiteral("Image1"), kLogo);
 
     QFont subjectFont = designFont(QStringLiteral("Times New Roman"), 12);
-    subjectFont.setStretch(96);
+    subjectFont.setStretch(kCondensedStretch);
     auto *subject = platform::makeLabel(
         m_frame, QStringLiteral("Label5"), kSubject,
         QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
@@ -184,7 +191,7 @@ void AboutWindow::advanceLogo()
 
 QString AboutWindow::informationText()
 {
-    const QString indent(5, QLatin1Char(' '));
+    const QString indent(kParagraphIndent, QLatin1Char(' '));
     const QString first = indent
         + QStringLiteral("This program is the first (trial) version of one component of a multimedia "
                          "package for learning Hungarian. It is based on the textbook of Hungarian for "
@@ -197,7 +204,7 @@ QString AboutWindow::informationText()
     const QString third = indent
         + QStringLiteral("If you have remarks or suggestions, or would simply like to let us know that "
                          "you are using the program, please contact me:  ");
-    const QString contact = QString(49, QLatin1Char(' ')) + QStringLiteral("pitrenka@example.org");
+    const QString contact = QString(kContactIndent, QLatin1Char(' ')) + QStringLiteral("pitrenka@example.org");
     return first + kLineBreak + kLineBreak + second + kLineBreak + kLineBreak + third + kLineBreak + contact;
 }
 

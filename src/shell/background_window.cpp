@@ -10,14 +10,19 @@
 
 namespace shell {
 
-BackgroundWindow::BackgroundWindow()
-    : Form(kBackground, {7710, 5940}, platform::FormStyle{.maximised = true})
+namespace {
+
+constexpr platform::TwipsSize kClientSize{7710, 5940}; // before it is maximised
+const QColor kGrey{0xE0, 0xE0, 0xE0};
+
+} // namespace
+
+BackgroundWindow::BackgroundWindow() : Form(kBackground, kClientSize, platform::FormStyle{.maximised = true})
 {
     setWindowTitle(QStringLiteral("   P I T R E N K A  !"));
-    const QColor grey(0xE0, 0xE0, 0xE0);
-    platform::setBackground(this, grey);
-    platform::setBackground(client(), grey);
-    platform::paintBySystem(this, grey);
+    platform::setBackground(this, kGrey);
+    platform::setBackground(client(), kGrey);
+    platform::paintBySystem(this, kGrey);
 }
 
 } // namespace shell

@@ -27,6 +27,7 @@ struct AnswerEvent {
     Verdict verdict = Verdict::Wrong;
     bool firstTry = true; // no wrong answer to this item before, in this run
     QString spoken;    // the Hungarian text to say for it (empty: nothing to say)
+    QString item;      // the Hungarian text the item is known by in the learner's record
 };
 
 struct ItemEvent {

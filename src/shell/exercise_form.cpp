@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/exercise_form.h"
 
+#include "input/hungarian_keys.h"
 #include "platform/controls.h"
 #include "platform/stacking.h"
 #include "shell/navigation.h"
+#include "shell/practice_item.h"
 #include "shell/shared_state.h"
+#include "shell/speech_menu.h"
 #include "shell/window_names.h"
 #include "shell/window_registry.h"
 
@@ -16,6 +19,22 @@
 #include <algorithm>
 
 namespace shell {
+
+namespace {
+
+// The exercise whose last spoken text "Say it again" repeats; the gap-fill window's is 3 for both.
+int exerciseOfWindow(const QString &name)
+{
+    if (name == kExercise1)
+        return 1;
+    if (name == kExercise2)
+        return 2;
+    if (name == kExercise5)
+        return 5;
+    return 3;
+}
+
+} // namespace
 
 ExerciseForm::ExerciseForm(const QString &name, platform::TwipsSize clientSize, const ExerciseMenuNames &menuNames)
     : platform::Form(name, clientSize)
@@ -31,6 +50,14 @@ ExerciseForm::ExerciseForm(const QString &name, platform::TwipsSize clientSize, 
     connect(about, &QAction::triggered, this, [this] { openAboutWindow(this); });
 
     // Options items that every exercise window offers are added here, after the design's item.
+    input::addHungarianKeysItem(m_options);
+    addSpeechItems(m_options, this, exerciseOfWindow(name));
+    m_practice = new PracticeItem(m_options, [this] { return exerciseShown(); });
+}
+
+int ExerciseForm::exerciseShown() const
+{
+    return exerciseOfWindow(objectName());
 }
 
 void ExerciseForm::loadFrame(const QString &title)

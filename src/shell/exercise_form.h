@@ -12,6 +12,10 @@ class QMenu;
 class QPushButton;
 
 namespace shell {
+class PracticeItem;
+}
+
+namespace shell {
 
 // The design spells the shared menu items a little differently in each window.
 struct ExerciseMenuNames {
@@ -36,6 +40,11 @@ public:
     QMenu *optionsMenu() const { return m_options; }
     QMenu *helpMenu() const { return m_help; }
     QAction *onTopItem() const { return m_onTop; }
+    // "Practise my mistakes": a window asks it at Start whether the run practises mistakes.
+    PracticeItem *practiceItem() const { return m_practice; }
+
+    // The exercise (1 to 5) the window shows now.
+    virtual int exerciseShown() const;
 
 protected:
     // The steps every load begins with: centred, topmost with its OnTop item checked, titled.
@@ -64,6 +73,7 @@ private:
     QMenu *m_options = nullptr;
     QMenu *m_help = nullptr;
     QAction *m_onTop = nullptr;
+    PracticeItem *m_practice = nullptr;
 };
 
 } // namespace shell

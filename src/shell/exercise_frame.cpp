@@ -19,6 +19,17 @@ constexpr int kJumpSide = 495;
 
 } // namespace
 
+QString exerciseAccessibleName(int exercise)
+{
+    static const std::array<QString, 5> subjects{
+        QStringLiteral("the definite article"), QStringLiteral("questions about pictures"),
+        QStringLiteral("the missing verb"), QStringLiteral("the missing adjective"),
+        QStringLiteral("nouns and pictures")};
+    if (exercise < 1 || exercise > int(subjects.size()))
+        return {};
+    return QStringLiteral("Exercise %1: %2").arg(exercise).arg(subjects[std::size_t(exercise - 1)]);
+}
+
 QFont exerciseButtonFont()
 {
     return platform::designFont(QStringLiteral("MS Sans Serif"), 9.75, platform::FontStyle::Bold);
@@ -41,6 +52,7 @@ JumpButtons buildExerciseFrame(QWidget *area, platform::TwipsRect goToPlace, con
     for (std::size_t k = 0; k < buttons.size(); ++k) {
         buttons[k] = platform::makeButton(area, names[k], {kJumpLefts[k], 0, kJumpSide, kJumpSide},
                                           QStringLiteral("&%1").arg(k + 1), jumpFont);
+        buttons[k]->setAccessibleName(exerciseAccessibleName(int(k) + 1));
     }
     return buttons;
 }

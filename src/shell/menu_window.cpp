@@ -7,17 +7,22 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
+#include "platform/settings.h"
 #include "platform/stacking.h"
+#include "shell/exercise_frame.h"
 #include "shell/navigation.h"
 #include "shell/panel_3d.h"
 #include "shell/picture_button.h"
 #include "shell/program_pictures.h"
+#include "shell/progress_recorder.h"
+#include "shell/progress_window.h"
 #include "shell/window_registry.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include <array>
 
@@ -29,9 +34,14 @@ using platform::TwipsRect;
 
 namespace {
 
+constexpr platform::TwipsSize kClientSize{5985, 6915};
+const QColor kGrey{0xC0, 0xC0, 0xC0};
+const QColor kHeadingTeal{0x00, 0x80, 0x80};
+
 // left, top, width, height in twips
 constexpr TwipsRect kHeading{240, 120, 5415, 750};
 constexpr TwipsRect kEndButton{2520, 5640, 1215, 495};
+constexpr int kSettingsReportDelayMs = 300;
 
 struct ExerciseRow {
     const char *button;
@@ -60,15 +70,14 @@ const std::array<ExerciseRow, 5> kExercises{{
 
 } // namespace
 
-MenuWindow::MenuWindow() : Form(kMenu, {5985, 6915})
+MenuWindow::MenuWindow() : Form(kMenu, kClientSize)
 {
     setWindowTitle(QStringLiteral("  P I T R E N K A ! -  1. Lecke"));
-    platform::setBackground(client(), QColor(0xC0, 0xC0, 0xC0));
+    platform::setBackground(client(), kGrey);
 
     makePanel3D(client(), QStringLiteral("Panel3D1"), kHeading,
                 QStringLiteral("Choose an exercise and click on the icon"),
-                {designFont(QStringLiteral("Times New Roman"), 14.25, FontStyle::Bold), QColor(0x00, 0x80, 0x80),
-                 QColor(0xC0, 0xC0, 0xC0)});
+                {designFont(QStringLiteral("Times New Roman"), 14.25, FontStyle::Bold), kHeadingTeal, kGrey});
 
     platform::LabelStyle taskStyle;
     taskStyle.font = designFont(QStringLiteral("Times New Roman"), 12, FontStyle::Bold);
@@ -84,10 +93,16 @@ MenuWindow::MenuWindow() : Form(kMenu, {5985, 6915})
                                                 QString::fromLatin1(row.caption), buttonFont, notebookScene());
         const int exercise = k + 1;
         connect(button, &QPushButton::clicked, this, [this, exercise] { openExerciseAndClose(exercise); });
-        platform::makeLabel(client(), QStringLiteral("Label%1").arg(k + 1), row.taskPlace,
-                            QString::fromUtf8(row.task), taskStyle);
-        platform::makeLabel(client(), QStringLiteral("Label%1").arg(k + 6), row.hintPlace,
-                            QString::fromUtf8(row.hint), hintStyle);
+        QLabel *task = platform::makeLabel(client(), QStringLiteral("Label%1").arg(k + 1), row.taskPlace,
+                                           QString::fromUtf8(row.task), taskStyle);
+        QLabel *hint = platform::makeLabel(client(), QStringLiteral("Label%1").arg(k + 6), row.hintPlace,
+                                           QString::fromUtf8(row.hint), hintStyle);
+        // A screen reader says which exercise the button opens and reads the task beside it; the
+        // labels name the button as theirs (the "labelled by" relation).
+        button->setAccessibleName(exerciseAccessibleName(exercise));
+        button->setAccessibleDescription(task->text().trimmed() + QLatin1Char(' ') + hint->text());
+        task->setBuddy(button);
+        hint->setBuddy(button);
     }
 
     QPushButton *end = platform::makeButton(client(), QStringLiteral("Command1"), kEndButton, QStringLiteral("&End"),
@@ -99,6 +114,8 @@ MenuWindow::MenuWindow() : Form(kMenu, {5985, 6915})
     connect(about, &QAction::triggered, this, [] { openAboutWindow(nullptr); });
     QAction *howTo = addMenuItem(help, QStringLiteral("&How to ..."), QStringLiteral("mnuHow"));
     connect(howTo, &QAction::triggered, this, &MenuWindow::showHowTo);
+    QAction *progress = addMenuItem(help, QStringLiteral("&Progress..."), QStringLiteral("mnuProgress"));
+    connect(progress, &QAction::triggered, this, [this] { openProgressWindow(this); });
 }
 
 void MenuWindow::load()
@@ -106,6 +123,14 @@ void MenuWindow::load()
     openWindow(kBackground);
     platform::centreWindow(this);
     platform::makeTopmost(this);
+    // A damaged or unwritable settings file is told once, a moment after the menu is on screen,
+    // so the box has the menu to stand on and start-up is not held up by reading the file.
+    QTimer::singleShot(kSettingsReportDelayMs, this, [] {
+        const QString problem = platform::settings().takeProblem();
+        if (!problem.isEmpty())
+            platform::showMessage(QStringLiteral("Pitrenka"), problem, platform::MessageIcon::Exclamation);
+    });
+    openRecordSoon(this);
 }
 
 void MenuWindow::openExerciseAndClose(int exercise)

@@ -9,6 +9,15 @@
 
 namespace shell {
 
+namespace {
+
+constexpr int kBevelWidth = 2;
+// The bevel's light and dark edges, as the classic raised panel draws them on grey.
+const QColor kBevelLight = Qt::white;
+const QColor kBevelShadow{0x80, 0x80, 0x80};
+
+} // namespace
+
 QLabel *makePanel3D(QWidget *parent, const QString &name, platform::TwipsRect place, const QString &text,
                     const PanelStyle &style)
 {
@@ -20,14 +29,13 @@ QLabel *makePanel3D(QWidget *parent, const QString &name, platform::TwipsRect pl
     panel->setAlignment(Qt::AlignCenter);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
-    panel->setLineWidth(2);
+    panel->setLineWidth(kBevelWidth);
     QPalette p = panel->palette();
     p.setColor(QPalette::Window, style.background);
     p.setColor(QPalette::WindowText, style.textColour);
-    // The bevel's light and dark edges, as the classic raised panel draws them on grey.
-    p.setColor(QPalette::Light, Qt::white);
-    p.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
-    p.setColor(QPalette::Mid, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Light, kBevelLight);
+    p.setColor(QPalette::Dark, kBevelShadow);
+    p.setColor(QPalette::Mid, kBevelShadow);
     panel->setPalette(p);
     panel->setAutoFillBackground(true);
     if (!text.isEmpty())

@@ -13,14 +13,21 @@
 
 namespace shell {
 
+namespace {
+
+constexpr QSize kPictureSize{32, 32}; // pixels, as the menu's notebook picture is drawn
+const QColor kButtonFace{0xE0, 0xE0, 0xE0};
+
+} // namespace
+
 QPushButton *makePictureButton(QWidget *parent, const QString &name, platform::TwipsRect place,
                                const QString &caption, const QFont &font, const platform::Scene &picture)
 {
     QPushButton *button = platform::makeButton(parent, name, place, caption, font);
     button->setIcon(platform::sceneIcon(picture));
-    button->setIconSize(QSize(32, 32));
+    button->setIconSize(kPictureSize);
     QPalette p = button->palette();
-    p.setColor(QPalette::Button, QColor(0xE0, 0xE0, 0xE0));
+    p.setColor(QPalette::Button, kButtonFace);
     p.setColor(QPalette::ButtonText, platform::systemWindowTextColour());
     button->setPalette(p);
     platform::setPointer(button, platform::Pointer::PointingHand);

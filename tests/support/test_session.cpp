@@ -4,9 +4,11 @@
 
 #include "test_session.h"
 
-#include "exercises/register_windows.h"
-#include "platform/style.h"
+#include "program/set_up.h"
+#include "shell/progress_recorder.h"
 #include "shell/shared_state.h"
+#include "shell/spoken_word.h"
+#include "shell/window_names.h"
 #include "shell/window_registry.h"
 
 #include <QApplication>
@@ -14,18 +16,35 @@
 #include <QTest>
 
 #include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+const QStringList kAllWindows{shell::kAbout,      shell::kMenu,     shell::kBackground, shell::kExercise1,
+                              shell::kExercise2, shell::kGapFill,  shell::kExercise5};
+
+} // namespace
 
 TestSession::TestSession(std::vector<double> draws) : draw(std::move(draws))
 {
-    platform::installAppearance();
+    program::setUpApplication();
     auto &registry = shell::WindowRegistry::instance();
     registry.clear();
     shell::shared() = shell::SharedState{};
-    exercises::registerWindows(registry);
+    program::registerAllWindows(registry);
+    // A window left out of the registration would make its tests pass by doing nothing.
+    for (const QString &name : kAllWindows) {
+        if (!registry.has(name))
+            QTest::qFail(qPrintable(QStringLiteral("window not registered: %1").arg(name)), __FILE__, __LINE__);
+    }
     registry.setOnEnd([this] { ++endRequests; });
     platform::setMessages(&messages);
     platform::setDraw(&draw);
     platform::setSettings(&settings);
+    platform::setSpeech(&speech);
+    shell::spokenWord().forget();
+    platform::setRecord(&record);
+    shell::startRecordingProgress();
 }
 
 TestSession::~TestSession()
@@ -37,6 +56,8 @@ TestSession::~TestSession()
     platform::setMessages(nullptr);
     platform::setDraw(nullptr);
     platform::setSettings(nullptr);
+    platform::setSpeech(nullptr);
+    platform::setRecord(nullptr);
 }
 
 platform::Form *TestSession::window(const QString &name)
@@ -47,9 +68,9 @@ platform::Form *TestSession::window(const QString &name)
 QStringList TestSession::openWindows()
 {
     QStringList names;
-    for (const char *name : {"sobre", "alap", "hatter", "p01d1", "p01d2", "p01d3", "lex1"}) {
-        if (window(QString::fromLatin1(name)))
-            names << QString::fromLatin1(name);
+    for (const QString &name : kAllWindows) {
+        if (window(name))
+            names << name;
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -60,4 +81,23 @@ void TestSession::settle()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+void failMissingControl(const QWidget *window, const QString &name)
+{
+    const QString what = window ? QStringLiteral("no control named %1 in %2").arg(name, window->objectName())
+                                : QStringLiteral("no window to find %1 in").arg(name);
+    QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+    // Ends the test function here instead of at the null pointer the caller would use.
+    throw std::runtime_error(what.toStdString());
+}
+
+void typeKeys(QWidget *box, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }

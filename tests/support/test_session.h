@@ -8,7 +8,9 @@
 
 #include "platform/draw.h"
 #include "platform/messages.h"
+#include "platform/record.h"
 #include "platform/settings.h"
+#include "platform/speech.h"
 
 #include <QString>
 #include <QWidget>
@@ -29,6 +31,8 @@ public:
     platform::RecordingMessages messages;
     platform::SequenceDraw draw;
     platform::MemorySettings settings; // the learner's file is never touched by a test
+    platform::RecordingSpeech speech;  // nothing is ever heard from a test
+    platform::MemoryRecord record;
     int endRequests = 0; // how often the program was asked to end
 
     // The open window of that name, or null.
@@ -39,9 +43,19 @@ public:
     static void settle();
 };
 
-// A control of an open window by objectName; fails the test when missing.
+// Reports a control that a test needs and the window lacks, naming it, and ends the test function.
+[[noreturn]] void failMissingControl(const QWidget *window, const QString &name);
+
+// A control of an open window by objectName; a missing window or control fails the test.
 template <typename T>
 T *controlOf(QWidget *window, const QString &name)
 {
-    return window ? window->findChild<T *>(name) : nullptr;
+    T *control = window ? window->findChild<T *>(name) : nullptr;
+    if (!control)
+        failMissingControl(window, name);
+    return control;
 }
+
+// Key by key, as a learner types: ASCII through its key, any other letter (ő, á) as a keyboard
+// whose layout has it sends it, so that the window's key hook sees each press.
+void typeKeys(QWidget *box, const QString &text);

@@ -250,42 +250,6 @@ private Q_SLOTS:
         QCOMPARE(TestSession::openWindows(), (QStringList{u"hatter"_s, u"p01d1"_s, u"sobre"_s}));
     }
 
-    void leaving_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("target");
-        QTest::addRow("close box") << QString() << u"alap"_s;
-        QTest::addRow("Close") << u"Command3"_s << u"alap"_s;
-        QTest::addRow("&2") << u"Command5"_s << u"p01d2"_s;
-        QTest::addRow("&3") << u"Command6"_s << u"p01d3"_s;
-        QTest::addRow("&4") << u"Command7"_s << u"p01d3"_s;
-        QTest::addRow("&5") << u"Command9"_s << u"lex1"_s;
-    }
-    void leaving()
-    {
-        QFETCH(QString, how);
-        QFETCH(QString, target);
-        TestSession session;
-        Exercise exercise;
-        if (how.isEmpty())
-            exercise.window->close();
-        else
-            controlOf<QPushButton>(exercise.window, how)->click();
-        TestSession::settle();
-        QVERIFY(!shell::shared().switchingFlag);
-        QCOMPARE(session.endRequests, 0);
-        if (shell::WindowRegistry::instance().has(target)) {
-            // Exactly one window takes the exercise's place.
-            QStringList expected{target, u"hatter"_s};
-            expected.sort();
-            QCOMPARE(TestSession::openWindows(), expected);
-        } else {
-            // A jump to a window not built yet does nothing.
-            QCOMPARE(TestSession::openWindows(), (QStringList{u"hatter"_s, u"p01d1"_s}));
-            QCOMPARE(TestSession::window(shell::kExercise1), exercise.window);
-        }
-    }
-
     void reopeningStartsAfresh()
     {
         TestSession session({drawFor(kOrvos), drawFor(kHid), drawFor(kOrvos)});

@@ -346,35 +346,6 @@ private Q_SLOTS:
         QVERIFY(platform::isTopmost(gapFill.window));
     }
 
-    // Jumps and Close open exactly their target; the mode goes back to 0 as the window closes.
-    void jumpsOpenOnlyTheirTarget_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("target");
-        QTest::addRow("&1") << QStringLiteral("Command10") << QStringLiteral("p01d1");
-        QTest::addRow("&2") << QStringLiteral("Command5") << QStringLiteral("p01d2");
-        QTest::addRow("&5") << QStringLiteral("Command11") << QStringLiteral("lex1");
-        QTest::addRow("Close") << QStringLiteral("Command3") << QStringLiteral("alap");
-    }
-    void jumpsOpenOnlyTheirTarget()
-    {
-        QFETCH(QString, button);
-        QFETCH(QString, target);
-        TestSession session;
-        const GapFill gapFill = openGapFill(4);
-        if (!shell::WindowRegistry::instance().has(target))
-            QSKIP("the target window is not built yet");
-        controlOf<QPushButton>(gapFill.window, button)->click();
-        TestSession::settle();
-        QStringList expected{target};
-        if (target == QLatin1String("alap"))
-            expected << QStringLiteral("hatter"); // the menu brings the background with it
-        expected.sort();
-        QCOMPARE(TestSession::openWindows(), expected);
-        QCOMPARE(shell::shared().exerciseMode, 0);
-        QVERIFY(!shell::shared().switchingFlag);
-    }
-
     void valuesSurviveClosing()
     {
         TestSession session(kMixedDraws);

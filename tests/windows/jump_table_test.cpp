@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every way from one working window to another: the lesson menu's five buttons, the jump buttons
-// "&1" to "&5" and Close of the exercise windows, as one table of where each click lands.
+// "&1" to "&5", Close and the close box of the exercise windows, as one table of where each lands.
 #include "test_session.h"
 
 #include "platform/form.h"
@@ -19,6 +19,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QStringList kJumpCaptions{u"&1"_s, u"&2"_s, u"&3"_s, u"&4"_s, u"&5"_s};
+// Not a caption: the window's close box.
+const QString kCloseBox = u"close box"_s;
 
 // The menu button that opens each starting window; the gap-fill window once per exercise.
 const QHash<QString, QString> kOpenedBy{
@@ -42,6 +44,14 @@ QStringList workingWindows()
 {
     QStringList open = TestSession::openWindows();
     open.removeAll(u"hatter"_s);
+    open.removeAll(u"sobre"_s);
+    return open;
+}
+
+// Every window open besides the About window: the background stays behind whatever is in front.
+QStringList windowsBehindAbout()
+{
+    QStringList open = TestSession::openWindows();
     open.removeAll(u"sobre"_s);
     return open;
 }
@@ -88,6 +98,7 @@ private Q_SLOTS:
         *row(u"p01d1"_s, u"&4"_s) << u"p01d3"_s << 4 << QStringList{u"&4"_s};
         *row(u"p01d1"_s, u"&5"_s) << u"lex1"_s << 0 << none;
         *row(u"p01d1"_s, u"&Close"_s) << u"alap"_s << 0 << none;
+        *row(u"p01d1"_s, kCloseBox) << u"alap"_s << 0 << none;
 
         *row(u"p01d2"_s, u"&1"_s) << u"p01d1"_s << 0 << QStringList{u"&1"_s};
         *row(u"p01d2"_s, u"&2"_s) << u"p01d2"_s << 0 << QStringList{u"&2"_s}; // its own: disabled
@@ -95,6 +106,7 @@ private Q_SLOTS:
         *row(u"p01d2"_s, u"&4"_s) << u"p01d3"_s << 4 << QStringList{u"&4"_s};
         *row(u"p01d2"_s, u"&5"_s) << u"lex1"_s << 0 << none;
         *row(u"p01d2"_s, u"Cl&ose"_s) << u"alap"_s << 0 << none;
+        *row(u"p01d2"_s, kCloseBox) << u"alap"_s << 0 << none;
 
         // Leaving the gap-fill window resets exerciseMode; "&3" and "&4" switch inside it and
         // leave the mode to the next Start.
@@ -106,9 +118,11 @@ private Q_SLOTS:
             *row(from, u"&4"_s) << u"p01d3"_s << shown << QStringList{u"&4"_s};
             *row(from, u"&5"_s) << u"lex1"_s << 0 << none;
             *row(from, u"Cl&ose"_s) << u"alap"_s << 0 << none;
+            *row(from, kCloseBox) << u"alap"_s << 0 << none;
         }
 
         *row(u"lex1"_s, u"C&lose"_s) << u"alap"_s << 0 << none;
+        *row(u"lex1"_s, kCloseBox) << u"alap"_s << 0 << none;
     }
 
     void jumps()
@@ -128,16 +142,23 @@ private Q_SLOTS:
             QVERIFY(opener);
             opener->click();
             TestSession::settle();
-            QCOMPARE(workingWindows().size(), 1);
-            current = TestSession::window(workingWindows().constFirst());
+            const QString fromWindow = from.section(u' ', 0, 0); // "p01d3 as 4" is p01d3
+            QCOMPARE(workingWindows(), QStringList{fromWindow});
+            current = TestSession::window(fromWindow);
         }
-        QPushButton *clicked = buttonCaptioned(current, button);
-        QVERIFY2(clicked, qPrintable(button));
-        clicked->click();
+        if (button == kCloseBox) {
+            current->close();
+        } else {
+            QPushButton *clicked = buttonCaptioned(current, button);
+            QVERIFY2(clicked, qPrintable(button));
+            clicked->click();
+        }
         TestSession::settle();
 
-        QCOMPARE(workingWindows(), QStringList{target});
-        QVERIFY(TestSession::window(shell::kBackground));
+        QStringList expected{target, shell::kBackground};
+        expected.sort();
+        QCOMPARE(windowsBehindAbout(), expected);
+        QCOMPARE(session.endRequests, 0);
         QVERIFY(!shell::shared().switchingFlag);
         QCOMPARE(shell::shared().exerciseMode, mode);
         QCOMPARE(disabledJumps(TestSession::window(target)), disabled);

@@ -55,21 +55,8 @@ public:
 
     void answer(const QString &typed)
     {
-        type(answerBox, typed);
+        typeKeys(answerBox, typed);
         QTest::keyClick(answerBox, Qt::Key_Return);
-    }
-
-    // Key by key, as from a keyboard; accented letters as a Hungarian layout types them.
-    static void type(QWidget *box, const QString &text)
-    {
-        for (const QChar c : text) {
-            if (c.unicode() < 128) {
-                QTest::keyClick(box, char(c.unicode()));
-            } else {
-                QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-                QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-            }
-        }
     }
 
     int named() const

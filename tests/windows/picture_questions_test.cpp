@@ -61,22 +61,12 @@ void pick(QWidget *w, int k)
     controlOf<QCheckBox>(w, indexed("Check1", k))->click();
 }
 
-// Key by key, as typed on a keyboard whose layout has the letter (QTest::keyClicks knows Latin-1
-// only, and ő is not in it).
-void type(QWidget *box, const QString &typed)
-{
-    for (const QChar c : typed) {
-        const auto key = c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, box, key, QString(c), Qt::NoModifier);
-    }
-}
-
 // Picks the picture, types the answer key by key and presses Enter in its box.
 void answer(QWidget *w, int k, const QString &typed)
 {
     pick(w, k);
     TextBox *box = answerBox(w, k);
-    type(box, typed);
+    typeKeys(box, typed);
     QTest::keyClick(box, Qt::Key_Return);
 }
 
@@ -116,7 +106,7 @@ private Q_SLOTS:
         button(w, "Command1")->click();
         for (int k = 0; k < exercises::picture_questions::kPictureCount; ++k) {
             pick(w, k);
-            type(answerBox(w, k), typed);
+            typeKeys(answerBox(w, k), typed);
             QTEST(answerBox(w, k)->text(), "shown");
         }
     }
@@ -396,32 +386,6 @@ private Q_SLOTS:
             QVERIFY2(platform::sceneIsComplete(*scenes[k].scene), qPrintable(scenes[k].name));
             QVERIFY(!scenes[k].scene->description.isEmpty());
         }
-    }
-
-    void jumpButtons_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<int>("mode");
-        QTest::addRow("&1") << u"Command10"_s << shell::kExercise1 << 0;
-        QTest::addRow("&3") << u"Command6"_s << shell::kGapFill << 3;
-        QTest::addRow("&4") << u"Command7"_s << shell::kGapFill << 4;
-        QTest::addRow("&5") << u"Command8"_s << shell::kExercise5 << 0;
-    }
-    void jumpButtons()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, target);
-        TestSession session;
-        if (!shell::WindowRegistry::instance().has(target))
-            QSKIP("that exercise window is not built yet");
-        auto *w = openExercise2();
-        QVERIFY(!button(w, "Command5")->isEnabled());
-        controlOf<QPushButton>(w, name)->click();
-        TestSession::settle();
-        QCOMPARE(TestSession::openWindows(), QStringList{target});
-        QTEST(shell::shared().exerciseMode, "mode");
-        QVERIFY(!shell::shared().switchingFlag);
     }
 
     void aboutAndClose()

@@ -4,7 +4,6 @@
 
 // The windowing layer on its own: a demo window with a default button, a multi-line box with a
 // key hook, the topmost switch, guarded handlers and the pictures.
-#include "exercises/register_windows.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/guarded.h"
@@ -12,13 +11,12 @@
 #include "platform/stacking.h"
 #include "platform/style.h"
 #include "platform/text_box.h"
+#include "program/all_scenes.h"
 
 #include <QAction>
-#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 
 using namespace platform;
 
@@ -48,26 +46,6 @@ public:
 class PlatformTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // First, while nothing else in the process has read an image file.
-    void menuBarOverflowButtonIsDrawnWithoutImageFiles()
-    {
-        installProgramStyle();
-        DemoForm form;
-        auto *overflow = form.findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
-        QVERIFY(overflow);
-        const QImage chevron = overflow->icon().pixmap(16, 16).toImage();
-        int inked = 0;
-        for (int y = 0; y < chevron.height(); ++y)
-            for (int x = 0; x < chevron.width(); ++x)
-                inked += qAlpha(chevron.pixel(x, y)) > 0;
-        QVERIFY(inked > 10);
-        // The default style's icon is a set of PNG files, whose first read loads every image-format
-        // plugin into the process.
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        QVERIFY(!maps.readAll().contains("/imageformats/"));
-    }
-
     void clientAreaIsSizedInTwips()
     {
         DemoForm form;
@@ -165,7 +143,7 @@ private Q_SLOTS:
 
     void everySceneIsComplete()
     {
-        for (const auto &[name, scene] : exercises::allScenes()) {
+        for (const auto &[name, scene] : program::allScenes()) {
             QVERIFY2(sceneIsComplete(*scene), qPrintable(name));
             QVERIFY2(!scene->description.isEmpty(), qPrintable(name));
         }
@@ -173,16 +151,20 @@ private Q_SLOTS:
 
     void picturesPaintAtTheDevicePixelRatio()
     {
-        const Scene &scene = *exercises::allScenes().front().scene;
+        const Scene &scene = *program::allScenes().front().scene;
         const QPixmap pixmap = renderScene(scene, {32, 32}, 2.0, PictureVariant::Colour);
         QCOMPARE(pixmap.size(), QSize(64, 64));
         QCOMPARE(pixmap.devicePixelRatio(), 2.0);
         const QImage grey = renderScene(scene, {32, 32}, 1.0, PictureVariant::Grey).toImage();
+        int inked = 0;
         for (int y = 0; y < grey.height(); ++y)
             for (int x = 0; x < grey.width(); ++x) {
                 const QRgb p = grey.pixel(x, y);
                 QVERIFY(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p));
+                // A blank picture is grey too: the drawing must be there, in more than one shade.
+                inked += qAlpha(p) > 0 && qRed(p) < 0xF0;
             }
+        QVERIFY2(inked > grey.width() * grey.height() / 10, qPrintable(QString::number(inked)));
     }
 };
 

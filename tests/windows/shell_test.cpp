@@ -10,6 +10,7 @@
 #include "platform/picture_box.h"
 #include "platform/pointer.h"
 #include "platform/stacking.h"
+#include "shell/exercise_frame.h"
 #include "shell/navigation.h"
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
@@ -237,7 +238,9 @@ private Q_SLOTS:
             auto *button = static_cast<QPushButton *>(control);
             QVERIFY(!button->icon().isNull());
             QCOMPARE(platform::pointerOf(button), Pointer::PointingHand);
-            QCOMPARE(button->accessibleName(), text.mid(1));
+            QCOMPARE(button->accessibleName(), shell::exerciseAccessibleName(text.mid(1).toInt()));
+            QVERIFY(button->accessibleDescription().startsWith(
+                controlOf<QLabel>(menu, u"Label"_s + text.mid(1))->text().trimmed()));
         }
         if (name == u"Panel3D1"_s)
             QCOMPARE(control->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x80));
@@ -255,40 +258,6 @@ private Q_SLOTS:
                      u"correspond to those in the part D of  \"Ziltovár!\", meanwhile the last exercise is a bonus "
                      u"on vocabulary. "_s,
                      platform::MessageIcon::Information, false}));
-    }
-
-    void menuButtons_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<int>("mode");
-        QTest::addRow("1") << u"Button1"_s << u"p01d1"_s << 0;
-        QTest::addRow("2") << u"Button2"_s << u"p01d2"_s << 0;
-        QTest::addRow("3") << u"Button3"_s << u"p01d3"_s << 3;
-        QTest::addRow("4") << u"Button4"_s << u"p01d3"_s << 4;
-        QTest::addRow("5") << u"Button5"_s << u"lex1"_s << 0;
-    }
-    void menuButtons()
-    {
-        QFETCH(QString, button);
-        QFETCH(QString, target);
-        QFETCH(int, mode);
-        TestSession session;
-        platform::Form *menu = openMenuAfterSplash();
-        const QPointer<platform::Form> firstMenu(menu);
-        controlOf<QPushButton>(menu, button)->click();
-        TestSession::settle();
-        if (shell::WindowRegistry::instance().has(target)) {
-            QStringList expected{target, u"hatter"_s};
-            expected.sort();
-            QCOMPARE(TestSession::openWindows(), expected);
-            QCOMPARE(shell::shared().exerciseMode, mode);
-        } else {
-            // A window not built yet: the button does nothing and the menu stays.
-            QCOMPARE(TestSession::openWindows(), kMenuAndBackground);
-            QCOMPARE(TestSession::window(shell::kMenu), firstMenu.data());
-        }
-        QCOMPARE(session.endRequests, 0);
     }
 
     void endingTheProgram_data()

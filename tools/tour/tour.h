@@ -43,10 +43,3 @@ private:
     bool m_failed = false;
     QString m_pendingMessage;
 };
-
-// One walk per area of the program, in the order the tour runs them.
-void tourShell(Tour &tour);
-void tourArticles(Tour &tour);
-void tourPictureQuestions(Tour &tour);
-void tourGapFill(Tour &tour);
-void tourNounPictures(Tour &tour);

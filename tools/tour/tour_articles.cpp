@@ -5,6 +5,7 @@
 // Exercise 1 from the lesson menu: before Start, in the middle of a run, a wrong answer, and
 // completion; it ends back at the menu.
 #include "tour.h"
+#include "walks.h"
 
 #include "exercises/articles/word_table.h"
 #include "platform/form.h"
@@ -12,6 +13,7 @@
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
 
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -44,6 +46,15 @@ void tourArticles(Tour &tour)
     if (!window)
         return;
     tour.shot(QStringLiteral("exercise1-before-start"));
+
+    // The Options menu with the speech items after the design's own.
+    if (auto *options = window->findChild<QMenu *>(QStringLiteral("mnuOptions"))) {
+        options->popup(window->mapToGlobal(QPoint(0, 0)));
+        Tour::wait(150);
+        tour.shot(QStringLiteral("exercise1-options-menu"));
+        options->hide();
+        Tour::wait(50);
+    }
 
     auto *answerBox = window->findChild<platform::TextBox *>(QStringLiteral("Text2"));
     auto *nounBox = window->findChild<platform::TextBox *>(QStringLiteral("Text1"));

@@ -6,6 +6,7 @@
 // both runs, with a wrong answer, the How-to message, the key help line and a switch inside the
 // window; it ends back at the menu.
 #include "tour.h"
+#include "walks.h"
 
 #include "exercises/gap_fill/gap_fill_window.h"
 #include "exercises/gap_fill/sentences.h"

@@ -3,23 +3,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tour.h"
+#include "walks.h"
 
-#include "exercises/register_windows.h"
-#include "platform/style.h"
 #include "platform/guarded_application.h"
 #include "platform/messages.h"
+#include "platform/record.h"
 #include "platform/scene.h"
-#include "shell/program_pictures.h"
+#include "program/all_scenes.h"
+#include "program/set_up.h"
+#include "shell/progress_recorder.h"
 #include "shell/window_registry.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -97,50 +98,11 @@ private:
 
 } // namespace
 
-void Tour::shot(const QString &name)
-{
-    wait(250);
-    if (m_failed)
-        return;
-    QScreen *screen = QGuiApplication::primaryScreen();
-    const QPixmap picture = screen->grabWindow(0);
-    const QString file = m_folder.filePath(QStringLiteral("%1-%2.png").arg(++m_step, 2, 10, QLatin1Char('0')).arg(name));
-    if (!picture.save(file)) {
-        std::fprintf(stderr, "pitrenka_tour: cannot write %s\n", qPrintable(file));
-        m_failed = true;
-        return;
-    }
-    std::printf("%s\n", qPrintable(file));
-}
-
-void Tour::wait(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-void Tour::type(QWidget *box, const QString &text)
-{
-    QTest::keyClicks(box, text);
-}
-
-void Tour::pressEnter(QWidget *widget)
-{
-    QTest::keyClick(widget, Qt::Key_Return);
-}
-
-void Tour::click(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton);
-}
-
 // "--pictures DIR": one sheet per scene (colour, line drawing, grey at 1x and 3x) to look at.
 static int savePictureSheets(const QDir &folder)
 {
     int saved = 0;
-    for (const auto &[name, scene] : exercises::allScenes()) {
+    for (const auto &[name, scene] : program::allScenes()) {
         const QSize cell(240, 170);
         QImage sheet(cell.width() * 3 + 40, cell.height() + 20, QImage::Format_ARGB32);
         sheet.fill(Qt::white);
@@ -182,25 +144,30 @@ int main(int argc, char **argv)
     platform::GuardedApplication app(argc, argv);
     if (command.pictures)
         return savePictureSheets(folder);
-    QApplication::setApplicationName(QStringLiteral("Pitrenka"));
-    platform::installAppearance();
-    QApplication::setWindowIcon(platform::sceneIcon(shell::programIconScene()));
+    program::setUpApplication();
     QApplication::setQuitOnLastWindowClosed(false);
-    exercises::registerWindows(shell::WindowRegistry::instance());
+    program::registerAllWindows(shell::WindowRegistry::instance());
     shell::WindowRegistry::instance().setOnEnd([] {});
 
     Tour tour{folder};
     TourMessages messages(tour);
     platform::setMessages(&messages);
+    // The tour plays into a record of its own, never the learner's.
+    QTemporaryDir recordFolder;
+    platform::Record record(recordFolder.filePath(QStringLiteral("progress.sqlite")));
+    platform::setRecord(&record);
+    shell::startRecordingProgress();
     QTimer::singleShot(0, &app, [&tour] {
         tourShell(tour);
         tourArticles(tour);
         tourPictureQuestions(tour);
         tourGapFill(tour);
         tourNounPictures(tour);
+        tourProgress(tour);
         QCoreApplication::exit(0);
     });
     const int result = QApplication::exec();
     platform::setMessages(nullptr);
+    platform::setRecord(nullptr);
     return tour.failed() ? 1 : result;
 }

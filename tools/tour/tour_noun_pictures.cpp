@@ -5,6 +5,7 @@
 // Exercise 5 from the lesson menu: before Start, a run with some pictures named and a hint shown,
 // a wrong answer, Solutions (All), and a full run to the congratulation; it ends back at the menu.
 #include "tour.h"
+#include "walks.h"
 
 #include "platform/form.h"
 #include "platform/text_box.h"

@@ -5,6 +5,7 @@
 // Exercise 2 from the lesson menu: before Start, a run with some pictures coloured and the key
 // reminder shown, the capital-letters warning, and completion; it ends back at the menu.
 #include "tour.h"
+#include "walks.h"
 
 #include "platform/form.h"
 #include "platform/text_box.h"

@@ -5,6 +5,7 @@
 // The start-up splash, the lesson menu over the background, and the About window in about mode
 // with its information message.
 #include "tour.h"
+#include "walks.h"
 
 #include "platform/form.h"
 #include "platform/picture_box.h"

@@ -5,6 +5,7 @@
 #include "exercises/articles/articles_window.h"
 
 #include "exercises/answer_text.h"
+#include "exercises/articles/article_rules.h"
 #include "platform/controls.h"
 #include "platform/draw.h"
 #include "platform/fonts.h"
@@ -12,6 +13,7 @@
 #include "platform/messages.h"
 #include "platform/text_box.h"
 #include "shell/navigation.h"
+#include "shell/practice_item.h"
 #include "shell/shared_state.h"
 
 #include <QLabel>
@@ -92,6 +94,12 @@ ArticlesWindow::ArticlesWindow(ArticlesValues &values)
     // the next answer, which would then never match.
     m_answer->setAcceptsLineBreaks(false);
     m_noun = platform::makeTextBox(area, QStringLiteral("Text1"), kNounBox, {boxFont, Qt::AlignLeft, true});
+    m_noun->setAccessibleName(QStringLiteral("Noun"));
+    // The answer box says which noun its article goes before, so a screen reader user hears the
+    // question on reaching the box.
+    nameAnswerBox();
+    connect(m_noun, &QTextEdit::textChanged, this, &ArticlesWindow::nameAnswerBox);
+    m_transcript->setAccessibleName(QStringLiteral("Articles put in so far"));
 
     m_next = onWindowColour(makeCommandButton(QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next")));
     setDefaultButton(m_next);
@@ -134,6 +142,20 @@ void ArticlesWindow::start()
         m_next->setEnabled(true);
         m_transcript->clear();
     }
+    if (const auto practise = practiceItem()->takeForRun()) {
+        // The nouns not to practise count as solved from the start: the run ends with the last
+        // one to practise, in the usual way.
+        for (int k = kFirstAsked; k <= kLastAsked; ++k) {
+            QString &noun = m_values.nounList.at(std::size_t(k));
+            if (!practise->contains(k) && !noun.isEmpty()) {
+                noun.clear();
+                ++m_values.solvedCount;
+            }
+        }
+        m_run.start(shell::kPracticeMode);
+    } else {
+        m_run.start(0);
+    }
     drawFreshItem();
     m_noun->setText(m_values.nounList.at(std::size_t(m_values.currentItem)));
     platform::focusIfPossible(m_answer);
@@ -147,12 +169,15 @@ void ArticlesWindow::next()
         const QString trimmed = trimSpaces(m_answer->text());
         const QString key = m_values.articleList.at(item) + m_values.nounList.at(item);
         if (!sameAnswer(trimmed + m_noun->text(), key)) {
+            m_run.answer(int(item), trimmed, shell::Verdict::Wrong, {}, itemText(int(item)));
             platform::showMessage(m_values.windowTitle, shell::kWrongAnswerText,
                                   platform::MessageIcon::Exclamation, true);
             m_answer->setText(QString());
             platform::focusOrFail(m_answer);
             return;
         }
+        m_run.answer(int(item), trimmed, shell::Verdict::Right,
+                     spokenAnswer(m_values.articleList.at(item), m_values.nounList.at(item)), itemText(int(item)));
         m_values.nounList.at(item).clear();
         m_transcript->setText(m_transcript->text() + trimmed + QLatin1Char(' ') + m_noun->text()
                               + QStringLiteral("; "));
@@ -165,6 +190,7 @@ void ArticlesWindow::next()
             platform::focusOrFail(m_answer);
             return;
         }
+        m_run.complete();
         platform::showMessage(
             m_values.windowTitle,
             QStringLiteral("You have completed the exercise. If you want to restart it, click the \"Restart\" button."),
@@ -178,14 +204,29 @@ void ArticlesWindow::next()
     });
 }
 
+void ArticlesWindow::nameAnswerBox()
+{
+    const QString noun = m_noun->text();
+    m_answer->setAccessibleName(noun.isEmpty() ? QStringLiteral("Answer: the article")
+                                               : QStringLiteral("Answer: the article before ") + noun);
+}
+
 void ArticlesWindow::showSolution()
 {
     const std::size_t item = std::size_t(m_values.currentItem);
+    m_run.answer(int(item), {}, shell::Verdict::Shown,
+                 spokenAnswer(m_values.articleList.at(item), m_values.nounList.at(item)), itemText(int(item)));
     platform::showMessage(m_values.windowTitle,
                           QStringLiteral("The correct solution is: ") + m_values.articleList.at(item)
                               + QLatin1Char(' ') + m_values.nounList.at(item),
                           platform::MessageIcon::Information);
     platform::focusIfPossible(m_answer);
+}
+
+QString ArticlesWindow::itemText(int k)
+{
+    const auto &word = wordTable().at(std::size_t(k));
+    return word.article + QLatin1Char(' ') + word.noun;
 }
 
 void ArticlesWindow::showHowTo()

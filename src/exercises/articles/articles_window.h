@@ -8,6 +8,7 @@
 
 #include "exercises/articles/word_table.h"
 #include "shell/exercise_form.h"
+#include "shell/exercise_run.h"
 
 #include <QString>
 
@@ -47,6 +48,8 @@ private:
     void showSolution();
     void drawFreshItem();
     void fillNounList();
+    void nameAnswerBox();
+    static QString itemText(int k);
 
     ArticlesValues &m_values;
     QPushButton *m_start = nullptr;
@@ -54,6 +57,7 @@ private:
     QLabel *m_transcript = nullptr;
     platform::TextBox *m_answer = nullptr;
     platform::TextBox *m_noun = nullptr;
+    shell::ExerciseRun m_run{1};
 };
 
 } // namespace exercises::articles

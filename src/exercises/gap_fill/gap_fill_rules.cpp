@@ -4,21 +4,37 @@
 
 #include "exercises/gap_fill/gap_fill_rules.h"
 
+#include "exercises/spoken_text.h"
+
+#include <array>
+
 namespace exercises::gap_fill {
+
+namespace {
+
+struct ModeRange {
+    int mode;
+    PositionRange range;
+};
+
+// Exercise 3 asks positions 0 to 11 and its Plus run 0 to 23; Exercise 4 asks 24 to 31 and its
+// Plus run 24 to 39.
+constexpr std::array<ModeRange, 4> kModeRanges{{
+    {3, {0, 11}},
+    {1, {0, 23}},
+    {4, {24, 31}},
+    {2, {24, 39}},
+}};
+
+} // namespace
 
 PositionRange rangeOfMode(int mode)
 {
-    switch (mode) {
-    case 1:
-        return {0, 23};
-    case 4:
-        return {24, 31};
-    case 2:
-        return {24, 39};
-    case 3:
-    default:
-        return {0, 11};
+    for (const ModeRange &entry : kModeRanges) {
+        if (entry.mode == mode)
+            return entry.range;
     }
+    return kModeRanges.front().range;
 }
 
 int exerciseOfMode(int mode)
@@ -41,6 +57,11 @@ QString transcriptAddition(const QString &begin, const QString &answer, const QS
     if (answer.isEmpty())
         return begin + end + u' ';
     return begin + u' ' + answer + end + u' ';
+}
+
+QString spokenSentence(const QString &begin, const QString &answer, const QString &end)
+{
+    return spokenText(transcriptAddition(begin, answer, end));
 }
 
 } // namespace exercises::gap_fill

@@ -31,4 +31,8 @@ int modeOfRun(int exercise, bool plus);
 // parts are set apart by single spaces, even around an empty answer.
 QString transcriptAddition(const QString &begin, const QString &answer, const QString &end);
 
+// The sentence as it is said aloud: the gap filled, set out as in the transcript, and the double
+// space an empty gap leaves between words made one ("Ön az orvos?").
+QString spokenSentence(const QString &begin, const QString &answer, const QString &end);
+
 } // namespace exercises::gap_fill

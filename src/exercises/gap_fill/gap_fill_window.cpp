@@ -13,6 +13,7 @@
 #include "platform/messages.h"
 #include "platform/text_box.h"
 #include "shell/navigation.h"
+#include "shell/practice_item.h"
 #include "shell/shared_state.h"
 
 #include <QLabel>
@@ -134,6 +135,14 @@ void GapFillWindow::buildControls()
     end.font = sentenceFont();
     end.readOnly = true;
     m_endBox = makeTextBox(area, QStringLiteral("Text3"), kEndBox, end);
+    m_beginBox->setAccessibleName(QStringLiteral("Sentence before the gap"));
+    m_endBox->setAccessibleName(QStringLiteral("Sentence after the gap"));
+    m_transcript->setAccessibleName(QStringLiteral("Sentences completed so far"));
+    // The answer box reads out the sentence around its gap, so a screen reader user hears the
+    // question on reaching the box.
+    nameAnswerBox();
+    connect(m_beginBox, &QTextEdit::textChanged, this, &GapFillWindow::nameAnswerBox);
+    connect(m_endBox, &QTextEdit::textChanged, this, &GapFillWindow::nameAnswerBox);
 
     m_next = makeCommandButton(QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"));
     setDefaultButton(m_next);
@@ -223,6 +232,18 @@ void GapFillWindow::showSentence()
     m_endBox->setText(u' ' + m_endList.at(k));
 }
 
+void GapFillWindow::nameAnswerBox()
+{
+    const QString begin = m_beginBox->text().trimmed();
+    const QString end = m_endBox->text().trimmed();
+    if (begin.isEmpty() && end.isEmpty()) {
+        m_answerBox->setAccessibleName(QStringLiteral("Answer: the missing word"));
+        return;
+    }
+    m_answerBox->setAccessibleName(QStringLiteral("Answer: the missing word in \u201c%1 \u2026 %2\u201d")
+                                       .arg(begin, end));
+}
+
 void GapFillWindow::resetExerciseView()
 {
     m_transcript->clear();
@@ -276,8 +297,17 @@ void GapFillWindow::start()
         m_values.askedCount = 0;
         m_transcript->clear();
     }
-    shell::shared().exerciseMode = modeOfRun(m_exerciseShown, m_values.plusFlag == 1);
+    const auto practise = practiceItem()->takeForRun();
+    // A practice run takes the Plus range, which holds the normal one: the mistakes of both count.
+    shell::shared().exerciseMode = modeOfRun(m_exerciseShown, practise || m_values.plusFlag == 1);
+    run().start(practise ? shell::kPracticeMode : m_values.plusFlag == 1 ? 1 : 0);
     const PositionRange range = rangeOfMode(shell::shared().exerciseMode);
+    if (practise) {
+        for (int k = range.lo; k <= range.hi; ++k) {
+            if (!practise->contains(k))
+                m_beginList.at(std::size_t(k)).clear();
+        }
+    }
     if (!drawFreshItem(range.lo, range.hi)) {
         finishRun();
         return;
@@ -295,9 +325,12 @@ void GapFillWindow::next()
     platform::guarded([this] {
         const auto k = std::size_t(m_values.currentItem);
         if (!sameAnswer(m_answerBox->text(), m_answerList.at(k))) {
+            run().answer(int(k), trimSpaces(m_answerBox->text()), shell::Verdict::Wrong, {}, itemText(int(k)));
             showWrongAnswer();
             return;
         }
+        run().answer(int(k), trimSpaces(m_answerBox->text()), shell::Verdict::Right, spokenSentenceAt(k),
+                     itemText(int(k)));
         appendTranscript();
         m_beginList.at(k).clear();
         m_answerBox->setText(QString());
@@ -320,6 +353,7 @@ void GapFillWindow::finishRun()
 {
     clearDefaultButton();
     m_next->setEnabled(false);
+    run().complete();
     platform::showMessage(m_windowTitle, kAccomplished, platform::MessageIcon::Stop, true);
     m_start->setEnabled(true);
     m_start->setText(kRestartCaption);
@@ -335,9 +369,17 @@ void GapFillWindow::finishRun()
 
 void GapFillWindow::solution()
 {
+    const auto k = std::size_t(m_values.currentItem);
+    run().answer(int(k), {}, shell::Verdict::Shown, spokenSentenceAt(k), itemText(int(k)));
     platform::showMessage(m_windowTitle, kSolutionPrefix + m_answerList.at(std::size_t(m_values.currentItem)),
                           platform::MessageIcon::Information);
     platform::focusIfPossible(m_answerBox);
+}
+
+QString GapFillWindow::itemText(int k)
+{
+    const Sentence &sentence = sentences().at(std::size_t(k));
+    return transcriptAddition(sentence.begin, sentence.answer, sentence.end).trimmed();
 }
 
 void GapFillWindow::showHowTo()
@@ -345,6 +387,19 @@ void GapFillWindow::showHowTo()
     platform::showMessage(m_windowTitle, kHowTo + shell::kLineBreak + shell::kLineBreak + input::kCharHelpSentence,
                           platform::MessageIcon::Information);
     platform::focusIfPossible(m_answerBox);
+}
+
+shell::ExerciseRun &GapFillWindow::run()
+{
+    m_run.setExercise(m_exerciseShown);
+    return m_run;
+}
+
+QString GapFillWindow::spokenSentenceAt(std::size_t position)
+{
+    // From the table: the window's own list loses a sentence's beginning once it is solved.
+    const Sentence &sentence = sentences().at(position);
+    return spokenSentence(sentence.begin, sentence.answer, sentence.end);
 }
 
 } // namespace exercises::gap_fill

@@ -10,6 +10,7 @@
 #include "exercises/gap_fill/gap_fill_values.h"
 #include "exercises/gap_fill/sentences.h"
 #include "shell/exercise_form.h"
+#include "shell/exercise_run.h"
 
 #include <array>
 
@@ -30,6 +31,7 @@ public:
     void load() override;
     // Exercise 3 or 4 as the opener asked: its switch button is disabled.
     void openedAs(int exercise) override;
+    int exerciseShown() const override { return m_exerciseShown; }
 
     const GapFillValues &values() const { return m_values; }
 
@@ -48,12 +50,17 @@ private:
 
     // The operations the handlers share.
     bool drawFreshItem(int lo, int hi);
+    static QString itemText(int k);
     void showSentence();
+    void nameAnswerBox();
     void resetExerciseView();
     void enableSwitchButtons();
     void appendTranscript();
     void showWrongAnswer();
     void finishRun();
+    // The run as the event hub hears of it, for the exercise shown now.
+    shell::ExerciseRun &run();
+    static QString spokenSentenceAt(std::size_t position);
     void fillLists();
     void setWindowTitleText(const QString &title);
     void markExerciseShown(int exercise);
@@ -82,6 +89,7 @@ private:
     QPushButton *m_plus = nullptr;       // Plus
     QPushButton *m_char = nullptr;       // Command9
     QLabel *m_charHelp = nullptr;        // Label5
+    shell::ExerciseRun m_run{3};
 };
 
 } // namespace exercises::gap_fill

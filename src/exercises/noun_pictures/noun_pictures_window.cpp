@@ -5,6 +5,7 @@
 #include "exercises/noun_pictures/noun_pictures_window.h"
 
 #include "exercises/answer_text.h"
+#include "exercises/spoken_text.h"
 #include "input/char_help.h"
 #include "input/hungarian_keys.h"
 #include "platform/controls.h"
@@ -14,6 +15,7 @@
 #include "platform/pointer.h"
 #include "platform/text_box.h"
 #include "shell/navigation.h"
+#include "shell/practice_item.h"
 #include "shell/shared_state.h"
 
 #include <QCheckBox>
@@ -69,7 +71,15 @@ NounPicturesWindow::NounPicturesWindow(NounPicturesValues &values)
         nameStyle.alignment = Qt::AlignHCenter;
         nameStyle.readOnly = true;
         m_names[k] = makeTextBox(grid, indexedName(QStringLiteral("Text2"), k), inCell(kCellName, k), nameStyle);
+        m_hintBoxes[k]->setAccessibleName(QStringLiteral("Ask for the word of picture %1").arg(k + 1));
+        m_names[k]->setAccessibleName(QStringLiteral("Name of picture %1").arg(k + 1));
         connect(m_hintBoxes[k], &QCheckBox::clicked, this, [this, k] { showHint(k); });
+        // A click on a named picture says its name again.
+        m_pictures[k]->setClickable(true);
+        connect(m_pictures[k], &platform::PictureBox::clicked, this, [this, k] {
+            if (k < kNounCount)
+                m_run.pick(k, spokenText(m_names[k]->text()));
+        });
     }
 
     TextBoxStyle answerStyle;
@@ -79,6 +89,7 @@ NounPicturesWindow::NounPicturesWindow(NounPicturesValues &values)
     // The answer is one word: Enter belongs to "O&K", and while that is hidden it does nothing.
     m_answer->setAcceptsLineBreaks(false);
     input::attachHungarianKeys(m_answer);
+    m_answer->setAccessibleName(QStringLiteral("Answer: the noun of a picture"));
     m_answer->hide();
 
     m_start = makeCommandButton(QStringLiteral("Command1"), kStartButton, QStringLiteral("S&tart"));
@@ -123,6 +134,7 @@ void NounPicturesWindow::start()
     m_char->show();
     m_values.currentItem = 0;
     m_values.solvedCount = 0;
+    m_answer->setAccessibleDescription(QString());
     for (int k = 0; k < kNounCount; ++k) {
         m_pictures[k]->setPicture(&nounPictures()[k].scene, PictureVariant::Grey);
         m_names[k]->setText(QString());
@@ -138,8 +150,22 @@ void NounPicturesWindow::start()
     setDefaultButton(m_ok);
     m_solutions->show();
     m_answer->show();
+    markPictures(practiceItem()->takeForRun());
     setPointer(this, Pointer::Default);
     focusOrFail(m_answer);
+}
+
+void NounPicturesWindow::markPictures(const std::optional<std::set<int>> &practise)
+{
+    // The grid stays as it is in a practice run: the name boxes of the pictures to practise are
+    // marked, and every picture is still to be named.
+    const QColor marked(0xFF, 0xE0, 0x8A);
+    for (int k = 0; k < kNounCount; ++k) {
+        const bool toPractise = practise && practise->contains(k);
+        m_names[k]->setBackgroundColour(toPractise ? marked : QColor(Qt::white));
+        m_names[k]->setAccessibleDescription(toPractise ? QStringLiteral("to practise") : QString());
+    }
+    m_run.start(practise ? shell::kPracticeMode : 0);
 }
 
 void NounPicturesWindow::check()
@@ -159,16 +185,22 @@ void NounPicturesWindow::check()
             m_names[k]->setText(m_values.nounTable[k]);
             m_pictures[k]->setPicture(&nounPictures()[k].scene, PictureVariant::Colour);
             ++m_values.solvedCount;
+            announceSolved(k);
             m_values.foundFlag = 1;
+            m_run.answer(k, answer, shell::Verdict::Right, spokenText(m_values.nounTable[k]), m_values.nounTable[k]);
         }
         break;
     }
-    if (m_values.foundFlag == 0)
+    if (m_values.foundFlag == 0) {
+        // A word naming a picture named before, or none, is a mistake about no picture still to name.
+        m_run.answer(shell::ExerciseRun::kNoItem, answer, shell::Verdict::Wrong);
         showMessage(m_values.windowTitle, shell::kWrongAnswerText, MessageIcon::Exclamation);
-    else
+    } else {
         m_answer->setText(QString());
+    }
     focusOrFail(m_answer);
     if (m_values.solvedCount == kNounCount) {
+        m_run.complete();
         showMessage(QStringLiteral("Words --- Exercise"),
                     QStringLiteral("Congratulations! You have accomplished the exercise. If you want to "
                                    "restart it, click the \"Restart\" button."),
@@ -182,10 +214,23 @@ void NounPicturesWindow::check()
     }
 }
 
+// A screen reader hears which picture the word named and how far the run has come: the picture's
+// name and the answer box's description change, and Qt tells the reader of both.
+void NounPicturesWindow::announceSolved(int k)
+{
+    m_pictures[k]->setAccessibleName(QStringLiteral("%1: %2, named").arg(m_pictures[k]->accessibleName(),
+                                                                           m_values.nounTable[k]));
+    m_answer->setAccessibleDescription(
+        QStringLiteral("%1 of %2 pictures named").arg(m_values.solvedCount).arg(kNounCount));
+}
+
 void NounPicturesWindow::showAllSolutions()
 {
-    for (int k = 0; k < kNounCount; ++k)
+    for (int k = 0; k < kNounCount; ++k) {
+        if (m_run.isRunning() && m_names[k]->text().isEmpty())
+            m_run.answer(k, {}, shell::Verdict::Shown, {}, m_values.nounTable[k]);
         m_names[k]->setText(m_values.nounTable[k]);
+    }
     m_answer->setText(QString());
     m_start->setText(QStringLiteral("&Restart"));
     m_start->show();
@@ -199,14 +244,15 @@ void NounPicturesWindow::showAllSolutions()
 
 void NounPicturesWindow::showHint(int cell)
 {
-    guarded([this, cell] {
-        m_hint->show();
-        // The four spare cells have no noun: the hint keeps its text and the focus stays.
-        if (cell >= kNounCount)
-            throw RuntimeFailure("no noun for a spare cell");
-        m_hint->setText(m_values.nounTable[cell]);
-        focusOrFail(m_answer); // before Start the answer box is hidden and keeps no focus
-    });
+    m_hint->show();
+    // The four spare cells have no noun: the hint keeps its text and the focus stays.
+    if (cell >= kNounCount)
+        return;
+    m_hint->setText(m_values.nounTable[cell]);
+    if (m_run.isRunning() && m_names[cell]->text().isEmpty())
+        m_run.answer(cell, {}, shell::Verdict::Shown, {}, m_values.nounTable[cell]);
+    // Before Start the answer box is hidden and keeps no focus.
+    guarded([this] { focusOrFail(m_answer); });
 }
 
 void NounPicturesWindow::showHowTo()

@@ -8,10 +8,13 @@
 
 #include "exercises/noun_pictures/noun_table.h"
 #include "shell/exercise_form.h"
+#include "shell/exercise_run.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <set>
 
 class QCheckBox;
 class QLabel;
@@ -50,6 +53,8 @@ private:
     void check();
     void showAllSolutions();
     void showHint(int cell);
+    void announceSolved(int k);
+    void markPictures(const std::optional<std::set<int>> &practise);
 
     NounPicturesValues &m_values;
 
@@ -64,6 +69,7 @@ private:
     QPushButton *m_char = nullptr;                               // Command11
     QLabel *m_hint = nullptr;                                    // Label1
     QLabel *m_charHelp = nullptr;                                // Label5
+    shell::ExerciseRun m_run{5};
 };
 
 } // namespace exercises

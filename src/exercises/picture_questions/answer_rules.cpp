@@ -6,6 +6,7 @@
 
 #include "exercises/answer_text.h"
 #include "exercises/picture_questions/picture_table.h"
+#include "exercises/spoken_text.h"
 
 namespace exercises::picture_questions {
 
@@ -60,6 +61,14 @@ QString collapsedSpaces(const QString &text)
         collapsed += c;
     }
     return collapsed;
+}
+
+QString spokenAnswer(const ExpectedAnswers &answers)
+{
+    // Before Start has filled the lists the answers hold no predicate: nothing worth saying.
+    if (answers.answerBare == answers.yesNoPrefix + answers.negation + u'.')
+        return {};
+    return spokenText(answers.answerFull);
 }
 
 } // namespace exercises::picture_questions

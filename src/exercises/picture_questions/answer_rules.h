@@ -28,6 +28,10 @@ struct ExpectedAnswers {
 ExpectedAnswers expectedAnswers(Reply reply, const QString &subject, const QString &pronoun,
                                 const QString &predicate);
 
+// What is said after a right answer or a solution: the answer in its full form, whichever of the
+// four the learner typed ("Igen, Szabó Sándor sofőr."); nothing before any answer was built.
+QString spokenAnswer(const ExpectedAnswers &answers);
+
 struct CapitalisedAnswer {
     QString text;
     bool changed = false; // upper-casing changed the first letter: the learner gets a warning

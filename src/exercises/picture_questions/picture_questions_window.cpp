@@ -4,6 +4,7 @@
 
 #include "exercises/picture_questions/picture_questions_window.h"
 
+#include "exercises/spoken_text.h"
 #include "input/char_help.h"
 #include "input/hungarian_keys.h"
 #include "platform/controls.h"
@@ -14,6 +15,7 @@
 #include "platform/pointer.h"
 #include "platform/text_box.h"
 #include "shell/navigation.h"
+#include "shell/practice_item.h"
 #include "shell/shared_state.h"
 
 #include <QCheckBox>
@@ -153,7 +155,7 @@ void PictureQuestionsWindow::buildControls()
     for (int k = 0; k < kPictureCount; ++k) {
         const TwipsRect place{kFrameLeft[idx(k % 4)], kFrameTop[idx(k / 4)], kCheckSide, kCheckSide};
         QCheckBox *check = platform::makeCheckBox(area, platform::indexedName(QStringLiteral("Check1"), k), place);
-        check->setAccessibleName(QStringLiteral("Pick picture %1").arg(k + 1));
+        check->setAccessibleName(QStringLiteral("Ask the question of picture %1").arg(k + 1));
         connect(check, &QCheckBox::clicked, this, [this, k] { pickPicture(k); });
         m_checks[idx(k)] = check;
     }
@@ -197,11 +199,25 @@ void PictureQuestionsWindow::start()
         m_images[idx(k)]->setPicture(&table[idx(k)].scene, platform::PictureVariant::Line);
         lockAnswerBox(m_answers[idx(k)], false);
         m_answers[idx(k)]->setText(QString());
+        m_answers[idx(k)]->setAccessibleDescription(QString());
         m_questions[idx(k)]->clear();
     }
     m_start->setEnabled(false);
     setDefaultButton(m_next);
     m_char->show();
+    if (const auto practise = practiceItem()->takeForRun()) {
+        // The pictures not to practise come solved: in colour, their boxes locked.
+        for (int k = 0; k < kPictureCount; ++k) {
+            if (practise->contains(k))
+                continue;
+            m_images[idx(k)]->setPicture(&table[idx(k)].scene, platform::PictureVariant::Colour);
+            lockAnswerBox(m_answers[idx(k)], true);
+            ++m_values.solvedCount;
+        }
+        m_run.start(shell::kPracticeMode);
+    } else {
+        m_run.start(0);
+    }
     platform::setPointer(this, platform::Pointer::Default);
 }
 
@@ -209,6 +225,7 @@ void PictureQuestionsWindow::pickPicture(int k)
 {
     m_values.currentItem = k;
     m_questions[idx(k)]->setText(m_values.questionList.at(idx(k)));
+    m_run.pick(k, spokenText(m_values.questionList.at(idx(k))));
     platform::guarded([this, k] {
         platform::focusOrFail(m_answers[idx(k)]);
         buildExpectedAnswers(k);
@@ -219,11 +236,6 @@ void PictureQuestionsWindow::buildExpectedAnswers(int k)
 {
     m_values.answers = expectedAnswers(pictureTable().at(idx(k)).reply, m_values.subjectList.at(idx(k)),
                                        m_values.pronounList.at(idx(k)), m_values.predicateList.at(idx(k)));
-}
-
-void PictureQuestionsWindow::collapseDoubleSpaces(platform::TextBox *box)
-{
-    picture_questions::collapseDoubleSpaces(*box);
 }
 
 void PictureQuestionsWindow::capitaliseAnswer(platform::TextBox *box)
@@ -246,22 +258,30 @@ void PictureQuestionsWindow::next()
     platform::TextBox *box = currentBox();
     if (box->isLocked())
         return;
-    platform::guarded([this, box] { collapseDoubleSpaces(box); });
+    platform::guarded([box] { collapseDoubleSpaces(*box); });
     platform::guarded([this, box] { capitaliseAnswer(box); });
     buildExpectedAnswers(k);
+    const QString &question = pictureTable().at(idx(k)).question;
     if (!m_values.answers.accepts(box->text())) {
+        m_run.answer(k, box->text(), shell::Verdict::Wrong, {}, question);
         showWrongAnswer();
         return;
     }
     m_images[idx(k)]->setPicture(&pictureTable()[idx(k)].scene, platform::PictureVariant::Colour);
     lockAnswerBox(box, true);
+    m_run.answer(k, box->text(), shell::Verdict::Right, spokenAnswer(m_values.answers), question);
     ++m_values.solvedCount;
+    // A screen reader hears the picture turn answered and how far the run has come.
+    m_images[idx(k)]->setAccessibleName(m_images[idx(k)]->accessibleName() + QStringLiteral(", answered"));
+    box->setAccessibleDescription(
+        QStringLiteral("Right: %1 of %2 pictures answered").arg(m_values.solvedCount).arg(kPictureCount));
     if (m_values.solvedCount == kPictureCount)
         completeRun();
 }
 
 void PictureQuestionsWindow::completeRun()
 {
+    m_run.complete();
     m_values.solvedCount = 0;
     m_values.currentItem = 0;
     platform::showMessage(m_values.windowTitle,
@@ -277,6 +297,10 @@ void PictureQuestionsWindow::completeRun()
 
 void PictureQuestionsWindow::showSolution()
 {
+    // Only a picked picture's solution counts against it.
+    if (!currentBox()->isLocked() && !m_questions[idx(m_values.currentItem)]->text().isEmpty())
+        m_run.answer(m_values.currentItem, {}, shell::Verdict::Shown, spokenAnswer(m_values.answers),
+                     pictureTable().at(idx(m_values.currentItem)).question);
     platform::showMessage(m_values.windowTitle,
                           QStringLiteral("The correct solution is: ") + m_values.answers.answerFull
                               + QStringLiteral(" / ") + m_values.answers.answerShort,

@@ -8,6 +8,7 @@
 
 #include "exercises/picture_questions/picture_questions_values.h"
 #include "shell/exercise_form.h"
+#include "shell/exercise_run.h"
 
 #include <array>
 
@@ -42,7 +43,6 @@ private:
     void toggleCharHelp();
 
     void buildExpectedAnswers(int k);
-    void collapseDoubleSpaces(platform::TextBox *box);
     void capitaliseAnswer(platform::TextBox *box);
     void showWrongAnswer();
     void completeRun();
@@ -58,6 +58,7 @@ private:
     std::array<QCheckBox *, kPictureCount> m_checks{};
     std::array<QLabel *, kPictureCount> m_questions{};
     std::array<platform::TextBox *, kPictureCount> m_answers{};
+    shell::ExerciseRun m_run{2};
 };
 
 } // namespace exercises::picture_questions

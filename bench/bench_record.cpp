@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "bench_record.h"
+
+#include "platform/record.h"
+#include "shell/exercise_events.h"
+#include "shell/progress_recorder.h"
+#include "shell/progress_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kAnswersTimed = 2000;
+constexpr int kGeneratedAnswers = 100000;
+constexpr int kOpenings = 7;
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+double percentile95(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() * 95 / 100];
+}
+
+// A learner's many months: runs of about twenty answers over the last 90 days, one in five wrong.
+bool generateRecord(const QString &path)
+{
+    {
+        platform::Record schema(path); // creates the tables at the current version
+        if (!schema.isRecording())
+            return false;
+    }
+    const QString name = QStringLiteral("bench-generator");
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ok = db.open() && db.transaction();
+        QSqlQuery run(db);
+        run.prepare(QStringLiteral("INSERT INTO runs (exercise, mode, started_at, completed_at, errors, duration_ms)"
+                                   " VALUES (?, 0, ?, ?, 3, 300000)"));
+        QSqlQuery answer(db);
+        answer.prepare(QStringLiteral("INSERT INTO answers (run_id, exercise, mode, position, item, typed, verdict,"
+                                      " first_try, answered_at, day) VALUES (?, ?, 0, ?, ?, 'typed', ?, ?, ?, ?)"));
+        QRandomGenerator random(20260310);
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int written = 0; ok && written < kGeneratedAnswers;) {
+            const int exercise = 1 + int(random.bounded(5));
+            const QDateTime started = now.addSecs(-qint64(random.bounded(90 * 24 * 3600)));
+            run.bindValue(0, exercise);
+            run.bindValue(1, started.toMSecsSinceEpoch());
+            run.bindValue(2, started.toMSecsSinceEpoch() + 300000);
+            ok = run.exec();
+            const qint64 runId = run.lastInsertId().toLongLong();
+            for (int k = 0; ok && k < 20 && written < kGeneratedAnswers; ++k, ++written) {
+                const int position = int(random.bounded(20));
+                answer.bindValue(0, runId);
+                answer.bindValue(1, exercise);
+                answer.bindValue(2, position);
+                answer.bindValue(3, QStringLiteral("item %1").arg(position));
+                answer.bindValue(4, random.bounded(5) == 0 ? 1 : 0);
+                answer.bindValue(5, 1);
+                answer.bindValue(6, started.toMSecsSinceEpoch() + k * 10000);
+                answer.bindValue(7, started.date().toString(QStringLiteral("yyyy-MM-dd")));
+                ok = answer.exec();
+            }
+        }
+        ok = ok && db.commit();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+} // namespace
+
+void benchRecord()
+{
+    std::printf("\nThe learner's record (SQLite in a temporary folder)\n");
+    QTemporaryDir folder;
+    shell::startRecordingProgress();
+
+    {
+        // Through the event hub as an exercise window tells it: the GUI thread's whole cost.
+        platform::Record record(folder.filePath(QStringLiteral("answers.sqlite")));
+        platform::setRecord(&record);
+        Q_EMIT shell::exerciseEvents().runStarted({1, 0, 0, 0});
+        std::vector<double> times;
+        shell::AnswerEvent answer{1, 0, 3, QStringLiteral("a"), shell::Verdict::Wrong, true, QString(),
+                                  QStringLiteral("az orvos")};
+        for (int k = 0; k < kAnswersTimed; ++k) {
+            answer.position = 1 + k % 23;
+            QElapsedTimer timer;
+            timer.start();
+            Q_EMIT shell::exerciseEvents().answered(answer);
+            times.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        std::printf("  %-44s %9.3f ms (95th percentile %.3f ms, %d answers)   target: median <= 1 ms\n",
+                    "record an answer (GUI thread)", medianOf(times), percentile95(times), kAnswersTimed);
+        platform::setRecord(nullptr);
+    }
+
+    const QString path = folder.filePath(QStringLiteral("generated.sqlite"));
+    if (!generateRecord(path)) {
+        std::printf("  could not generate a record of %d answers\n", kGeneratedAnswers);
+        return;
+    }
+    platform::Record record(path);
+    platform::setRecord(&record);
+    QWidget owner; // stands in for the lesson menu
+    std::vector<double> times;
+    for (int run = 0; run < kOpenings; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        shell::ProgressWindow *window = shell::openProgressWindow(&owner);
+        while (!(window->windowHandle() && window->windowHandle()->isExposed()) && timer.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        window->close(); // deletes itself
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::printf("  %-44s %9.1f ms (%d openings, median)                target: <= 50 ms\n",
+                "Progress window opens, 100,000 answers", medianOf(times), kOpenings);
+    platform::setRecord(nullptr);
+}

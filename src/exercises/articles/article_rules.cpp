@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "exercises/articles/article_rules.h"
+
+#include "exercises/spoken_text.h"
+
+namespace exercises::articles {
+
+QString spokenAnswer(const QString &article, const QString &noun)
+{
+    if (spokenText(noun).isEmpty())
+        return {};
+    return spokenText(article + u' ' + noun);
+}
+
+} // namespace exercises::articles

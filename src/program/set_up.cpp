@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "program/set_up.h"
+
+#include "exercises/register_windows.h"
+#include "platform/scene.h"
+#include "platform/style.h"
+#include "shell/program_pictures.h"
+#include "shell/shell_windows.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace program {
+
+void setUpApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Pitrenka"));
+    platform::installAppearance();
+    QApplication::setWindowIcon(platform::sceneIcon(shell::programIconScene()));
+}
+
+void registerAllWindows(shell::WindowRegistry &registry)
+{
+    shell::registerShellWindows(registry);
+    exercises::registerExerciseWindows(registry);
+}
+
+} // namespace program

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "learner_windows.h"
+
+#include "platform/form.h"
+#include "shell/navigation.h"
+#include "shell/shared_state.h"
+#include "shell/window_names.h"
+#include "shell/window_registry.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+platform::Form *startedExercise(int exercise)
+{
+    platform::Form *window = shell::openExercise(exercise);
+    if (auto *start = window ? window->findChild<QPushButton *>(u"Command1"_s) : nullptr)
+        start->click();
+    return window;
+}
+
+} // namespace
+
+std::vector<LearnerWindow> learnerWindows()
+{
+    std::vector<LearnerWindow> windows{
+        {u"lesson menu"_s,
+         [] {
+             shell::shared().aboutShown = 1;
+             return shell::openWindow(shell::kMenu);
+         }},
+        {u"About"_s,
+         [] {
+             shell::openAboutWindow(nullptr);
+             return shell::WindowRegistry::instance().find(shell::kAbout);
+         }},
+    };
+    for (int exercise = 1; exercise <= 5; ++exercise)
+        windows.push_back({u"Exercise %1"_s.arg(exercise), [exercise] { return startedExercise(exercise); }});
+    return windows;
+}

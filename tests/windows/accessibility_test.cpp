@@ -1,0 +1,254 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a screen reader finds in each window, the keyboard switch in every exercise window, and
+// message boxes wide enough for their titles.
+#include "learner_windows.h"
+#include "test_session.h"
+
+#include "input/hungarian_keys.h"
+#include "platform/form.h"
+#include "platform/message_width.h"
+#include "platform/picture_box.h"
+#include "platform/settings.h"
+#include "platform/text_box.h"
+#include "shell/navigation.h"
+#include "shell/window_names.h"
+#include "shell/window_registry.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Reachable {
+    QString objectName;
+    QAccessible::Role role;
+    QString name;
+};
+
+// Every control a learner can reach by keyboard or pointer, as Qt hands it to a screen reader.
+void collect(QAccessibleInterface *node, std::vector<Reachable> &found)
+{
+    for (int k = 0; k < node->childCount(); ++k) {
+        QAccessibleInterface *child = node->child(k);
+        if (!child)
+            continue;
+        const QAccessible::State state = child->state();
+        if (!state.invisible && (state.focusable || child->role() == QAccessible::Graphic))
+            found.push_back({child->object() ? child->object()->objectName() : QString(), child->role(),
+                             child->text(QAccessible::Name)});
+        collect(child, found);
+    }
+}
+
+platform::TextBox *answerBoxOf(platform::Form *window)
+{
+    // Exercise 2 answers in the box of the picture picked; the others have one answer box.
+    if (window->objectName() == shell::kExercise2) {
+        window->findChild<QCheckBox *>(u"Check1(0)"_s)->click();
+        return window->findChild<platform::TextBox *>(u"Text1(0)"_s);
+    }
+    return window->findChild<platform::TextBox *>(u"Text1"_s);
+}
+
+QAction *keysItem(platform::Form *window)
+{
+    return window->findChild<QAction *>(u"mnuHungarianKeys"_s);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyReachableControlIsNamed_data()
+    {
+        QTest::addColumn<int>("window");
+        TestSession session;
+        const auto windows = learnerWindows();
+        for (int k = 0; k < int(windows.size()); ++k)
+            QTest::addRow("%s", qPrintable(windows[std::size_t(k)].label)) << k;
+    }
+
+    void everyReachableControlIsNamed()
+    {
+        QFETCH(int, window);
+        TestSession session;
+        platform::Form *form = learnerWindows()[std::size_t(window)].open();
+        QVERIFY(form);
+        std::vector<Reachable> found;
+        collect(QAccessible::queryAccessibleInterface(form), found);
+        QVERIFY(!found.empty());
+        for (const Reachable &control : found) {
+            QVERIFY2(!control.name.trimmed().isEmpty(), qPrintable(control.objectName));
+            if (form->findChild<platform::PictureBox *>(control.objectName))
+                QCOMPARE(control.role, QAccessible::Graphic);
+        }
+        for (auto *picture : form->findChildren<platform::PictureBox *>()) {
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(picture);
+            QCOMPARE(node->role(), QAccessible::Graphic);
+            if (!picture->isEmpty())
+                QCOMPARE(node->imageInterface()->imageDescription(), picture->scene()->description);
+        }
+    }
+
+    void namesFollowTheQuestion()
+    {
+        TestSession session;
+        platform::Form *articles = shell::openExercise(1);
+        QCOMPARE(controlOf<QPushButton>(articles, u"Command10"_s)->accessibleName(),
+                 u"Exercise 1: the definite article"_s);
+        auto *noun = controlOf<platform::TextBox>(articles, u"Text1"_s);
+        auto *answer = controlOf<platform::TextBox>(articles, u"Text2"_s);
+        QCOMPARE(answer->accessibleName(), u"Answer: the article"_s);
+        controlOf<QPushButton>(articles, u"Command1"_s)->click();
+        QVERIFY(!noun->text().isEmpty());
+        QCOMPARE(answer->accessibleName(), u"Answer: the article before "_s + noun->text());
+
+        platform::Form *gapFill = shell::openExercise(3);
+        controlOf<QPushButton>(gapFill, u"Command1"_s)->click();
+        const QString before = controlOf<platform::TextBox>(gapFill, u"Text2"_s)->text().trimmed();
+        QVERIFY(!before.isEmpty());
+        QVERIFY2(controlOf<platform::TextBox>(gapFill, u"Text1"_s)->accessibleName().contains(before),
+                 qPrintable(controlOf<platform::TextBox>(gapFill, u"Text1"_s)->accessibleName()));
+    }
+
+    void aSolvedPictureIsTold()
+    {
+        TestSession session;
+        platform::Form *window = learnerWindows().back().open(); // Exercise 5
+        auto *picture = controlOf<platform::PictureBox>(window, u"Image1(4)"_s);
+        auto *answer = controlOf<platform::TextBox>(window, u"Text1"_s);
+        const QString description = picture->accessibleName();
+        QTest::keyClicks(answer, input::keysForWord(u"ház"_s));
+        QTest::keyClick(answer, Qt::Key_Return);
+        QCOMPARE(picture->accessibleName(), description + u": ház, named"_s);
+        QCOMPARE(answer->accessibleDescription(), u"1 of 20 pictures named"_s);
+        QCOMPARE(controlOf<QCheckBox>(window, u"Check1(4)"_s)->accessibleName(), u"Ask for the word of picture 5"_s);
+        QCOMPARE(controlOf<platform::TextBox>(window, u"Text2(4)"_s)->accessibleName(), u"Name of picture 5"_s);
+    }
+
+    // The switch sits after the window's own Options items, starts ticked, and turns the map off
+    // and on for the answer box and the Char help line.
+    void keyboardSwitch_data()
+    {
+        QTest::addColumn<int>("exercise");
+        for (int exercise : {1, 2, 3, 5})
+            QTest::addRow("Exercise %d", exercise) << exercise;
+    }
+
+    void keyboardSwitch()
+    {
+        QFETCH(int, exercise);
+        TestSession session;
+        platform::Form *window = learnerWindows()[std::size_t(exercise + 1)].open();
+        QAction *item = keysItem(window);
+        QVERIFY(item);
+        // The window's own items come first.
+        const QList<QAction *> items = window->findChild<QMenu *>(u"mnuOptions"_s)->actions();
+        QVERIFY(items.indexOf(item) > 0);
+        QVERIFY(items.front()->objectName().compare(u"mnuOntop"_s, Qt::CaseInsensitive) == 0);
+        QCOMPARE(item->text(), u"&Hungarian letters on the English keyboard"_s);
+        QVERIFY(item->isCheckable());
+        QVERIFY(item->isChecked());
+
+        item->trigger();
+        QVERIFY(!item->isChecked());
+        QCOMPARE(session.settings.flag(input::kHungarianKeysSetting, true), false);
+        if (auto *help = window->findChild<QLabel *>(u"Label5"_s))
+            QCOMPARE(help->text(), input::kCharHelpOffCaption);
+        if (exercise == 1)
+            return; // an article needs no Hungarian letters: its box has no map
+        platform::TextBox *answer = answerBoxOf(window);
+        const QString typed = u"0-=';[]\\`\":+)"_s;
+        QTest::keyClicks(answer, typed);
+        QCOMPARE(answer->text(), typed);
+
+        item->trigger();
+        QVERIFY(item->isChecked());
+        if (auto *help = window->findChild<QLabel *>(u"Label5"_s))
+            QCOMPARE(help->text(), input::kCharHelpCaption);
+        answer->clear();
+        QTest::keyClicks(answer, u"0-="_s);
+        QCOMPARE(answer->text(), u"öüó"_s);
+    }
+
+    // The choice is the learner's: it lasts through a restart, and every window opened later
+    // shows it.
+    void keyboardSwitchSurvivesARestart()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"pitrenka.ini"_s);
+        {
+            TestSession session;
+            platform::FileSettings file(path);
+            platform::setSettings(&file);
+            platform::Form *window = shell::openExercise(5);
+            keysItem(window)->trigger();
+            window->close();
+            TestSession::settle();
+            platform::setSettings(nullptr);
+        }
+        TestSession session;
+        platform::FileSettings file(path);
+        platform::setSettings(&file);
+        QVERIFY(!input::hungarianKeysOn());
+        platform::Form *window = shell::openExercise(2);
+        QVERIFY(!keysItem(window)->isChecked());
+        window->close();
+        TestSession::settle();
+        platform::setSettings(nullptr);
+    }
+
+    // A damaged settings file is told once, after the menu is up; reopening the menu says nothing.
+    void damagedSettingsAreToldOnce()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"pitrenka.ini"_s);
+        {
+            QFile damaged(path);
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write("[input\nhungarianKeys=\x01\x02[[[\n");
+        }
+        TestSession session;
+        platform::FileSettings file(path);
+        platform::setSettings(&file);
+        learnerWindows().front().open();
+        QTRY_COMPARE(session.messages.count(), 1);
+        QVERIFY2(session.messages.last().text.contains(u"damaged"_s), qPrintable(session.messages.last().text));
+        // The menu opens an exercise, and comes back when the learner closes it.
+        controlOf<QPushButton>(TestSession::window(shell::kMenu), u"Button1"_s)->click();
+        TestSession::settle();
+        TestSession::window(shell::kExercise1)->close();
+        TestSession::settle();
+        QVERIFY(TestSession::window(shell::kMenu));
+        QTest::qWait(500);
+        QCOMPARE(session.messages.count(), 1);
+        platform::setSettings(nullptr);
+    }
+
+    void messageBoxesKeepTheirTitleWhole()
+    {
+        QMessageBox box(QMessageBox::Warning, u"  Pitrenka! --- 1. Lecke: 2."_s, u"Ok."_s, QMessageBox::Ok);
+        platform::keepTitleWhole(box);
+        box.show();
+        QVERIFY(box.width() >= platform::minimumWidthForTitle(box.windowTitle()));
+        QVERIFY(platform::minimumWidthForTitle(u"a much longer title than the other one"_s)
+                > platform::minimumWidthForTitle(u"short"_s));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
