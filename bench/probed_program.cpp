@@ -3,14 +3,12 @@
 // The program started as a learner starts it, carrying the benchmark's probe: once the menu is up
 // it opens the About window and then Exercise 1 the way a learner does (its menu button), reports
 // the peak memory once Exercise 1 is drawn, and ends. The bench times it from the outside.
-#include "exercises/register_windows.h"
 #include "platform/display_platform.h"
 #include "platform/guarded_application.h"
-#include "platform/scene.h"
-#include "platform/style.h"
 #include "probe/expose_probe.h"
+#include "program/set_up.h"
 #include "shell/navigation.h"
-#include "shell/program_pictures.h"
+#include "shell/progress_recorder.h"
 #include "shell/window_registry.h"
 
 #include <QPushButton>
@@ -20,11 +18,9 @@ int main(int argc, char **argv)
 {
     platform::choosePlatform();
     platform::GuardedApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pitrenka"));
+    program::setUpApplication();
     QApplication::setDesktopFileName(QStringLiteral("pitrenka"));
     platform::reportUnavailableFeatures(QStringLiteral("pitrenka"));
-    platform::installAppearance();
-    QApplication::setWindowIcon(platform::sceneIcon(shell::programIconScene()));
 
     probe::install([](const QString &window) {
         if (window == shell::kMenu) {
@@ -39,7 +35,8 @@ int main(int argc, char **argv)
     });
 
     shell::WindowRegistry &registry = shell::WindowRegistry::instance();
-    exercises::registerWindows(registry);
+    program::registerAllWindows(registry);
+    shell::startRecordingProgress();
     if (!registry.open(shell::kAbout))
         return 1;
     return QApplication::exec();
