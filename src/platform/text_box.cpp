@@ -73,7 +73,8 @@ void TextBox::replaceSelection(const QString &text)
 
 int TextBox::room() const
 {
-    return kMaxLength - (document()->characterCount() - 1) + selectionLength();
+    const QTextCursor cursor = textCursor();
+    return kMaxLength - (document()->characterCount() - 1) + (cursor.selectionEnd() - cursor.selectionStart());
 }
 
 char16_t TextBox::mapped(char16_t code) const
