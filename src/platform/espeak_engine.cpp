@@ -3,6 +3,8 @@
 
 #include "platform/espeak_engine.h"
 
+#include "platform/library_symbol.h"
+
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
@@ -30,26 +32,20 @@ struct Api {
 
 Api g_api;
 
-template <typename F>
-bool resolve(QLibrary &library, const char *name, F &function)
-{
-    function = reinterpret_cast<F>(library.resolve(name));
-    return function != nullptr;
-}
 
 bool resolveAll(QLibrary &library)
 {
-    return resolve(library, "espeak_ng_InitializePath", g_api.initializePath)
-        && resolve(library, "espeak_ng_Initialize", g_api.initialize)
-        && resolve(library, "espeak_ng_ClearErrorContext", g_api.clearErrorContext)
-        && resolve(library, "espeak_ng_GetStatusCodeMessage", g_api.statusMessage)
-        && resolve(library, "espeak_ng_InitializeOutput", g_api.initializeOutput)
-        && resolve(library, "espeak_ng_GetSampleRate", g_api.sampleRate)
-        && resolve(library, "espeak_ng_SetVoiceByName", g_api.setVoiceByName)
-        && resolve(library, "espeak_ng_SetParameter", g_api.setParameter)
-        && resolve(library, "espeak_SetSynthCallback", g_api.setSynthCallback)
-        && resolve(library, "espeak_ng_Synthesize", g_api.synthesize)
-        && resolve(library, "espeak_ng_Terminate", g_api.terminate);
+    return resolveSymbol(library, "espeak_ng_InitializePath", g_api.initializePath)
+        && resolveSymbol(library, "espeak_ng_Initialize", g_api.initialize)
+        && resolveSymbol(library, "espeak_ng_ClearErrorContext", g_api.clearErrorContext)
+        && resolveSymbol(library, "espeak_ng_GetStatusCodeMessage", g_api.statusMessage)
+        && resolveSymbol(library, "espeak_ng_InitializeOutput", g_api.initializeOutput)
+        && resolveSymbol(library, "espeak_ng_GetSampleRate", g_api.sampleRate)
+        && resolveSymbol(library, "espeak_ng_SetVoiceByName", g_api.setVoiceByName)
+        && resolveSymbol(library, "espeak_ng_SetParameter", g_api.setParameter)
+        && resolveSymbol(library, "espeak_SetSynthCallback", g_api.setSynthCallback)
+        && resolveSymbol(library, "espeak_ng_Synthesize", g_api.synthesize)
+        && resolveSymbol(library, "espeak_ng_Terminate", g_api.terminate);
 }
 
 QString statusText(espeak_ng_STATUS status)

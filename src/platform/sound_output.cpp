@@ -3,6 +3,8 @@
 
 #include "platform/sound_output.h"
 
+#include "platform/library_symbol.h"
+
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
@@ -22,12 +24,6 @@ struct Api {
 
 Api g_api;
 
-template <typename F>
-bool resolve(QLibrary &library, const char *name, F &function)
-{
-    function = reinterpret_cast<F>(library.resolve(name));
-    return function != nullptr;
-}
 
 bool loadApi()
 {
@@ -36,9 +32,9 @@ bool loadApi()
     QLibrary simple(QStringLiteral("pulse-simple"), 0);
     QLibrary pulse(QStringLiteral("pulse"), 0);
     Api api;
-    const bool complete = simple.load() && pulse.load() && resolve(simple, "pa_simple_new", api.create)
-        && resolve(simple, "pa_simple_write", api.write) && resolve(simple, "pa_simple_flush", api.flush)
-        && resolve(simple, "pa_simple_free", api.free) && resolve(pulse, "pa_strerror", api.strerror);
+    const bool complete = simple.load() && pulse.load() && resolveSymbol(simple, "pa_simple_new", api.create)
+        && resolveSymbol(simple, "pa_simple_write", api.write) && resolveSymbol(simple, "pa_simple_flush", api.flush)
+        && resolveSymbol(simple, "pa_simple_free", api.free) && resolveSymbol(pulse, "pa_strerror", api.strerror);
     if (complete)
         g_api = api;
     return complete;
@@ -63,13 +59,13 @@ bool SoundOutput::open(int sampleRate)
         m_problem = QStringLiteral("The PulseAudio client library is not installed.");
         return false;
     }
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, uint32_t(sampleRate), 1};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, uint32_t(sampleRate), 1};
     m_bufferedSamples = sampleRate * kBufferMs / 1000;
     const auto bytes = uint32_t(m_bufferedSamples * int(sizeof(short)));
     const auto serverChooses = uint32_t(-1);
     const pa_buffer_attr buffer{serverChooses, bytes, bytes, serverChooses, serverChooses};
     int error = 0;
-    m_stream = g_api.create(nullptr, "Pitrenka", PA_STREAM_PLAYBACK, nullptr, "Hungarian pronunciation", &spec,
+    m_stream = g_api.create(nullptr, "Pitrenka", PA_STREAM_PLAYBACK, nullptr, "Hungarian pronunciation", &format,
                             nullptr, &buffer, &error);
     if (!m_stream) {
         m_problem = QStringLiteral("No sound output: no sound server (PulseAudio or PipeWire) answers (%1).")
