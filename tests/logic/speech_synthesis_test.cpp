@@ -72,7 +72,7 @@ private Q_SLOTS:
         }
         for (const auto &s : exercises::gap_fill::sentences())
             texts << exercises::gap_fill::spokenSentence(s.begin, s.answer, s.end);
-        for (const auto &picture : exercises::nounPictures())
+        for (const auto &picture : exercises::noun_pictures::nounPictures())
             texts << exercises::spokenText(picture.noun);
         QCOMPARE(texts.size(), 24 + 8 + 8 + 40 + 20);
         for (const QString &text : texts)

@@ -358,7 +358,7 @@ QString Monkey::expectedAnswer(QWidget *window)
             return forms[pick(4)];
         }
     } else if (name == u"lex1"_s) {
-        const auto &nouns = exercises::nounPictures();
+        const auto &nouns = exercises::noun_pictures::nounPictures();
         return nouns.at(std::size_t(pick(int(nouns.size())))).noun;
     }
     return {};

@@ -24,7 +24,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using exercises::nounPictures;
+using exercises::noun_pictures::nounPictures;
 using platform::PictureBox;
 using platform::PictureVariant;
 using platform::TextBox;
@@ -62,7 +62,7 @@ public:
     int named() const
     {
         int count = 0;
-        for (int k = 0; k < exercises::kNounCount; ++k)
+        for (int k = 0; k < exercises::noun_pictures::kNounCount; ++k)
             count += name(k)->text().isEmpty() ? 0 : 1;
         return count;
     }
@@ -114,12 +114,12 @@ private Q_SLOTS:
         TestSession session;
         Exercise e;
         e.start->click();
-        for (int k = 0; k < exercises::kNounCount; ++k) {
+        for (int k = 0; k < exercises::noun_pictures::kNounCount; ++k) {
             QCOMPARE(e.picture(k)->scene(), &nounPictures()[k].scene);
             QCOMPARE(e.picture(k)->variant(), PictureVariant::Grey);
             QCOMPARE(e.picture(k)->accessibleName(), nounPictures()[k].scene.description);
         }
-        for (int k = exercises::kNounCount; k < 24; ++k) {
+        for (int k = exercises::noun_pictures::kNounCount; k < 24; ++k) {
             QVERIFY(!e.picture(k)->isVisible());
             QVERIFY(!e.hintBox(k)->isVisible());
             QVERIFY(!e.name(k)->isVisible());
@@ -164,7 +164,7 @@ private Q_SLOTS:
         if (hintCell >= 0)
             e.hintBox(hintCell)->click();
         e.answer(typed);
-        for (int k = 0; k < exercises::kNounCount; ++k) {
+        for (int k = 0; k < exercises::noun_pictures::kNounCount; ++k) {
             const bool isNamed = k == namedCell;
             QCOMPARE(e.name(k)->text(), isNamed ? nounPictures()[k].noun : QString());
             QCOMPARE(e.picture(k)->variant(), isNamed ? PictureVariant::Colour : PictureVariant::Grey);
@@ -295,7 +295,7 @@ private Q_SLOTS:
         e.answerBox->setText(u"sz"_s);
         e.solutions->click();
 
-        for (int k = 0; k < exercises::kNounCount; ++k) {
+        for (int k = 0; k < exercises::noun_pictures::kNounCount; ++k) {
             QCOMPARE(e.name(k)->text(), nounPictures()[k].noun);
             const bool named = k == 0 || k == 18;
             QCOMPARE(e.picture(k)->variant(), named ? PictureVariant::Colour : PictureVariant::Grey);
@@ -337,12 +337,12 @@ private Q_SLOTS:
         Exercise e;
         e.start->click();
         // In an order of the learner's choosing, typed straight in Hungarian letters.
-        for (int k = exercises::kNounCount - 1; k >= 0; --k) {
+        for (int k = exercises::noun_pictures::kNounCount - 1; k >= 0; --k) {
             QVERIFY(session.messages.isEmpty());
             e.answer(nounPictures()[k].noun);
         }
-        QCOMPARE(e.named(), exercises::kNounCount);
-        for (int k = 0; k < exercises::kNounCount; ++k)
+        QCOMPARE(e.named(), exercises::noun_pictures::kNounCount);
+        for (int k = 0; k < exercises::noun_pictures::kNounCount; ++k)
             QCOMPARE(e.picture(k)->variant(), PictureVariant::Colour);
         QCOMPARE(session.messages.count(), 1);
         QCOMPARE(session.messages.last(),

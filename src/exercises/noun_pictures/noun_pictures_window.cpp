@@ -22,7 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace exercises {
+namespace exercises::noun_pictures {
 
 using namespace platform;
 
@@ -268,4 +268,4 @@ void NounPicturesWindow::showHowTo()
     focusIfPossible(m_answer);
 }
 
-} // namespace exercises
+} // namespace exercises::noun_pictures

@@ -25,7 +25,7 @@ class PictureBox;
 class TextBox;
 }
 
-namespace exercises {
+namespace exercises::noun_pictures {
 
 // Kept by the registry across closing: the window is rebuilt in its design state each time.
 struct NounPicturesValues {
@@ -72,4 +72,4 @@ private:
     shell::ExerciseRun m_run{5};
 };
 
-} // namespace exercises
+} // namespace exercises::noun_pictures

@@ -4,7 +4,7 @@
 
 #include "exercises/noun_pictures/noun_table.h"
 
-namespace exercises {
+namespace exercises::noun_pictures {
 
 namespace {
 
@@ -96,4 +96,4 @@ const std::array<NounPicture, kNounCount> &nounPictures()
     return table;
 }
 
-} // namespace exercises
+} // namespace exercises::noun_pictures

@@ -11,7 +11,7 @@
 
 #include <array>
 
-namespace exercises {
+namespace exercises::noun_pictures {
 
 struct NounPicture {
     QString noun;
@@ -22,4 +22,4 @@ inline constexpr int kNounCount = 20;
 
 const std::array<NounPicture, kNounCount> &nounPictures();
 
-} // namespace exercises
+} // namespace exercises::noun_pictures

@@ -14,16 +14,16 @@ namespace exercises {
 
 void registerNounPictures(shell::WindowRegistry &registry)
 {
-    registry.add(shell::kExercise5, [values = std::make_shared<NounPicturesValues>()] {
-        return std::make_unique<NounPicturesWindow>(*values);
+    registry.add(shell::kExercise5, [values = std::make_shared<noun_pictures::NounPicturesValues>()] {
+        return std::make_unique<noun_pictures::NounPicturesWindow>(*values);
     });
 }
 
 std::vector<NamedScene> nounPictureScenes()
 {
     std::vector<NamedScene> scenes;
-    for (int k = 0; k < kNounCount; ++k)
-        scenes.push_back({QStringLiteral("lex1 picture %1").arg(k), &nounPictures()[k].scene});
+    for (int k = 0; k < noun_pictures::kNounCount; ++k)
+        scenes.push_back({QStringLiteral("lex1 picture %1").arg(k), &noun_pictures::nounPictures()[k].scene});
     return scenes;
 }
 
