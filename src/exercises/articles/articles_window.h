@@ -6,13 +6,9 @@
 // to the transcript and are not asked again in the run.
 #pragma once
 
-#include "exercises/articles/word_table.h"
+#include "exercises/articles/articles_values.h"
 #include "shell/exercise_form.h"
 #include "shell/exercise_run.h"
-
-#include <QString>
-
-#include <array>
 
 class QLabel;
 class QPushButton;
@@ -22,15 +18,6 @@ class TextBox;
 }
 
 namespace exercises::articles {
-
-// The window's values; they outlive closing, and load resets them.
-struct ArticlesValues {
-    QString windowTitle;
-    std::array<QString, kWordCount> articleList;
-    std::array<QString, kWordCount> nounList; // emptied once answered right in this run
-    int currentItem = 0;
-    int solvedCount = 0;
-};
 
 class ArticlesWindow final : public shell::ExerciseForm {
     Q_OBJECT

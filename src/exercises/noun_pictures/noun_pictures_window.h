@@ -6,11 +6,9 @@
 // corner box, all solutions at once, and a new run from Start.
 #pragma once
 
-#include "exercises/noun_pictures/noun_table.h"
+#include "exercises/noun_pictures/noun_pictures_values.h"
 #include "shell/exercise_form.h"
 #include "shell/exercise_run.h"
-
-#include <QString>
 
 #include <array>
 #include <optional>
@@ -26,15 +24,6 @@ class TextBox;
 }
 
 namespace exercises::noun_pictures {
-
-// Kept by the registry across closing: the window is rebuilt in its design state each time.
-struct NounPicturesValues {
-    QString windowTitle;
-    std::array<QString, kNounCount> nounTable;
-    int currentItem = 0; // search position of the last OK
-    int foundFlag = 0;   // whether the last OK named a picture
-    int solvedCount = 0; // pictures named in the current run
-};
 
 class NounPicturesWindow : public shell::ExerciseForm {
     Q_OBJECT
