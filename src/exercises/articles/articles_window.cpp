@@ -39,6 +39,9 @@ constexpr TwipsRect kTranscript{360, 1440, 8535, 2655};
 constexpr TwipsRect kAnswerBox{2880, 4440, 975, 495};
 constexpr TwipsRect kNounBox{3840, 4440, 2775, 495};
 constexpr TwipsRect kNextButton{3960, 5040, 1215, 495};
+constexpr platform::TwipsSize kClientSize{9210, 5880};
+
+const QColor kBackground(0xCE, 0xDD, 0xDD);
 
 // This window's command buttons sit on the system window colour.
 QPushButton *onWindowColour(QPushButton *button)
@@ -52,12 +55,12 @@ QPushButton *onWindowColour(QPushButton *button)
 } // namespace
 
 ArticlesWindow::ArticlesWindow(ArticlesValues &values)
-    : ExerciseForm(shell::kExercise1, {9210, 5880},
+    : ExerciseForm(shell::kExercise1, kClientSize,
                    {QStringLiteral("On&Top"), QStringLiteral("mnuOntop"), QStringLiteral("mnuHowto"),
                     QStringLiteral("MnuAbout")}),
       m_values(values)
 {
-    platform::setBackground(client(), QColor(0xCE, 0xDD, 0xDD));
+    platform::setBackground(client(), kBackground);
     QWidget *area = client();
 
     m_start = onWindowColour(makeCommandButton(QStringLiteral("Command1"), kStartButton, QStringLiteral("&Start")));

@@ -29,7 +29,6 @@ using namespace platform;
 namespace {
 
 // left, top, width, height in twips
-constexpr TwipsSize kClientSize{9510, 7110};
 constexpr TwipsRect kGrid{120, 120, 9255, 5655};            // Picture1
 constexpr int kCellWidth = 1560;                              // a cell's step to the right
 constexpr int kCellHeight = 1440;                             // and down
@@ -45,6 +44,11 @@ constexpr TwipsRect kCloseButton{7920, 5880, 1455, 495};      // Command4
 constexpr TwipsRect kHintLabel{360, 6360, 1815, 375};         // Label1
 constexpr TwipsRect kCharButton{0, 6720, 1215, 375};          // Command11
 constexpr TwipsRect kCharHelpLine{1200, 6720, 8295, 375};     // Label5
+constexpr TwipsSize kClientSize{9510, 7110};
+
+const QColor kBackground(0xC0, 0xC0, 0xC0);
+// The name boxes of the pictures a practice run asks for.
+const QColor kPractiseMark(0xFF, 0xE0, 0x8A);
 
 constexpr TwipsRect inCell(TwipsRect part, int cell)
 {
@@ -60,7 +64,7 @@ NounPicturesWindow::NounPicturesWindow(NounPicturesValues &values)
                            QStringLiteral("mnuAbout")}),
       m_values(values)
 {
-    setBackground(client(), QColor(0xC0, 0xC0, 0xC0));
+    setBackground(client(), kBackground);
 
     QFrame *grid = makeFrame(client(), QStringLiteral("Picture1"), kGrid, systemWindowColour());
     for (int k = 0; k < kCellCount; ++k) {
@@ -159,10 +163,9 @@ void NounPicturesWindow::markPictures(const std::optional<std::set<int>> &practi
 {
     // The grid stays as it is in a practice run: the name boxes of the pictures to practise are
     // marked, and every picture is still to be named.
-    const QColor marked(0xFF, 0xE0, 0x8A);
     for (int k = 0; k < kNounCount; ++k) {
         const bool toPractise = practise && practise->contains(k);
-        m_names[k]->setBackgroundColour(toPractise ? marked : QColor(Qt::white));
+        m_names[k]->setBackgroundColour(toPractise ? kPractiseMark : QColor(Qt::white));
         m_names[k]->setAccessibleDescription(toPractise ? QStringLiteral("to practise") : QString());
     }
     m_run.start(practise ? shell::kPracticeMode : 0);

@@ -41,6 +41,7 @@ constexpr TwipsRect kTaskLabel{120, 480, 5535, 375};
 constexpr TwipsRect kNextButton{3975, 5400, 1215, 390};
 constexpr TwipsRect kCharButton{0, 5640, 855, 495};
 constexpr TwipsRect kCharHelpLine{840, 5760, 8295, 375};
+constexpr platform::TwipsSize kClientSize{9195, 6135};
 
 // Two rows of four: k mod 4 picks the column, k / 4 the row.
 constexpr std::array<int, 4> kFrameLeft{120, 2400, 4680, 6960};
@@ -67,9 +68,9 @@ constexpr std::array<AnswerPlace, kPictureCount> kAnswerPlace{{
 constexpr std::array<int, 2> kAnswerTop{2580, 4980};
 constexpr int kAnswerHeight = 390;
 
-const QColor kWindowBackground{0xE0, 0xE0, 0xE0};
-const QColor kFrameBackground{0xC0, 0xFF, 0xFF};
-const QColor kQuestionBackground{0xFF, 0xFF, 0xC0};
+const QColor kBackground(0xE0, 0xE0, 0xE0);
+const QColor kFrameBackground(0xC0, 0xFF, 0xFF);
+const QColor kQuestionBackground(0xFF, 0xFF, 0xC0);
 
 QFont hungarianTextFont()
 {
@@ -92,12 +93,12 @@ void lockAnswerBox(platform::TextBox *box, bool locked)
 } // namespace
 
 PictureQuestionsWindow::PictureQuestionsWindow(PictureQuestionsValues &values)
-    : ExerciseForm(shell::kExercise2, {9195, 6135},
+    : ExerciseForm(shell::kExercise2, kClientSize,
                    {QStringLiteral("&OnTop"), QStringLiteral("mnuOntop"), QStringLiteral("mnuHow"),
                     QStringLiteral("mnuAbout")}),
       m_values(values)
 {
-    platform::setBackground(client(), kWindowBackground);
+    platform::setBackground(client(), kBackground);
     buildControls();
 }
 
