@@ -6,6 +6,7 @@
 
 #include "exercises/answer_text.h"
 #include "exercises/articles/article_rules.h"
+#include "exercises/content_table.h"
 #include "platform/controls.h"
 #include "platform/draw.h"
 #include "platform/fonts.h"
@@ -117,17 +118,10 @@ void ArticlesWindow::load()
 {
     m_values.windowTitle = QStringLiteral("  Pitrenka! --- 1. Lecke: 1.");
     loadFrame(m_values.windowTitle);
-    for (int k = 0; k < kWordCount; ++k)
-        m_values.articleList[std::size_t(k)] = wordTable()[std::size_t(k)].article;
-    fillNounList();
+    m_values.articleList = columnOf(wordTable(), &ArticleWord::article);
+    m_values.nounList = columnOf(wordTable(), &ArticleWord::noun);
     m_values.solvedCount = 0;
     m_values.currentItem = 0;
-}
-
-void ArticlesWindow::fillNounList()
-{
-    for (int k = 0; k < kWordCount; ++k)
-        m_values.nounList[std::size_t(k)] = wordTable()[std::size_t(k)].noun;
 }
 
 void ArticlesWindow::drawFreshItem()
@@ -199,7 +193,7 @@ void ArticlesWindow::next()
             QStringLiteral("You have completed the exercise. If you want to restart it, click the \"Restart\" button."),
             platform::MessageIcon::Stop);
         m_next->setEnabled(false);
-        fillNounList();
+        m_values.nounList = columnOf(wordTable(), &ArticleWord::noun);
         m_values.solvedCount = 0;
         m_start->setEnabled(true);
         m_start->setText(QStringLiteral("Restart"));

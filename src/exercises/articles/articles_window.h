@@ -34,7 +34,6 @@ private:
     void next();
     void showSolution();
     void drawFreshItem();
-    void fillNounList();
     void nameAnswerBox();
     static QString itemText(int k);
 

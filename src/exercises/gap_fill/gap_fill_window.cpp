@@ -5,6 +5,7 @@
 #include "exercises/gap_fill/gap_fill_window.h"
 
 #include "exercises/answer_text.h"
+#include "exercises/content_table.h"
 #include "input/char_help.h"
 #include "input/hungarian_keys.h"
 #include "platform/controls.h"
@@ -198,12 +199,9 @@ void GapFillWindow::beforeClose()
 
 void GapFillWindow::fillLists()
 {
-    for (int k = 0; k < kSentenceCount; ++k) {
-        const Sentence &sentence = sentences()[std::size_t(k)];
-        m_beginList[std::size_t(k)] = sentence.begin;
-        m_answerList[std::size_t(k)] = sentence.answer;
-        m_endList[std::size_t(k)] = sentence.end;
-    }
+    m_beginList = columnOf(sentences(), &Sentence::begin);
+    m_answerList = columnOf(sentences(), &Sentence::answer);
+    m_endList = columnOf(sentences(), &Sentence::end);
 }
 
 void GapFillWindow::setWindowTitleText(const QString &title)

@@ -5,6 +5,7 @@
 #include "exercises/noun_pictures/noun_pictures_window.h"
 
 #include "exercises/answer_text.h"
+#include "exercises/content_table.h"
 #include "exercises/spoken_text.h"
 #include "input/char_help.h"
 #include "input/hungarian_keys.h"
@@ -128,8 +129,7 @@ void NounPicturesWindow::load()
 {
     m_values.windowTitle = QStringLiteral("    Pitrenka! --- 1. Lecke: 5.");
     loadFrame(m_values.windowTitle);
-    for (int k = 0; k < kNounCount; ++k)
-        m_values.nounTable[k] = nounPictures()[k].noun;
+    m_values.nounTable = columnOf(nounPictures(), &NounPicture::noun);
 }
 
 void NounPicturesWindow::start()

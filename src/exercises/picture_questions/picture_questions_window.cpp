@@ -4,6 +4,7 @@
 
 #include "exercises/picture_questions/picture_questions_window.h"
 
+#include "exercises/content_table.h"
 #include "exercises/spoken_text.h"
 #include "input/char_help.h"
 #include "input/hungarian_keys.h"
@@ -190,12 +191,10 @@ void PictureQuestionsWindow::start()
         m_next->setEnabled(true);
     m_values.solvedCount = 0;
     const auto &table = pictureTable();
-    for (int k = 0; k < kPictureCount; ++k) {
-        m_values.questionList[idx(k)] = table[idx(k)].question;
-        m_values.subjectList[idx(k)] = table[idx(k)].subject;
-        m_values.pronounList[idx(k)] = table[idx(k)].pronoun;
-        m_values.predicateList[idx(k)] = table[idx(k)].predicate;
-    }
+    m_values.questionList = columnOf(table, &PictureQuestion::question);
+    m_values.subjectList = columnOf(table, &PictureQuestion::subject);
+    m_values.pronounList = columnOf(table, &PictureQuestion::pronoun);
+    m_values.predicateList = columnOf(table, &PictureQuestion::predicate);
     for (int k = 0; k < kPictureCount; ++k) {
         m_images[idx(k)]->setPicture(&table[idx(k)].scene, platform::PictureVariant::Line);
         lockAnswerBox(m_answers[idx(k)], false);
