@@ -71,7 +71,7 @@ ArticlesWindow::ArticlesWindow(ArticlesValues &values)
 
     // "&1" is this window's own and stays disabled.
     const shell::JumpButtons jumps = buildJumpFrame(kGoToLabel, QStringLiteral("Command9"), {1});
-    jumps[0]->setEnabled(false);
+    jumps.at(0)->setEnabled(false);
 
     platform::LabelStyle taskStyle;
     taskStyle.font = designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);
@@ -162,20 +162,20 @@ void ArticlesWindow::start()
 void ArticlesWindow::next()
 {
     platform::guarded([this] {
-        const std::size_t item = std::size_t(m_values.currentItem);
+        const auto k = std::size_t(m_values.currentItem);
         const QString trimmed = trimSpaces(m_answer->text());
-        const QString key = m_values.articleList.at(item) + m_values.nounList.at(item);
+        const QString key = m_values.articleList.at(k) + m_values.nounList.at(k);
         if (!sameAnswer(trimmed + m_noun->text(), key)) {
-            m_run.answer(int(item), trimmed, shell::Verdict::Wrong, {}, itemText(int(item)));
+            m_run.answer(int(k), trimmed, shell::Verdict::Wrong, {}, itemText(int(k)));
             platform::showMessage(m_values.windowTitle, shell::kWrongAnswerText,
                                   platform::MessageIcon::Exclamation, true);
             m_answer->setText(QString());
             platform::focusOrFail(m_answer);
             return;
         }
-        m_run.answer(int(item), trimmed, shell::Verdict::Right,
-                     spokenAnswer(m_values.articleList.at(item), m_values.nounList.at(item)), itemText(int(item)));
-        m_values.nounList.at(item).clear();
+        m_run.answer(int(k), trimmed, shell::Verdict::Right,
+                     spokenAnswer(m_values.articleList.at(k), m_values.nounList.at(k)), itemText(int(k)));
+        m_values.nounList.at(k).clear();
         m_transcript->setText(m_transcript->text() + trimmed + QLatin1Char(' ') + m_noun->text()
                               + QStringLiteral("; "));
         m_noun->setText(QString());
@@ -210,12 +210,12 @@ void ArticlesWindow::nameAnswerBox()
 
 void ArticlesWindow::showSolution()
 {
-    const std::size_t item = std::size_t(m_values.currentItem);
-    m_run.answer(int(item), {}, shell::Verdict::Shown,
-                 spokenAnswer(m_values.articleList.at(item), m_values.nounList.at(item)), itemText(int(item)));
+    const auto k = std::size_t(m_values.currentItem);
+    m_run.answer(int(k), {}, shell::Verdict::Shown,
+                 spokenAnswer(m_values.articleList.at(k), m_values.nounList.at(k)), itemText(int(k)));
     platform::showMessage(m_values.windowTitle,
-                          QStringLiteral("The correct solution is: ") + m_values.articleList.at(item)
-                              + QLatin1Char(' ') + m_values.nounList.at(item),
+                          QStringLiteral("The correct solution is: ") + m_values.articleList.at(k)
+                              + QLatin1Char(' ') + m_values.nounList.at(k),
                           platform::MessageIcon::Information);
     platform::focusIfPossible(m_answer);
 }

@@ -101,8 +101,8 @@ void GapFillWindow::buildControls()
 
     // "&3" and "&4" switch exercises inside this window; the one shown is disabled.
     const shell::JumpButtons jumps = buildJumpFrame(kGoToLabel, QStringLiteral("Command11"), {3, 4});
-    m_switch3 = jumps[2];
-    m_switch4 = jumps[3];
+    m_switch3 = jumps.at(2);
+    m_switch4 = jumps.at(3);
 
     LabelStyle instruction;
     instruction.font = headingFont();
@@ -369,8 +369,7 @@ void GapFillWindow::solution()
 {
     const auto k = std::size_t(m_values.currentItem);
     run().answer(int(k), {}, shell::Verdict::Shown, spokenSentenceAt(k), itemText(int(k)));
-    platform::showMessage(m_windowTitle, kSolutionPrefix + m_answerList.at(std::size_t(m_values.currentItem)),
-                          platform::MessageIcon::Information);
+    platform::showMessage(m_windowTitle, kSolutionPrefix + m_answerList.at(k), platform::MessageIcon::Information);
     platform::focusIfPossible(m_answerBox);
 }
 

@@ -69,22 +69,26 @@ NounPicturesWindow::NounPicturesWindow(NounPicturesValues &values)
 
     QFrame *grid = makeFrame(client(), QStringLiteral("Picture1"), kGrid, systemWindowColour());
     for (int k = 0; k < kCellCount; ++k) {
-        m_pictures[k] = makePicture(grid, indexedName(QStringLiteral("Image1"), k), inCell(kCellPicture, k), true);
-        m_hintBoxes[k] = makeCheckBox(grid, indexedName(QStringLiteral("Check1"), k), inCell(kCellHintBox, k));
+        PictureBox *picture =
+            makePicture(grid, indexedName(QStringLiteral("Image1"), k), inCell(kCellPicture, k), true);
+        QCheckBox *hintBox = makeCheckBox(grid, indexedName(QStringLiteral("Check1"), k), inCell(kCellHintBox, k));
         TextBoxStyle nameStyle;
         nameStyle.font = designFont(QStringLiteral("MS Sans Serif"), 8.25, FontStyle::Bold);
         nameStyle.alignment = Qt::AlignHCenter;
         nameStyle.readOnly = true;
-        m_names[k] = makeTextBox(grid, indexedName(QStringLiteral("Text2"), k), inCell(kCellName, k), nameStyle);
-        m_hintBoxes[k]->setAccessibleName(QStringLiteral("Ask for the word of picture %1").arg(k + 1));
-        m_names[k]->setAccessibleName(QStringLiteral("Name of picture %1").arg(k + 1));
-        connect(m_hintBoxes[k], &QCheckBox::clicked, this, [this, k] { showHint(k); });
+        TextBox *name = makeTextBox(grid, indexedName(QStringLiteral("Text2"), k), inCell(kCellName, k), nameStyle);
+        hintBox->setAccessibleName(QStringLiteral("Ask for the word of picture %1").arg(k + 1));
+        name->setAccessibleName(QStringLiteral("Name of picture %1").arg(k + 1));
+        connect(hintBox, &QCheckBox::clicked, this, [this, k] { showHint(k); });
         // A click on a named picture says its name again.
-        m_pictures[k]->setClickable(true);
-        connect(m_pictures[k], &platform::PictureBox::clicked, this, [this, k] {
+        picture->setClickable(true);
+        connect(picture, &platform::PictureBox::clicked, this, [this, k, name] {
             if (k < kNounCount)
-                m_run.pick(k, spokenText(m_names[k]->text()));
+                m_run.pick(k, spokenText(name->text()));
         });
+        m_pictures.at(std::size_t(k)) = picture;
+        m_hintBoxes.at(std::size_t(k)) = hintBox;
+        m_names.at(std::size_t(k)) = name;
     }
 
     TextBoxStyle answerStyle;
@@ -140,14 +144,14 @@ void NounPicturesWindow::start()
     m_values.solvedCount = 0;
     m_answer->setAccessibleDescription(QString());
     for (int k = 0; k < kNounCount; ++k) {
-        m_pictures[k]->setPicture(&nounPictures()[k].scene, PictureVariant::Grey);
-        m_names[k]->setText(QString());
-        m_hintBoxes[k]->setChecked(false); // unticking is no click: it asks for no hint
+        m_pictures.at(std::size_t(k))->setPicture(&nounPictures().at(std::size_t(k)).scene, PictureVariant::Grey);
+        m_names.at(std::size_t(k))->setText(QString());
+        m_hintBoxes.at(std::size_t(k))->setChecked(false); // unticking is no click: it asks for no hint
     }
     for (int k = kNounCount; k < kCellCount; ++k) {
-        m_hintBoxes[k]->hide();
-        m_names[k]->hide();
-        m_pictures[k]->hide();
+        m_hintBoxes.at(std::size_t(k))->hide();
+        m_names.at(std::size_t(k))->hide();
+        m_pictures.at(std::size_t(k))->hide();
     }
     m_start->hide();
     m_ok->show();
@@ -165,8 +169,9 @@ void NounPicturesWindow::markPictures(const std::optional<std::set<int>> &practi
     // marked, and every picture is still to be named.
     for (int k = 0; k < kNounCount; ++k) {
         const bool toPractise = practise && practise->contains(k);
-        m_names[k]->setBackgroundColour(toPractise ? kPractiseMark : QColor(Qt::white));
-        m_names[k]->setAccessibleDescription(toPractise ? QStringLiteral("to practise") : QString());
+        TextBox *name = m_names.at(std::size_t(k));
+        name->setBackgroundColour(toPractise ? kPractiseMark : QColor(Qt::white));
+        name->setAccessibleDescription(toPractise ? QStringLiteral("to practise") : QString());
     }
     m_run.start(practise ? shell::kPracticeMode : 0);
 }
@@ -178,19 +183,20 @@ void NounPicturesWindow::check()
     // Typed or pasted letters may arrive decomposed (a + combining acute); the table is composed.
     const QString answer = composedAnswer(m_answer->text());
     while (m_values.currentItem < kNounCount) {
-        const int k = m_values.currentItem;
-        if (m_values.nounTable[k] != answer) {
+        const auto k = std::size_t(m_values.currentItem);
+        const QString &noun = m_values.nounTable.at(k);
+        if (noun != answer) {
             ++m_values.currentItem;
             continue;
         }
         // A picture already named is not named twice: the answer counts as wrong.
-        if (m_names[k]->text().isEmpty()) {
-            m_names[k]->setText(m_values.nounTable[k]);
-            m_pictures[k]->setPicture(&nounPictures()[k].scene, PictureVariant::Colour);
+        if (m_names.at(k)->text().isEmpty()) {
+            m_names.at(k)->setText(noun);
+            m_pictures.at(k)->setPicture(&nounPictures().at(k).scene, PictureVariant::Colour);
             ++m_values.solvedCount;
-            announceSolved(k);
+            announceSolved(int(k));
             m_values.foundFlag = 1;
-            m_run.answer(k, answer, shell::Verdict::Right, spokenText(m_values.nounTable[k]), m_values.nounTable[k]);
+            m_run.answer(int(k), answer, shell::Verdict::Right, spokenText(noun), noun);
         }
         break;
     }
@@ -221,8 +227,9 @@ void NounPicturesWindow::check()
 // name and the answer box's description change, and Qt tells the reader of both.
 void NounPicturesWindow::announceSolved(int k)
 {
-    m_pictures[k]->setAccessibleName(QStringLiteral("%1: %2, named").arg(m_pictures[k]->accessibleName(),
-                                                                           m_values.nounTable[k]));
+    PictureBox *picture = m_pictures.at(std::size_t(k));
+    picture->setAccessibleName(
+        QStringLiteral("%1: %2, named").arg(picture->accessibleName(), m_values.nounTable.at(std::size_t(k))));
     m_answer->setAccessibleDescription(
         QStringLiteral("%1 of %2 pictures named").arg(m_values.solvedCount).arg(kNounCount));
 }
@@ -230,9 +237,11 @@ void NounPicturesWindow::announceSolved(int k)
 void NounPicturesWindow::showAllSolutions()
 {
     for (int k = 0; k < kNounCount; ++k) {
-        if (m_run.isRunning() && m_names[k]->text().isEmpty())
-            m_run.answer(k, {}, shell::Verdict::Shown, {}, m_values.nounTable[k]);
-        m_names[k]->setText(m_values.nounTable[k]);
+        TextBox *name = m_names.at(std::size_t(k));
+        const QString &noun = m_values.nounTable.at(std::size_t(k));
+        if (m_run.isRunning() && name->text().isEmpty())
+            m_run.answer(k, {}, shell::Verdict::Shown, {}, noun);
+        name->setText(noun);
     }
     m_answer->setText(QString());
     m_start->setText(QStringLiteral("&Restart"));
@@ -251,9 +260,10 @@ void NounPicturesWindow::showHint(int cell)
     // The four spare cells have no noun: the hint keeps its text and the focus stays.
     if (cell >= kNounCount)
         return;
-    m_hint->setText(m_values.nounTable[cell]);
-    if (m_run.isRunning() && m_names[cell]->text().isEmpty())
-        m_run.answer(cell, {}, shell::Verdict::Shown, {}, m_values.nounTable[cell]);
+    const QString &noun = m_values.nounTable.at(std::size_t(cell));
+    m_hint->setText(noun);
+    if (m_run.isRunning() && m_names.at(std::size_t(cell))->text().isEmpty())
+        m_run.answer(cell, {}, shell::Verdict::Shown, {}, noun);
     // Before Start the answer box is hidden and keeps no focus.
     guarded([this] { focusOrFail(m_answer); });
 }

@@ -22,8 +22,9 @@ void registerNounPictures(shell::WindowRegistry &registry)
 std::vector<NamedScene> nounPictureScenes()
 {
     std::vector<NamedScene> scenes;
+    const auto &table = noun_pictures::nounPictures();
     for (int k = 0; k < noun_pictures::kNounCount; ++k)
-        scenes.push_back({QStringLiteral("lex1 picture %1").arg(k), &noun_pictures::nounPictures()[k].scene});
+        scenes.push_back({QStringLiteral("lex1 picture %1").arg(k), &table.at(std::size_t(k)).scene});
     return scenes;
 }
 

@@ -78,11 +78,6 @@ QFont hungarianTextFont()
     return designFont(QStringLiteral("MS Serif"), 9.75, FontStyle::Bold);
 }
 
-std::size_t idx(int k)
-{
-    return std::size_t(k);
-}
-
 // A solved picture's box keeps its answer but shows no caret: on some desktops the caret of the
 // box that was focused when it locked stayed drawn after the focus had moved on.
 void lockAnswerBox(platform::TextBox *box, bool locked)
@@ -113,7 +108,7 @@ void PictureQuestionsWindow::buildControls()
 
     // "&2" is this window's own and stays disabled.
     const shell::JumpButtons jumps = buildJumpFrame(kGoToLabel, QStringLiteral("Command8"), {2});
-    jumps[1]->setEnabled(false);
+    jumps.at(1)->setEnabled(false);
 
     platform::LabelStyle taskStyle;
     taskStyle.font = designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);
@@ -132,34 +127,36 @@ void PictureQuestionsWindow::buildControls()
 
     const auto &table = pictureTable();
     for (int k = 0; k < kPictureCount; ++k) {
-        const int column = k % 4;
-        const int row = k / 4;
-        const TwipsRect framePlace{kFrameLeft[idx(column)], kFrameTop[idx(row)], kFrameWidth, kFrameHeight};
+        const auto column = std::size_t(k % 4);
+        const auto row = std::size_t(k / 4);
+        const TwipsRect framePlace{kFrameLeft.at(column), kFrameTop.at(row), kFrameWidth, kFrameHeight};
         QFrame *frame = platform::makeFrame(area, platform::indexedName(QStringLiteral("Picture1"), k), framePlace,
                                             kFrameBackground);
-        m_images[idx(k)] = platform::makePicture(frame, platform::indexedName(QStringLiteral("Image1"), k), kImageInFrame);
+        m_images.at(std::size_t(k)) =
+            platform::makePicture(frame, platform::indexedName(QStringLiteral("Image1"), k), kImageInFrame);
 
-        m_questions[idx(k)] = platform::makeLabel(
+        m_questions.at(std::size_t(k)) = platform::makeLabel(
             area, platform::indexedName(QStringLiteral("Label1"), k),
-            {kQuestionLeft[idx(column)], kQuestionTop[idx(row)], kQuestionWidth, kQuestionHeight}, QString(),
-            questionStyle);
+            {kQuestionLeft.at(column), kQuestionTop.at(row), kQuestionWidth, kQuestionHeight}, QString(), questionStyle);
 
+        const AnswerPlace &answerPlace = kAnswerPlace.at(std::size_t(k));
         platform::TextBox *box = platform::makeTextBox(
             area, platform::indexedName(QStringLiteral("Text1"), k),
-            {kAnswerPlace[idx(k)].left, kAnswerTop[idx(row)], kAnswerPlace[idx(k)].width, kAnswerHeight}, answerStyle);
+            {answerPlace.left, kAnswerTop.at(row), answerPlace.width, kAnswerHeight}, answerStyle);
         // An answer is one sentence: Enter never slips a line break into it.
         box->setAcceptsLineBreaks(false);
         input::attachHungarianKeys(box);
-        box->setAccessibleName(QStringLiteral("Answer to: ") + table[idx(k)].question);
-        m_answers[idx(k)] = box;
+        box->setAccessibleName(QStringLiteral("Answer to: ") + table.at(std::size_t(k)).question);
+        m_answers.at(std::size_t(k)) = box;
     }
     // Made after every frame so that each sits on top of its frame's corner.
     for (int k = 0; k < kPictureCount; ++k) {
-        const TwipsRect place{kFrameLeft[idx(k % 4)], kFrameTop[idx(k / 4)], kCheckSide, kCheckSide};
+        const TwipsRect place{kFrameLeft.at(std::size_t(k % 4)), kFrameTop.at(std::size_t(k / 4)), kCheckSide,
+                              kCheckSide};
         QCheckBox *check = platform::makeCheckBox(area, platform::indexedName(QStringLiteral("Check1"), k), place);
         check->setAccessibleName(QStringLiteral("Ask the question of picture %1").arg(k + 1));
         connect(check, &QCheckBox::clicked, this, [this, k] { pickPicture(k); });
-        m_checks[idx(k)] = check;
+        m_checks.at(std::size_t(k)) = check;
     }
 
     m_next = makeCommandButton(QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"));
@@ -196,11 +193,12 @@ void PictureQuestionsWindow::start()
     m_values.pronounList = columnOf(table, &PictureQuestion::pronoun);
     m_values.predicateList = columnOf(table, &PictureQuestion::predicate);
     for (int k = 0; k < kPictureCount; ++k) {
-        m_images[idx(k)]->setPicture(&table[idx(k)].scene, platform::PictureVariant::Line);
-        lockAnswerBox(m_answers[idx(k)], false);
-        m_answers[idx(k)]->setText(QString());
-        m_answers[idx(k)]->setAccessibleDescription(QString());
-        m_questions[idx(k)]->clear();
+        platform::TextBox *box = m_answers.at(std::size_t(k));
+        m_images.at(std::size_t(k))->setPicture(&table.at(std::size_t(k)).scene, platform::PictureVariant::Line);
+        lockAnswerBox(box, false);
+        box->setText(QString());
+        box->setAccessibleDescription(QString());
+        m_questions.at(std::size_t(k))->clear();
     }
     m_start->setEnabled(false);
     setDefaultButton(m_next);
@@ -210,8 +208,8 @@ void PictureQuestionsWindow::start()
         for (int k = 0; k < kPictureCount; ++k) {
             if (practise->contains(k))
                 continue;
-            m_images[idx(k)]->setPicture(&table[idx(k)].scene, platform::PictureVariant::Colour);
-            lockAnswerBox(m_answers[idx(k)], true);
+            m_images.at(std::size_t(k))->setPicture(&table.at(std::size_t(k)).scene, platform::PictureVariant::Colour);
+            lockAnswerBox(m_answers.at(std::size_t(k)), true);
             ++m_values.solvedCount;
         }
         m_run.start(shell::kPracticeMode);
@@ -224,18 +222,20 @@ void PictureQuestionsWindow::start()
 void PictureQuestionsWindow::pickPicture(int k)
 {
     m_values.currentItem = k;
-    m_questions[idx(k)]->setText(m_values.questionList.at(idx(k)));
-    m_run.pick(k, spokenText(m_values.questionList.at(idx(k))));
+    const QString &question = m_values.questionList.at(std::size_t(k));
+    m_questions.at(std::size_t(k))->setText(question);
+    m_run.pick(k, spokenText(question));
     platform::guarded([this, k] {
-        platform::focusOrFail(m_answers[idx(k)]);
+        platform::focusOrFail(m_answers.at(std::size_t(k)));
         buildExpectedAnswers(k);
     });
 }
 
 void PictureQuestionsWindow::buildExpectedAnswers(int k)
 {
-    m_values.answers = expectedAnswers(pictureTable().at(idx(k)).reply, m_values.subjectList.at(idx(k)),
-                                       m_values.pronounList.at(idx(k)), m_values.predicateList.at(idx(k)));
+    const auto position = std::size_t(k);
+    m_values.answers = expectedAnswers(pictureTable().at(position).reply, m_values.subjectList.at(position),
+                                       m_values.pronounList.at(position), m_values.predicateList.at(position));
 }
 
 void PictureQuestionsWindow::capitaliseAnswer(platform::TextBox *box)
@@ -261,18 +261,19 @@ void PictureQuestionsWindow::next()
     platform::guarded([box] { collapseDoubleSpaces(*box); });
     platform::guarded([this, box] { capitaliseAnswer(box); });
     buildExpectedAnswers(k);
-    const QString &question = pictureTable().at(idx(k)).question;
+    const PictureQuestion &picture = pictureTable().at(std::size_t(k));
+    platform::PictureBox *image = m_images.at(std::size_t(k));
     if (!m_values.answers.accepts(box->text())) {
-        m_run.answer(k, box->text(), shell::Verdict::Wrong, {}, question);
+        m_run.answer(k, box->text(), shell::Verdict::Wrong, {}, picture.question);
         showWrongAnswer();
         return;
     }
-    m_images[idx(k)]->setPicture(&pictureTable()[idx(k)].scene, platform::PictureVariant::Colour);
+    image->setPicture(&picture.scene, platform::PictureVariant::Colour);
     lockAnswerBox(box, true);
-    m_run.answer(k, box->text(), shell::Verdict::Right, spokenAnswer(m_values.answers), question);
+    m_run.answer(k, box->text(), shell::Verdict::Right, spokenAnswer(m_values.answers), picture.question);
     ++m_values.solvedCount;
     // A screen reader hears the picture turn answered and how far the run has come.
-    m_images[idx(k)]->setAccessibleName(m_images[idx(k)]->accessibleName() + QStringLiteral(", answered"));
+    image->setAccessibleName(image->accessibleName() + QStringLiteral(", answered"));
     box->setAccessibleDescription(
         QStringLiteral("Right: %1 of %2 pictures answered").arg(m_values.solvedCount).arg(kPictureCount));
     if (m_values.solvedCount == kPictureCount)
@@ -298,9 +299,9 @@ void PictureQuestionsWindow::completeRun()
 void PictureQuestionsWindow::showSolution()
 {
     // Only a picked picture's solution counts against it.
-    if (!currentBox()->isLocked() && !m_questions[idx(m_values.currentItem)]->text().isEmpty())
-        m_run.answer(m_values.currentItem, {}, shell::Verdict::Shown, spokenAnswer(m_values.answers),
-                     pictureTable().at(idx(m_values.currentItem)).question);
+    const auto k = std::size_t(m_values.currentItem);
+    if (!currentBox()->isLocked() && !m_questions.at(k)->text().isEmpty())
+        m_run.answer(int(k), {}, shell::Verdict::Shown, spokenAnswer(m_values.answers), pictureTable().at(k).question);
     platform::showMessage(m_values.windowTitle,
                           QStringLiteral("The correct solution is: ") + m_values.answers.answerFull
                               + QStringLiteral(" / ") + m_values.answers.answerShort,
@@ -328,7 +329,7 @@ void PictureQuestionsWindow::toggleCharHelp()
 
 platform::TextBox *PictureQuestionsWindow::currentBox() const
 {
-    return m_answers.at(idx(m_values.currentItem));
+    return m_answers.at(std::size_t(m_values.currentItem));
 }
 
 void PictureQuestionsWindow::focusCurrentBoxUnlessLocked()

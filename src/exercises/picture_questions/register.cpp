@@ -23,8 +23,8 @@ std::vector<NamedScene> pictureQuestionScenes()
 {
     std::vector<NamedScene> scenes;
     const auto &table = picture_questions::pictureTable();
-    for (std::size_t k = 0; k < table.size(); ++k)
-        scenes.push_back({QStringLiteral("p01d2 picture %1").arg(k), &table[k].scene});
+    for (int k = 0; k < picture_questions::kPictureCount; ++k)
+        scenes.push_back({QStringLiteral("p01d2 picture %1").arg(k), &table.at(std::size_t(k)).scene});
     return scenes;
 }
 
