@@ -62,6 +62,11 @@ ArticlesWindow::ArticlesWindow(ArticlesValues &values)
       m_values(values)
 {
     platform::setBackground(client(), kBackground);
+    buildControls();
+}
+
+void ArticlesWindow::buildControls()
+{
     QWidget *area = client();
 
     m_start = onWindowColour(makeCommandButton(QStringLiteral("Command1"), kStartButton, QStringLiteral("&Start")));

@@ -30,6 +30,8 @@ protected:
     void showHowTo() override;
 
 private:
+    void buildControls();
+
     void start();
     void next();
     void showSolution();

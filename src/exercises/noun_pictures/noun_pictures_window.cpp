@@ -66,7 +66,11 @@ NounPicturesWindow::NounPicturesWindow(NounPicturesValues &values)
       m_values(values)
 {
     setBackground(client(), kBackground);
+    buildControls();
+}
 
+void NounPicturesWindow::buildControls()
+{
     QFrame *grid = makeFrame(client(), QStringLiteral("Picture1"), kGrid, systemWindowColour());
     for (int k = 0; k < kCellCount; ++k) {
         PictureBox *picture =

@@ -38,6 +38,8 @@ protected:
     void showHowTo() override;
 
 private:
+    void buildControls();
+
     void start();
     void check();
     void showAllSolutions();
