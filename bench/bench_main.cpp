@@ -236,17 +236,27 @@ int main(int argc, char **argv)
                 "Debug build: figures for checking the bench only"
 #endif
     );
-    benchStartUp(folder);
+    // "pitrenka_bench rounds paste" runs only the rows named; no name runs them all.
+    const QStringList wanted = QCoreApplication::arguments().mid(1);
+    const auto runs = [&wanted](const char *row) { return wanted.isEmpty() || wanted.contains(QLatin1String(row)); };
+    if (runs("start-up"))
+        benchStartUp(folder);
 
     platform::RecordingMessages messages; // no message may stop the runs
     platform::setMessages(&messages);
     freshWindows();
-    benchWindows();
-    bench::benchOpenCloseRounds(qEnvironmentVariableIsSet("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 1000);
-    bench::benchLongPaste();
-    benchPictures();
-    bench::benchSpeech(kRuns);
-    benchRecord();
+    if (runs("windows"))
+        benchWindows();
+    if (runs("rounds"))
+        bench::benchOpenCloseRounds(qEnvironmentVariableIsSet("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 1000);
+    if (runs("paste"))
+        bench::benchLongPaste();
+    if (runs("pictures"))
+        benchPictures();
+    if (runs("speech"))
+        bench::benchSpeech(kRuns);
+    if (runs("record"))
+        benchRecord();
     shell::WindowRegistry::instance().clear();
     platform::setMessages(nullptr);
     return 0;

@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyleOptionButton>
 
 namespace platform {
 
@@ -46,6 +47,18 @@ public:
 
 class ProgramStyle : public QProxyStyle {
 public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+            QStyleOptionButton shared = *button;
+            shared.palette = sharedPalette(button->palette);
+            QProxyStyle::drawControl(element, &shared, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
     {
         if (icon == SP_ToolBarHorizontalExtensionButton)
@@ -55,6 +68,21 @@ public:
 };
 
 } // namespace
+
+QPalette sharedPalette(const QPalette &palette)
+{
+    // A handful of colour sets in the whole program; past that, something is not as expected and
+    // the palette is passed through rather than remembered.
+    constexpr qsizetype kMostPalettes = 32;
+    static QList<QPalette> known;
+    for (const QPalette &candidate : std::as_const(known)) {
+        if (candidate.isCopyOf(palette) || candidate == palette)
+            return candidate;
+    }
+    if (known.size() < kMostPalettes)
+        known.append(palette);
+    return palette;
+}
 
 void installProgramStyle()
 {
@@ -68,7 +96,8 @@ void installAppearance()
     QApplication::setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     installProgramStyle();
     // The style caches a pixmap per control state, and windows are built anew on every opening:
-    // a small cache keeps a long session's memory flat.
+    // a small cache keeps a long session's memory flat (with the shared palettes above, which let
+    // a new window's buttons find the pixmaps of the last one).
     QPixmapCache::setCacheLimit(1024);
 }
 

@@ -5,7 +5,15 @@
 // The program's look: its widget style, its fonts and the default font of its controls.
 #pragma once
 
+#include <QPalette>
+
 namespace platform {
+
+// One palette object for every palette with the same colours. The style caches the pixmaps of a
+// push button under its palette's cache key, and a palette set on a widget gets a new key on
+// every window built: without this, each opening of a window with coloured buttons adds its own
+// cache entries (about 2 KB a window) that are never found again.
+QPalette sharedPalette(const QPalette &palette);
 
 // Everything a window of the program relies on before it is built, for the program and for every
 // tool and test that shows its windows: the font substitutions, the classic dialog font for controls

@@ -142,6 +142,25 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(RuntimeFailure, form.control<QPushButton>(QStringLiteral("Command9")));
     }
 
+    // Windows are built anew on every opening and give their coloured buttons new palettes: the
+    // style must take equal colours for one palette, or its pixmap cache grows with every window.
+    void buttonsOfEqualColoursShareOnePalette()
+    {
+        const auto colour = [](QPushButton &button, const QColor &face) {
+            QPalette p = button.palette();
+            p.setColor(QPalette::Button, face);
+            button.setPalette(p);
+        };
+        QPushButton first, second, other;
+        colour(first, Qt::yellow);
+        colour(second, Qt::yellow);
+        colour(other, Qt::cyan);
+        QVERIFY(first.palette().cacheKey() != second.palette().cacheKey()); // the widgets' own keys
+        QCOMPARE(sharedPalette(first.palette()).cacheKey(), sharedPalette(second.palette()).cacheKey());
+        QVERIFY(sharedPalette(other.palette()).cacheKey() != sharedPalette(first.palette()).cacheKey());
+        QCOMPARE(sharedPalette(other.palette()).color(QPalette::Button), QColor(Qt::cyan));
+    }
+
     void everySceneIsComplete()
     {
         for (const auto &[name, scene] : program::allScenes()) {
