@@ -11,6 +11,8 @@ set(PITRENKA_OPENMOJI_DIR "${CMAKE_SOURCE_DIR}/assets/openmoji")
 
 function(pitrenka_add_pictures target)
   file(GLOB lists CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/openmoji/*.txt")
+  # A code taken off a list must leave the resources too, before its drawing is deleted.
+  set_property(DIRECTORY "${CMAKE_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${lists})
   set(codes)
   foreach(list IN LISTS lists)
     file(STRINGS "${list}" lines ENCODING UTF-8)

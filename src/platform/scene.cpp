@@ -28,14 +28,18 @@ QString resourcePath(const QString &source, PictureVariant variant)
     return QStringLiteral(":/openmoji/%1/%2.svg").arg(set, source);
 }
 
-// The project's own drawings have no outline set: their line variant keeps the black strokes and
-// turns every other fill white, like a page of a colouring book.
-QByteArray whitenFills(QByteArray svg)
+// The project's own drawings have no outline set: their line variant turns every fill white and
+// draws every line black, like a page of a colouring book. A line drawn light on a dark fill (chalk
+// on a blackboard, the grout between tiles) would otherwise vanish, white on white.
+QByteArray toLineDrawing(QByteArray svg)
 {
-    static const QRegularExpression fill(
-        QStringLiteral(R"((fill\s*[=:]\s*"?)(#(?!000\b|000000\b)[0-9a-fA-F]{3,6}|(?!none|black|#)[a-z]+)\b)"));
+    // A colour other than black: #rgb or #rrggbb, or a name other than none or black.
+    static const QString colour = QStringLiteral(R"((#(?!000\b|000000\b)[0-9a-fA-F]{3,6}|(?!none|black|#)[a-z]+)\b)");
+    static const QRegularExpression fill(QStringLiteral(R"((fill\s*[=:]\s*"?))") + colour);
+    static const QRegularExpression stroke(QStringLiteral(R"((stroke\s*[=:]\s*"?))") + colour);
     QString text = QString::fromUtf8(svg);
     text.replace(fill, QStringLiteral("\\1#ffffff"));
+    text.replace(stroke, QStringLiteral("\\1#000000"));
     return text.toUtf8();
 }
 
@@ -53,7 +57,7 @@ QSvgRenderer *rendererFor(const QString &source, PictureVariant variant)
     if (file.open(QIODevice::ReadOnly)) {
         QByteArray svg = file.readAll();
         if (drawn == PictureVariant::Line && source.startsWith(QLatin1String("own:")))
-            svg = whitenFills(std::move(svg));
+            svg = toLineDrawing(std::move(svg));
         renderer = std::make_shared<QSvgRenderer>(svg);
         if (!renderer->isValid())
             renderer.reset();

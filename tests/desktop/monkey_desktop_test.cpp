@@ -147,6 +147,7 @@ void MonkeyDesktopTest::randomLearnerWithRealInput()
 
 int main(int argc, char **argv)
 {
+    monkey::allowLongRuns();
     monkey::CountingApplication app(argc, argv);
     MonkeyDesktopTest test;
     return QTest::qExec(&test, argc, argv);

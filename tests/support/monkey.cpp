@@ -72,6 +72,14 @@ QString describe(const QWidget *w)
 
 } // namespace
 
+void allowLongRuns()
+{
+    constexpr int kHourMs = 60 * 60 * 1000;
+    const bool longRun = qEnvironmentVariableIsSet("MONKEY_SECONDS") || qEnvironmentVariableIsSet("MONKEY_ACTIONS");
+    if (longRun && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(kHourMs));
+}
+
 bool CountingApplication::notify(QObject *receiver, QEvent *event)
 {
     try {

@@ -39,6 +39,11 @@ public:
     virtual void commit(QWidget *window, const QString &text) = 0;
 };
 
+// Longer runs than CI's (MONKEY_SECONDS, MONKEY_ACTIONS) outlast QtTest's five-minute watchdog,
+// which would end them as a crash; called before the tests start, it gives them an hour unless
+// QTEST_FUNCTION_TIMEOUT says otherwise.
+void allowLongRuns();
+
 // The application object of the monkey's test programs: counts the exceptions that reach the event
 // loop instead of printing them, so that each one fails the run.
 class CountingApplication : public QApplication {

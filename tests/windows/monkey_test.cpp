@@ -102,6 +102,7 @@ int main(int argc, char **argv)
 #ifdef PITRENKA_HAS_SANITIZER_CALLBACK
     __sanitizer_set_death_callback(onSanitizerDeath);
 #endif
+    monkey::allowLongRuns();
     monkey::CountingApplication app(argc, argv);
     MonkeyTest test;
     return QTest::qExec(&test, argc, argv);

@@ -19,6 +19,7 @@
 #include <QTest>
 
 using namespace platform;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -184,6 +185,34 @@ private Q_SLOTS:
                 inked += qAlpha(p) > 0 && qRed(p) < 0xF0;
             }
         QVERIFY2(inked > grey.width() * grey.height() / 10, qPrintable(QString::number(inked)));
+    }
+
+    // The line variant of a drawing of our own whitens its fills: a line drawn light on a dark fill
+    // must come out dark, not white on white. Each area holds nothing but such lines.
+    void lineDrawingsKeepTheirLightLines_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QSizeF>("canvas");
+        QTest::addColumn<QRectF>("area");
+        QTest::addRow("chalk writing on the blackboard") << u"own:lex1-blackboard"_s << QSizeF(96, 60) << QRectF(10, 9, 30, 12);
+        QTest::addRow("grout between the wall tiles") << u"own:lex1-tiles"_s << QSizeF(96, 72) << QRectF(14, 14, 20, 20);
+        QTest::addRow("hangers in the open wardrobe") << u"own:lex1-wardrobe-open"_s << QSizeF(72, 72) << QRectF(28.5, 13.5, 17, 7);
+    }
+
+    void lineDrawingsKeepTheirLightLines()
+    {
+        QFETCH(QString, source);
+        QFETCH(QSizeF, canvas);
+        QFETCH(QRectF, area);
+        constexpr int zoom = 4;
+        const Scene scene{source, {{source, QRectF(QPointF(), canvas)}}, canvas, Qt::white};
+        const QImage line = renderScene(scene, (canvas * zoom).toSize(), 1.0, PictureVariant::Line).toImage();
+        const QRect pixels = QTransform::fromScale(zoom, zoom).mapRect(area).toRect();
+        int dark = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                dark += qGray(line.pixel(x, y)) < 128;
+        QVERIFY2(dark > pixels.width() * pixels.height() / 20, qPrintable(QString::number(dark)));
     }
 };
 

@@ -23,6 +23,7 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -98,22 +99,35 @@ private:
 
 } // namespace
 
-// "--pictures DIR": one sheet per scene (colour, line drawing, grey at 1x and 3x) to look at.
+// "--pictures DIR": one sheet per scene, its columns the colour, line and grey variants, its rows the
+// picture at its own size on screens at 100 %, 200 % and 300 %, each drawn pixel for pixel as such a
+// screen shows it.
 static int savePictureSheets(const QDir &folder)
 {
+    constexpr std::array scales{1, 2, 3};
+    constexpr int gap = 10;
     int saved = 0;
     for (const auto &[name, scene] : program::allScenes()) {
-        const QSize cell(240, 170);
-        QImage sheet(cell.width() * 3 + 40, cell.height() + 20, QImage::Format_ARGB32);
+        const QSize size = scene->canvas.toSize();
+        int height = gap;
+        for (int scale : scales)
+            height += size.height() * scale + gap;
+        QImage sheet((size.width() * scales.back() + gap) * 3 + gap, height, QImage::Format_ARGB32);
         sheet.fill(Qt::white);
         QPainter painter(&sheet);
-        int x = 10;
-        for (auto variant : {platform::PictureVariant::Colour, platform::PictureVariant::Line,
-                             platform::PictureVariant::Grey}) {
-            painter.drawPixmap(x, 10, platform::renderScene(*scene, cell, 1.0, variant));
-            painter.setPen(Qt::gray);
-            painter.drawRect(x - 1, 9, cell.width() + 1, cell.height() + 1);
-            x += cell.width() + 10;
+        int y = gap;
+        for (int scale : scales) {
+            int x = gap;
+            for (auto variant : {platform::PictureVariant::Colour, platform::PictureVariant::Line,
+                                 platform::PictureVariant::Grey}) {
+                QPixmap picture = platform::renderScene(*scene, size, scale, variant);
+                picture.setDevicePixelRatio(1.0);
+                painter.drawPixmap(x, y, picture);
+                painter.setPen(Qt::gray);
+                painter.drawRect(x - 1, y - 1, picture.width() + 1, picture.height() + 1);
+                x += size.width() * scales.back() + gap;
+            }
+            y += size.height() * scale + gap;
         }
         painter.end();
         QString file = name;
