@@ -22,6 +22,10 @@
 
 namespace exercises::gap_fill {
 
+using platform::LabelStyle;
+using platform::makeLabel;
+using platform::makeTextBox;
+using platform::TextBoxStyle;
 using platform::TwipsRect;
 
 namespace {
@@ -92,7 +96,6 @@ GapFillWindow::GapFillWindow(GapFillValues &values)
 
 void GapFillWindow::buildControls()
 {
-    using namespace platform;
     QWidget *area = client();
 
     m_start = makeCommandButton(QStringLiteral("Command1"), kStartButton, kStartCaption);

@@ -23,7 +23,7 @@ class TextBox;
 
 namespace exercises::gap_fill {
 
-class GapFillWindow : public shell::ExerciseForm {
+class GapFillWindow final : public shell::ExerciseForm {
     Q_OBJECT
 public:
     explicit GapFillWindow(GapFillValues &values);

@@ -25,7 +25,29 @@
 
 namespace exercises::noun_pictures {
 
-using namespace platform;
+using platform::designFont;
+using platform::focusIfPossible;
+using platform::focusOrFail;
+using platform::FontStyle;
+using platform::guarded;
+using platform::indexedName;
+using platform::LabelStyle;
+using platform::makeCheckBox;
+using platform::makeLabel;
+using platform::makePicture;
+using platform::makeTextBox;
+using platform::MessageIcon;
+using platform::PictureBox;
+using platform::PictureVariant;
+using platform::Pointer;
+using platform::setBackground;
+using platform::showMessage;
+using platform::systemWindowColour;
+using platform::systemWindowTextColour;
+using platform::TextBox;
+using platform::TextBoxStyle;
+using platform::TwipsRect;
+using platform::TwipsSize;
 
 namespace {
 

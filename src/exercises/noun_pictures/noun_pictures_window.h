@@ -25,7 +25,7 @@ class TextBox;
 
 namespace exercises::noun_pictures {
 
-class NounPicturesWindow : public shell::ExerciseForm {
+class NounPicturesWindow final : public shell::ExerciseForm {
     Q_OBJECT
 public:
     static constexpr int kCellCount = 24; // 4 rows of 6; the last four have no picture
