@@ -191,13 +191,13 @@ public:
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
 
-    // The sizes a window manager may take for a window's icon. On X11 every size is rendered and
-    // sent with each window, at eight bytes a pixel: a 256 one alone costs about 1 MiB while the
-    // window opens. Desktops that show larger icons take them from the installed icon theme, which
-    // the desktop file name points them to.
+    // The sizes a window manager may take for a window's title bar and task switcher. On X11 every
+    // size is rendered and sent with each window before it is first shown, at eight bytes a pixel:
+    // larger ones cost start-up time and memory on every window. Desktops that show larger icons
+    // take them from the installed icon theme, which the desktop file name points them to.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128)};
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
     }
 
 private:
