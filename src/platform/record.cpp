@@ -141,16 +141,12 @@ bool Record::isRecording() const
 
 QString Record::takeProblem()
 {
-    if (m_problemTaken)
-        return {};
-    m_problemTaken = !m_problem.isEmpty();
-    return m_problem;
+    return m_problem.take();
 }
 
 void Record::reportProblem(const QString &text)
 {
-    if (m_problem.isEmpty())
-        m_problem = text;
+    m_problem.report(text);
 }
 
 void Record::stopRecording(const QString &problem)
@@ -358,6 +354,18 @@ void Record::addAnswer(qint64 run, const RecordedAnswer &answer)
 
 namespace {
 
+// Runs a prepared query and hands each row to f; the query is finished after, so that its
+// statement holds no read lock while the learner answers.
+template <typename F>
+void forEachRow(QSqlQuery &q, F &&f)
+{
+    if (q.exec()) {
+        while (q.next())
+            f(q);
+    }
+    q.finish();
+}
+
 Accuracy accuracyOf(QSqlQuery &q)
 {
     Accuracy a;
@@ -407,11 +415,9 @@ std::vector<MissedItem> Record::mostMissed(int exercise, int limit) const
                                   " GROUP BY position ORDER BY misses DESC, position LIMIT ?");
     q.bindValue(0, exercise);
     q.bindValue(1, limit);
-    if (q.exec()) {
-        while (q.next())
-            missed.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()});
-    }
-    q.finish();
+    forEachRow(q, [&missed](const QSqlQuery &row) {
+        missed.push_back({row.value(0).toInt(), row.value(1).toString(), row.value(2).toInt()});
+    });
     return missed;
 }
 
@@ -427,15 +433,12 @@ std::vector<DayAccuracy> Record::dailyAccuracy(int exercise, QDate first, QDate 
     q.bindValue(0, exercise);
     q.bindValue(1, first.toString(kDayFormat));
     q.bindValue(2, last.toString(kDayFormat));
-    if (q.exec()) {
-        while (q.next()) {
-            const QDate day = QDate::fromString(q.value(0).toString(), kDayFormat);
-            const qint64 k = first.daysTo(day);
-            if (day.isValid() && k >= 0 && k < qint64(days.size()))
-                days[std::size_t(k)].accuracy = {q.value(1).toInt(), q.value(2).toInt()};
-        }
-    }
-    q.finish();
+    forEachRow(q, [&days, first](const QSqlQuery &row) {
+        const QDate day = QDate::fromString(row.value(0).toString(), kDayFormat);
+        const qint64 k = first.daysTo(day);
+        if (day.isValid() && k >= 0 && k < qint64(days.size()))
+            days[std::size_t(k)].accuracy = {row.value(1).toInt(), row.value(2).toInt()};
+    });
     return days;
 }
 
@@ -451,11 +454,7 @@ std::set<int> Record::toPractise(int exercise, int runs) const
                                   "  ORDER BY r.id DESC LIMIT ?)");
     q.bindValue(0, exercise);
     q.bindValue(1, runs);
-    if (q.exec()) {
-        while (q.next())
-            positions.insert(q.value(0).toInt());
-    }
-    q.finish();
+    forEachRow(q, [&positions](const QSqlQuery &row) { positions.insert(row.value(0).toInt()); });
     return positions;
 }
 

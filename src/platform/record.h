@@ -5,6 +5,8 @@
 // learner's own machine, and the figures the Progress window and the practice runs read from it.
 #pragma once
 
+#include "platform/told_once.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -99,8 +101,7 @@ private:
 
     QString m_path;
     std::unique_ptr<Connection> m_db;
-    QString m_problem;
-    bool m_problemTaken = false;
+    ToldOnce m_problem;
 };
 
 // The same database kept in memory, for tests: the figures come from the same queries.

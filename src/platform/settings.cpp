@@ -22,16 +22,12 @@ void Settings::setFlag(const QString &key, bool value)
 
 QString Settings::takeProblem()
 {
-    if (m_problemTaken)
-        return {};
-    m_problemTaken = !m_problem.isEmpty();
-    return m_problem;
+    return m_problem.take();
 }
 
 void Settings::reportProblem(const QString &text)
 {
-    if (m_problem.isEmpty())
-        m_problem = text;
+    m_problem.report(text);
 }
 
 namespace {

@@ -5,6 +5,8 @@
 // double stands in for the file in tests.
 #pragma once
 
+#include "platform/told_once.h"
+
 #include <QObject>
 #include <QString>
 
@@ -35,8 +37,7 @@ protected:
     void reportProblem(const QString &text);
 
 private:
-    QString m_problem;
-    bool m_problemTaken = false;
+    ToldOnce m_problem;
 };
 
 // The settings file: an INI file written whole and atomically, so a kill never leaves half of it.
