@@ -8,7 +8,6 @@
 #include "probe/expose_probe.h"
 #include "program/set_up.h"
 #include "shell/navigation.h"
-#include "shell/progress_recorder.h"
 #include "shell/window_registry.h"
 
 #include <QPushButton>
@@ -34,10 +33,5 @@ int main(int argc, char **argv)
         }
     });
 
-    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
-    program::registerAllWindows(registry);
-    shell::startRecordingProgress();
-    if (!registry.open(shell::kAbout))
-        return 1;
-    return QApplication::exec();
+    return program::runFromSplash();
 }

@@ -7,9 +7,6 @@
 #include "platform/display_platform.h"
 #include "platform/guarded_application.h"
 #include "program/set_up.h"
-#include "shell/navigation.h"
-#include "shell/progress_recorder.h"
-#include "shell/window_registry.h"
 
 int main(int argc, char **argv)
 {
@@ -29,10 +26,5 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral(PITRENKA_APP_ID));
     platform::reportUnavailableFeatures(program.name);
 
-    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
-    program::registerAllWindows(registry);
-    shell::startRecordingProgress();
-    if (!registry.open(shell::kAbout))
-        return 1;
-    return QApplication::exec();
+    return program::runFromSplash();
 }

@@ -6,7 +6,10 @@
 #include "platform/scene.h"
 #include "platform/style.h"
 #include "shell/program_pictures.h"
+#include "shell/progress_recorder.h"
 #include "shell/shell_windows.h"
+#include "shell/window_names.h"
+#include "shell/window_registry.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,6 +27,16 @@ void registerAllWindows(shell::WindowRegistry &registry)
 {
     shell::registerShellWindows(registry);
     exercises::registerExerciseWindows(registry);
+}
+
+int runFromSplash()
+{
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    registerAllWindows(registry);
+    shell::startRecordingProgress();
+    if (!registry.open(shell::kAbout))
+        return 1;
+    return QApplication::exec();
 }
 
 } // namespace program

@@ -16,4 +16,9 @@ void setUpApplication();
 // The shell's windows (About, background, lesson menu) and the exercise windows.
 void registerAllWindows(shell::WindowRegistry &registry);
 
+// A learner's start: every window registered, the progress record listening, the About window up
+// as the splash, then the event loop until the program ends; returns the exit code. The program
+// and the bench's probed copy of it both start here.
+int runFromSplash();
+
 } // namespace program
