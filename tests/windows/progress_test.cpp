@@ -60,6 +60,16 @@ QString figure(QWidget *progress, int exercise, const QString &name)
     return page ? controlOf<QLabel>(page, name)->text() : QString();
 }
 
+// Exercise 1 opened from the lesson menu and started; its answer box.
+platform::TextBox *startExercise1()
+{
+    controlOf<QPushButton>(openMenu(), u"Button1"_s)->click();
+    TestSession::settle();
+    platform::Form *window = TestSession::window(shell::kExercise1);
+    controlOf<QPushButton>(window, u"Command1"_s)->click();
+    return controlOf<platform::TextBox>(window, u"Text2"_s);
+}
+
 void answer(platform::TextBox *box, const QString &text)
 {
     QTest::keyClicks(box, text);
@@ -74,12 +84,8 @@ private Q_SLOTS:
     void answersPlayedAreRecorded()
     {
         TestSession session({drawFor(kOrvos), drawFor(kHid), drawFor(1)});
-        platform::Form *menu = openMenu();
-        controlOf<QPushButton>(menu, u"Button1"_s)->click();
-        TestSession::settle();
+        platform::TextBox *box = startExercise1();
         platform::Form *window = TestSession::window(shell::kExercise1);
-        auto *box = controlOf<platform::TextBox>(window, u"Text2"_s);
-        controlOf<QPushButton>(window, u"Command1"_s)->click();
         answer(box, u"a"_s);  // orvos: wrong at the first try
         answer(box, u"az"_s);
         controlOf<QPushButton>(window, u"Command8"_s)->click(); // híd: the solution before a try
@@ -178,12 +184,8 @@ private Q_SLOTS:
         platform::Record blocked(dir.filePath(u"blocker/progress.sqlite"_s));
         platform::setRecord(&blocked);
 
-        platform::Form *menu = openMenu();
-        controlOf<QPushButton>(menu, u"Button1"_s)->click();
-        TestSession::settle();
+        platform::TextBox *box = startExercise1();
         platform::Form *window = TestSession::window(shell::kExercise1);
-        auto *box = controlOf<platform::TextBox>(window, u"Text2"_s);
-        controlOf<QPushButton>(window, u"Command1"_s)->click();
         answer(box, u"az"_s);
         answer(box, u"a"_s);
         TestSession::settle();
