@@ -10,9 +10,9 @@
 #include "robustness_rows.h"
 #include "speech_bench.h"
 
-#include "platform/form.h"
-#include "platform/messages.h"
-#include "platform/scene.h"
+#include "widgets/form.h"
+#include "widgets/messages.h"
+#include "widgets/scene.h"
 #include "program/all_scenes.h"
 #include "program/set_up.h"
 #include "shell/navigation.h"
@@ -155,7 +155,7 @@ void benchWindows()
         for (int run = 0; run < kRuns; ++run) {
             QElapsedTimer timer;
             timer.start();
-            platform::Form *window = exercise ? shell::openExercise(exercise) : registry.open(name);
+            widgets::Form *window = exercise ? shell::openExercise(exercise) : registry.open(name);
             if (!window || !waitExposed(window))
                 break;
             times.push_back(timer.nsecsElapsed() / 1e6);
@@ -167,7 +167,7 @@ void benchWindows()
     // A whole Exercise 5 grid: Start turns twenty empty cells into grey pictures.
     std::vector<double> times;
     for (int run = 0; run < kRuns; ++run) {
-        platform::Form *window = shell::openExercise(5);
+        widgets::Form *window = shell::openExercise(5);
         if (!window || !waitExposed(window))
             break;
         auto *start = window->findChild<QPushButton *>(QStringLiteral("Command1"));
@@ -185,10 +185,10 @@ void benchPictures()
 {
     std::printf("\nRendering pictures (each scene at 128 x 90, device pixel ratio 1 and 2)\n");
     const auto scenes = program::allScenes();
-    const std::pair<platform::PictureVariant, const char *> variants[] = {
-        {platform::PictureVariant::Colour, "colour"},
-        {platform::PictureVariant::Line, "line drawing"},
-        {platform::PictureVariant::Grey, "grey"}};
+    const std::pair<widgets::PictureVariant, const char *> variants[] = {
+        {widgets::PictureVariant::Colour, "colour"},
+        {widgets::PictureVariant::Line, "line drawing"},
+        {widgets::PictureVariant::Grey, "grey"}};
     for (const auto &[variant, label] : variants) {
         for (const qreal dpr : {1.0, 2.0}) {
             double first = 0.0;
@@ -198,12 +198,12 @@ void benchPictures()
             for (const auto &[name, scene] : scenes) {
                 QElapsedTimer timer;
                 timer.start();
-                platform::renderScene(*scene, {128, 90}, dpr, variant);
+                widgets::renderScene(*scene, {128, 90}, dpr, variant);
                 first += timer.nsecsElapsed() / 1e6;
                 std::vector<double> times;
                 for (int run = 0; run < 5; ++run) {
                     timer.restart();
-                    platform::renderScene(*scene, {128, 90}, dpr, variant);
+                    widgets::renderScene(*scene, {128, 90}, dpr, variant);
                     times.push_back(timer.nsecsElapsed() / 1e6);
                 }
                 again.push_back(median(times));
@@ -242,8 +242,8 @@ int main(int argc, char **argv)
     if (runs("start-up"))
         benchStartUp(folder);
 
-    platform::RecordingMessages messages; // no message may stop the runs
-    platform::setMessages(&messages);
+    widgets::RecordingMessages messages; // no message may stop the runs
+    widgets::setMessages(&messages);
     freshWindows();
     if (runs("windows"))
         benchWindows();
@@ -258,6 +258,6 @@ int main(int argc, char **argv)
     if (runs("record"))
         benchRecord();
     shell::WindowRegistry::instance().clear();
-    platform::setMessages(nullptr);
+    widgets::setMessages(nullptr);
     return 0;
 }

@@ -3,10 +3,10 @@
 
 #include "bench_record.h"
 
-#include "platform/record.h"
-#include "shell/exercise_events.h"
-#include "shell/progress_recorder.h"
-#include "shell/progress_window.h"
+#include "progress/record.h"
+#include "events/exercise_events.h"
+#include "progress/progress_recorder.h"
+#include "progress/progress_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -43,7 +43,7 @@ double percentile95(std::vector<double> values)
 bool generateRecord(const QString &path)
 {
     {
-        platform::Record schema(path); // creates the tables at the current version
+        progress::Record schema(path); // creates the tables at the current version
         if (!schema.isRecording())
             return false;
     }
@@ -94,26 +94,26 @@ void benchRecord()
 {
     std::printf("\nThe learner's record (SQLite in a temporary folder)\n");
     QTemporaryDir folder;
-    shell::startRecordingProgress();
+    progress::startRecordingProgress();
 
     {
         // Through the event hub as an exercise window tells it: the GUI thread's whole cost.
-        platform::Record record(folder.filePath(QStringLiteral("answers.sqlite")));
-        platform::setRecord(&record);
-        Q_EMIT shell::exerciseEvents().runStarted({1, 0, 0, 0});
+        progress::Record record(folder.filePath(QStringLiteral("answers.sqlite")));
+        progress::setRecord(&record);
+        Q_EMIT events::exerciseEvents().runStarted({1, 0, 0, 0});
         std::vector<double> times;
-        shell::AnswerEvent answer{1, 0, 3, QStringLiteral("a"), shell::Verdict::Wrong, true, QString(),
+        events::AnswerEvent answer{1, 0, 3, QStringLiteral("a"), events::Verdict::Wrong, true, QString(),
                                   QStringLiteral("az orvos")};
         for (int k = 0; k < kAnswersTimed; ++k) {
             answer.position = 1 + k % 23;
             QElapsedTimer timer;
             timer.start();
-            Q_EMIT shell::exerciseEvents().answered(answer);
+            Q_EMIT events::exerciseEvents().answered(answer);
             times.push_back(timer.nsecsElapsed() / 1e6);
         }
         std::printf("  %-44s %9.3f ms (95th percentile %.3f ms, %d answers)   target: median <= 1 ms\n",
                     "record an answer (GUI thread)", medianOf(times), percentile95(times), kAnswersTimed);
-        platform::setRecord(nullptr);
+        progress::setRecord(nullptr);
     }
 
     const QString path = folder.filePath(QStringLiteral("generated.sqlite"));
@@ -121,14 +121,14 @@ void benchRecord()
         std::printf("  could not generate a record of %d answers\n", kGeneratedAnswers);
         return;
     }
-    platform::Record record(path);
-    platform::setRecord(&record);
+    progress::Record record(path);
+    progress::setRecord(&record);
     QWidget owner; // stands in for the lesson menu
     std::vector<double> times;
     for (int run = 0; run < kOpenings; ++run) {
         QElapsedTimer timer;
         timer.start();
-        shell::ProgressWindow *window = shell::openProgressWindow(&owner);
+        progress::ProgressWindow *window = progress::openProgressWindow(&owner);
         while (!(window->windowHandle() && window->windowHandle()->isExposed()) && timer.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::processEvents();
@@ -138,5 +138,5 @@ void benchRecord()
     }
     std::printf("  %-44s %9.1f ms (%d openings, median)                target: <= 50 ms\n",
                 "Progress window opens, 100,000 answers", medianOf(times), kOpenings);
-    platform::setRecord(nullptr);
+    progress::setRecord(nullptr);
 }

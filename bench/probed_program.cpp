@@ -25,7 +25,7 @@ int main(int argc, char **argv)
         if (window == shell::kMenu) {
             QTimer::singleShot(0, qApp, [] {
                 shell::openAboutWindow(nullptr);
-                if (platform::Form *menu = shell::WindowRegistry::instance().find(shell::kMenu))
+                if (widgets::Form *menu = shell::WindowRegistry::instance().find(shell::kMenu))
                     menu->control<QPushButton>(QStringLiteral("Button1"))->click();
             });
         } else if (window == shell::kExercise1) {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "robustness_rows.h"
 
-#include "platform/form.h"
-#include "platform/text_box.h"
+#include "widgets/form.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
 
@@ -43,7 +43,7 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-platform::Form *open(const QString &name, int exercise)
+widgets::Form *open(const QString &name, int exercise)
 {
     return exercise ? shell::openExercise(exercise) : shell::WindowRegistry::instance().open(name);
 }
@@ -77,7 +77,7 @@ void benchOpenCloseRounds(int rounds)
     for (const Window &w : kWindows) {
         double after50 = 0.0;
         for (int round = 1; round <= rounds; ++round) {
-            platform::Form *window = open(w.name, w.exercise);
+            widgets::Form *window = open(w.name, w.exercise);
             if (!window)
                 break;
             window->grab(); // drawn, as on screen
@@ -99,13 +99,13 @@ void benchLongPaste()
     for (const Window &w : kWindows) {
         if (!w.answerBox)
             continue;
-        platform::Form *window = open(w.name, w.exercise);
+        widgets::Form *window = open(w.name, w.exercise);
         if (!window)
             continue;
         window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         if (w.pick)
             window->findChild<QAbstractButton *>(QString::fromLatin1(w.pick))->click();
-        auto *box = window->findChild<platform::TextBox *>(QString::fromLatin1(w.answerBox));
+        auto *box = window->findChild<widgets::TextBox *>(QString::fromLatin1(w.answerBox));
         box->setFocus();
         settle();
         QElapsedTimer timer;

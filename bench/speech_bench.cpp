@@ -8,12 +8,12 @@
 #include "exercises/gap_fill/sentences.h"
 #include "program/set_up.h"
 #include "input/hungarian_keys.h"
-#include "platform/espeak_speech.h"
-#include "platform/form.h"
+#include "speech/espeak_speech.h"
+#include "widgets/form.h"
 #include "platform/settings.h"
-#include "platform/text_box.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
-#include "shell/spoken_word.h"
+#include "speech/spoken_word.h"
 #include "shell/window_registry.h"
 
 #include <QCoreApplication>
@@ -71,19 +71,19 @@ std::vector<double> enterToSound(int exercise, int runs, const std::atomic<qint6
 {
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
-        platform::Form *window = shell::openExercise(exercise);
+        widgets::Form *window = shell::openExercise(exercise);
         if (!window)
             break;
         window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-        platform::TextBox *box = nullptr;
+        widgets::TextBox *box = nullptr;
         QString keys;
         if (exercise == 1) {
-            box = window->findChild<platform::TextBox *>(QStringLiteral("Text2"));
-            const QString noun = window->findChild<platform::TextBox *>(QStringLiteral("Text1"))->text();
+            box = window->findChild<widgets::TextBox *>(QStringLiteral("Text2"));
+            const QString noun = window->findChild<widgets::TextBox *>(QStringLiteral("Text1"))->text();
             for (const auto &word : exercises::articles::wordTable())
                 keys = word.noun == noun ? word.article : keys;
         } else {
-            box = window->findChild<platform::TextBox *>(QStringLiteral("Text1"));
+            box = window->findChild<widgets::TextBox *>(QStringLiteral("Text1"));
             const auto *gapFill = qobject_cast<exercises::gap_fill::GapFillWindow *>(window);
             keys = input::keysForWord(
                 exercises::gap_fill::sentences().at(std::size_t(gapFill->values().currentItem)).answer);
@@ -114,20 +114,20 @@ void benchSpeech(int runs)
 
     platform::MemorySettings settings; // the learner's file is never touched
     platform::setSettings(&settings);
-    settings.setFlag(shell::kSayAloudKey, true);
-    platform::EspeakSpeech speech(nullptr, platform::EspeakSpeech::Output::Discard);
-    platform::setSpeech(&speech);
+    settings.setFlag(speech::kSayAloudKey, true);
+    speech::EspeakSpeech speech(nullptr, speech::EspeakSpeech::Output::Discard);
+    speech::setSpeech(&speech);
     std::atomic<qint64> ready{0};
-    QObject::connect(&speech, &platform::EspeakSpeech::soundReady, &speech,
+    QObject::connect(&speech, &speech::EspeakSpeech::soundReady, &speech,
                      [&ready](qint64 at) { ready.store(at); }, Qt::DirectConnection);
 
     QElapsedTimer timer;
     timer.start();
     speech.prepare();
-    while (speech.availability() == platform::SpeechAvailability::Unknown && timer.elapsed() < 10000)
+    while (speech.availability() == speech::SpeechAvailability::Unknown && timer.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     const double loadMs = timer.nsecsElapsed() / 1e6;
-    if (speech.availability() != platform::SpeechAvailability::Available) {
+    if (speech.availability() != speech::SpeechAvailability::Available) {
         std::printf("  no speech here: %s\n", qPrintable(speech.unavailableReason()));
     } else {
         std::printf("  %-52s %9.1f ms\n", "first load of the engine and voice (own thread)", loadMs);
@@ -139,9 +139,9 @@ void benchSpeech(int runs)
         std::vector<double> cut;
         for (int run = 0; run < runs; ++run) {
             speech.say(QStringLiteral("Ez a fürdőszoba tiszta, az piszkos. Ez a templom magas, az alacsony."),
-                       platform::SpeechRate::Slow);
+                       speech::SpeechRate::Slow);
             const qint64 said = steadyNow();
-            speech.say(QStringLiteral("a kulcs"), platform::SpeechRate::Normal);
+            speech.say(QStringLiteral("a kulcs"), speech::SpeechRate::Normal);
             const double ms = waitForSound(ready, said);
             if (ms >= 0)
                 cut.push_back(ms);
@@ -149,7 +149,7 @@ void benchSpeech(int runs)
         }
         std::printf("  %-52s %9.1f ms\n", "while saying a sentence: a new word -> its first sample", median(cut));
     }
-    platform::setSpeech(nullptr);
+    speech::setSpeech(nullptr);
     platform::setSettings(nullptr);
 }
 

@@ -35,8 +35,8 @@ install_debian_packages() {
   fi
 }
 
-# configure_and_build BUILD_DIR CMAKE_ARGS...
-configure_and_build() {
+# configure BUILD_DIR CMAKE_ARGS...: the first time only; later builds in it are incremental.
+configure() {
   local dir=$1; shift
   local launcher=()
   # ccache, where a developer has it, lets several checkouts of the project share their objects.
@@ -47,7 +47,12 @@ configure_and_build() {
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$PITRENKA_ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
   fi
-  cmake --build "$dir" -j "$(nproc)"
+}
+
+# configure_and_build BUILD_DIR CMAKE_ARGS...: everything that configuration builds.
+configure_and_build() {
+  configure "$@"
+  cmake --build "$1" -j "$(nproc)"
 }
 
 # start_x_session: a private Xvfb display with openbox; sets DISPLAY and X_SESSION_PIDS.

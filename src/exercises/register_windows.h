@@ -5,7 +5,7 @@
 // Fills the window registry with the exercise windows, and names each exercise's pictures.
 #pragma once
 
-#include "platform/scene.h"
+#include "widgets/scene.h"
 
 #include <QString>
 
@@ -21,7 +21,7 @@ void registerExerciseWindows(shell::WindowRegistry &registry);
 
 struct NamedScene {
     QString name; // "p01d2 picture 3", for the bench and the picture sheets
-    const platform::Scene *scene;
+    const widgets::Scene *scene;
 };
 
 // One per window unit.

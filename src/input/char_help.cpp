@@ -5,7 +5,7 @@
 #include "input/char_help.h"
 
 #include "input/hungarian_keys.h"
-#include "platform/controls.h"
+#include "widgets/controls.h"
 #include "platform/settings.h"
 
 #include <QLabel>
@@ -13,7 +13,7 @@
 
 namespace input {
 
-using namespace platform;
+using namespace widgets;
 
 QLabel *makeCharHelpLine(QWidget *parent, TwipsRect place)
 {

@@ -5,7 +5,7 @@
 // The "&Char" button and the key reminder line it shows and hides.
 #pragma once
 
-#include "platform/twips.h"
+#include "widgets/twips.h"
 
 class QLabel;
 class QPushButton;
@@ -14,10 +14,10 @@ class QWidget;
 namespace input {
 
 // The help line Label5: hidden at design, white, single border, centred, "MS Serif" 12 pt bold.
-QLabel *makeCharHelpLine(QWidget *parent, platform::TwipsRect place);
+QLabel *makeCharHelpLine(QWidget *parent, widgets::TwipsRect place);
 
 // The "&Char" button, "MS Sans Serif" 9.75 pt bold.
-QPushButton *makeCharButton(QWidget *parent, const QString &name, platform::TwipsRect place);
+QPushButton *makeCharButton(QWidget *parent, const QString &name, widgets::TwipsRect place);
 
 // Shows the help line if it was hidden, hides it if it was shown.
 void toggleCharHelp(QLabel *helpLine);

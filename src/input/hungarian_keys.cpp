@@ -6,7 +6,7 @@
 
 #include "platform/keyboard_layout.h"
 #include "platform/settings.h"
-#include "platform/text_box.h"
+#include "widgets/text_box.h"
 
 #include <QAction>
 #include <QMenu>
@@ -66,7 +66,7 @@ QString keysForWord(const QString &word)
     return keys;
 }
 
-void attachHungarianKeys(platform::TextBox *box)
+void attachHungarianKeys(widgets::TextBox *box)
 {
     box->setKeyHook([](char16_t &code) {
         if (hungarianKeysOn())

@@ -11,7 +11,7 @@
 class QAction;
 class QMenu;
 
-namespace platform {
+namespace widgets {
 class TextBox;
 }
 
@@ -27,7 +27,7 @@ QString keysForWord(const QString &word);
 
 // Attaches the mapping to an answer box: typed characters only, pasted text stays as it is, and
 // only while the map is on.
-void attachHungarianKeys(platform::TextBox *box);
+void attachHungarianKeys(widgets::TextBox *box);
 
 // The learner's setting that turns the map on and off for every window.
 inline const QString kHungarianKeysSetting = QStringLiteral("input/hungarianKeys");

@@ -3,10 +3,10 @@
 #include "program/set_up.h"
 
 #include "exercises/register_windows.h"
-#include "platform/scene.h"
-#include "platform/style.h"
+#include "widgets/scene.h"
+#include "widgets/style.h"
 #include "shell/program_pictures.h"
-#include "shell/progress_recorder.h"
+#include "progress/progress_recorder.h"
 #include "shell/shell_windows.h"
 #include "shell/window_names.h"
 #include "shell/window_registry.h"
@@ -19,8 +19,8 @@ namespace program {
 void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Pitrenka"));
-    platform::installAppearance();
-    QApplication::setWindowIcon(platform::sceneIcon(shell::programIconScene()));
+    widgets::installAppearance();
+    QApplication::setWindowIcon(widgets::sceneIcon(shell::programIconScene()));
 }
 
 void registerAllWindows(shell::WindowRegistry &registry)
@@ -33,7 +33,7 @@ int runFromSplash()
 {
     shell::WindowRegistry &registry = shell::WindowRegistry::instance();
     registerAllWindows(registry);
-    shell::startRecordingProgress();
+    progress::startRecordingProgress();
     if (!registry.open(shell::kAbout))
         return 1;
     return QApplication::exec();

@@ -4,14 +4,14 @@
 
 #include "shell/about_window.h"
 
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/messages.h"
-#include "platform/picture_box.h"
-#include "platform/pointer.h"
+#include "widgets/controls.h"
+#include "widgets/fonts.h"
+#include "widgets/messages.h"
+#include "widgets/picture_box.h"
+#include "widgets/pointer.h"
 #include "platform/stacking.h"
 #include "shell/window_names.h"
-#include "shell/panel_3d.h"
+#include "widgets/panel_3d.h"
 #include "shell/program_pictures.h"
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
@@ -23,9 +23,9 @@
 
 namespace shell {
 
-using platform::designFont;
-using platform::FontStyle;
-using platform::TwipsRect;
+using widgets::designFont;
+using widgets::FontStyle;
+using widgets::TwipsRect;
 
 namespace {
 
@@ -42,7 +42,7 @@ constexpr TwipsRect kMoreInformation{1920, 2760, 2775, 255};
 constexpr TwipsRect kNotepad{4680, 2640, 360, 360};
 constexpr TwipsRect kOkButton{360, 2760, 855, 375};
 
-constexpr platform::TwipsSize kClientSize{5445, 3405};
+constexpr widgets::TwipsSize kClientSize{5445, 3405};
 
 // The installed Times New Roman stand-in sets the title and the subject a few pixels wider than
 // their boxes; slightly condensed, the title is not cut at the bevel and the subject keeps its two
@@ -56,9 +56,9 @@ constexpr int kSplashMilliseconds = 800;
 constexpr int kLogoMilliseconds = 700;
 constexpr int kPrepareAfterMs = 150; // well after the splash has been painted
 
-platform::LabelStyle transparentLabel(const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+widgets::LabelStyle transparentLabel(const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
-    platform::LabelStyle style;
+    widgets::LabelStyle style;
     style.font = font;
     style.alignment = alignment;
     return style;
@@ -66,43 +66,43 @@ platform::LabelStyle transparentLabel(const QFont &font, Qt::Alignment alignment
 
 } // namespace
 
-AboutWindow::AboutWindow() : Form(kAbout, kClientSize, platform::FormStyle{.controlBox = false})
+AboutWindow::AboutWindow() : Form(kAbout, kClientSize, widgets::FormStyle{.controlBox = false})
 {
     setWindowTitle(QStringLiteral("  About Pitrenka!"));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold));
-    platform::setBackground(client(), kGrey);
-    platform::setPointer(this, platform::Pointer::Hourglass);
+    widgets::setBackground(client(), kGrey);
+    widgets::setPointer(this, widgets::Pointer::Hourglass);
 
-    m_frame = makePanel3D(client(), QStringLiteral("SSPanel1"), kFramePanel, QString(), {font(), Qt::black, kGrey});
+    m_frame = widgets::makePanel3D(client(), QStringLiteral("SSPanel1"), kFramePanel, QString(), {font(), Qt::black, kGrey});
     QFont titleFont = designFont(QStringLiteral("Times New Roman"), 18, FontStyle::Bold);
     titleFont.setStretch(kCondensedStretch);
-    makePanel3D(m_frame, QStringLiteral("SSPanel2"), kTitlePanel, QStringLiteral("P I T R E N K A !"),
+    widgets::makePanel3D(m_frame, QStringLiteral("SSPanel2"), kTitlePanel, QStringLiteral("P I T R E N K A !"),
                 {titleFont, Qt::black, kGrey});
 
-    m_logo = platform::makePicture(m_frame, QStringLiteral("Image1"), kLogo);
+    m_logo = widgets::makePicture(m_frame, QStringLiteral("Image1"), kLogo);
 
     QFont subjectFont = designFont(QStringLiteral("Times New Roman"), 12);
     subjectFont.setStretch(kCondensedStretch);
-    auto *subject = platform::makeLabel(
+    auto *subject = widgets::makeLabel(
         m_frame, QStringLiteral("Label5"), kSubject,
         QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
         transparentLabel(subjectFont, Qt::AlignHCenter | Qt::AlignTop));
     subject->setWordWrap(true);
-    platform::makeLabel(m_frame, QStringLiteral("Label1"), kBook,
+    widgets::makeLabel(m_frame, QStringLiteral("Label1"), kBook,
                         QStringLiteral("On the basis of the book: Ziltovár!  "),
                         transparentLabel(designFont(QStringLiteral("Times New Roman"), 9, FontStyle::Italic)));
-    platform::makeLabel(m_frame, QStringLiteral("Label4"), kCredit, QStringLiteral("Made by\nthe Pitrenka team"),
+    widgets::makeLabel(m_frame, QStringLiteral("Label4"), kCredit, QStringLiteral("Made by\nthe Pitrenka team"),
                         transparentLabel(designFont(QStringLiteral("Times New Roman"), 9)));
-    platform::makeLabel(m_frame, QStringLiteral("Label6"), kMoreInformation,
+    widgets::makeLabel(m_frame, QStringLiteral("Label6"), kMoreInformation,
                         QStringLiteral("For more information click here:"),
                         transparentLabel(designFont(QStringLiteral("Times New Roman"), 9.75, FontStyle::Italic)));
 
-    m_notepad = platform::makePicture(m_frame, QStringLiteral("Image2"), kNotepad);
+    m_notepad = widgets::makePicture(m_frame, QStringLiteral("Image2"), kNotepad);
     m_notepad->setPicture(&notepadScene());
     m_notepad->setClickable(true);
-    connect(m_notepad, &platform::PictureBox::clicked, this, &AboutWindow::showInformation);
+    connect(m_notepad, &widgets::PictureBox::clicked, this, &AboutWindow::showInformation);
 
-    m_ok = platform::makeButton(client(), QStringLiteral("Command1"), kOkButton, QStringLiteral("&OK"),
+    m_ok = widgets::makeButton(client(), QStringLiteral("Command1"), kOkButton, QStringLiteral("&OK"),
                                 designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold));
     QPalette okPalette = m_ok->palette();
     okPalette.setColor(QPalette::Button, kGrey);
@@ -112,7 +112,7 @@ AboutWindow::AboutWindow() : Form(kAbout, kClientSize, platform::FormStyle{.cont
 
     // The three logo frames are only ever copied into Image1, never shown themselves.
     for (int k = 0; k < 3; ++k) {
-        auto *frame = platform::makePicture(client(), QStringLiteral("Image%1").arg(k + 3), {});
+        auto *frame = widgets::makePicture(client(), QStringLiteral("Image%1").arg(k + 3), {});
         frame->setPicture(&logoFrames()[std::size_t(k)]);
         frame->hide();
         m_logoFrames[std::size_t(k)] = frame;
@@ -140,7 +140,7 @@ void AboutWindow::load()
     m_logo->copyPictureFrom(*m_logoFrames[0]);
     show();
     if (inSplashMode()) {
-        platform::setPointer(this, platform::Pointer::Hourglass);
+        widgets::setPointer(this, widgets::Pointer::Hourglass);
         m_ok->hide();
         // The splash is on screen and idle until its timer: the menu and the background are
         // built meanwhile, so that they come up at once when it fires.
@@ -149,7 +149,7 @@ void AboutWindow::load()
             WindowRegistry::instance().prepare(kMenu);
         });
     } else {
-        platform::setPointer(this, platform::Pointer::Default);
+        widgets::setPointer(this, widgets::Pointer::Default);
         enterAboutMode();
     }
 }
@@ -212,7 +212,7 @@ void AboutWindow::showInformation()
 {
     const QPointer<AboutWindow> self(this);
     m_informationOpen = true;
-    platform::showMessage(QStringLiteral("About Pitrenka!"), informationText(), platform::MessageIcon::Information);
+    widgets::showMessage(QStringLiteral("About Pitrenka!"), informationText(), widgets::MessageIcon::Information);
     if (!self)
         return;
     m_informationOpen = false;

@@ -6,7 +6,7 @@
 // Help menus, with the animated logo and the notepad that opens the longer information.
 #pragma once
 
-#include "platform/form.h"
+#include "widgets/form.h"
 
 #include <array>
 
@@ -14,13 +14,13 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-namespace platform {
+namespace widgets {
 class PictureBox;
 }
 
 namespace shell {
 
-class AboutWindow final : public platform::Form {
+class AboutWindow final : public widgets::Form {
     Q_OBJECT
 public:
     AboutWindow();
@@ -45,10 +45,10 @@ private:
     bool inSplashMode() const;
 
     QLabel *m_frame = nullptr;
-    platform::PictureBox *m_logo = nullptr;
-    platform::PictureBox *m_notepad = nullptr;
+    widgets::PictureBox *m_logo = nullptr;
+    widgets::PictureBox *m_notepad = nullptr;
     QPushButton *m_ok = nullptr;
-    std::array<platform::PictureBox *, 3> m_logoFrames{};
+    std::array<widgets::PictureBox *, 3> m_logoFrames{};
     QTimer *m_splashTimer = nullptr;
     QTimer *m_logoTimer = nullptr;
     bool m_informationOpen = false;

@@ -4,7 +4,7 @@
 
 #include "shell/background_window.h"
 
-#include "platform/controls.h"
+#include "widgets/controls.h"
 #include "platform/solid_window.h"
 #include "shell/navigation.h"
 
@@ -12,16 +12,16 @@ namespace shell {
 
 namespace {
 
-constexpr platform::TwipsSize kClientSize{7710, 5940}; // before it is maximised
+constexpr widgets::TwipsSize kClientSize{7710, 5940}; // before it is maximised
 const QColor kGrey{0xE0, 0xE0, 0xE0};
 
 } // namespace
 
-BackgroundWindow::BackgroundWindow() : Form(kBackground, kClientSize, platform::FormStyle{.maximised = true})
+BackgroundWindow::BackgroundWindow() : Form(kBackground, kClientSize, widgets::FormStyle{.maximised = true})
 {
     setWindowTitle(QStringLiteral("   P I T R E N K A  !"));
-    platform::setBackground(this, kGrey);
-    platform::setBackground(client(), kGrey);
+    widgets::setBackground(this, kGrey);
+    widgets::setBackground(client(), kGrey);
     platform::paintBySystem(this, kGrey);
 }
 

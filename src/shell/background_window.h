@@ -5,11 +5,11 @@
 // The background: a maximised grey window that stays behind the lesson's windows all along.
 #pragma once
 
-#include "platform/form.h"
+#include "widgets/form.h"
 
 namespace shell {
 
-class BackgroundWindow final : public platform::Form {
+class BackgroundWindow final : public widgets::Form {
     Q_OBJECT
 public:
     BackgroundWindow();

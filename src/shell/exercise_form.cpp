@@ -3,12 +3,12 @@
 #include "shell/exercise_form.h"
 
 #include "input/hungarian_keys.h"
-#include "platform/controls.h"
+#include "widgets/controls.h"
 #include "platform/stacking.h"
 #include "shell/navigation.h"
-#include "shell/practice_item.h"
+#include "progress/practice_item.h"
 #include "shell/shared_state.h"
-#include "shell/speech_menu.h"
+#include "speech/speech_menu.h"
 #include "shell/window_names.h"
 #include "shell/window_registry.h"
 
@@ -36,8 +36,8 @@ int exerciseOfWindow(const QString &name)
 
 } // namespace
 
-ExerciseForm::ExerciseForm(const QString &name, platform::TwipsSize clientSize, const ExerciseMenuNames &menuNames)
-    : platform::Form(name, clientSize)
+ExerciseForm::ExerciseForm(const QString &name, widgets::TwipsSize clientSize, const ExerciseMenuNames &menuNames)
+    : widgets::Form(name, clientSize)
 {
     m_options = addMenu(QStringLiteral("&Options"), QStringLiteral("mnuOptions"));
     m_onTop = addMenuItem(m_options, menuNames.onTopCaption, menuNames.onTop, true);
@@ -51,8 +51,8 @@ ExerciseForm::ExerciseForm(const QString &name, platform::TwipsSize clientSize, 
 
     // Options items that every exercise window offers are added here, after the design's item.
     input::addHungarianKeysItem(m_options);
-    addSpeechItems(m_options, this, exerciseOfWindow(name));
-    m_practice = new PracticeItem(m_options, [this] { return exerciseShown(); });
+    speech::addSpeechItems(m_options, this, exerciseOfWindow(name));
+    m_practice = new progress::PracticeItem(m_options, [this] { return exerciseShown(); });
 }
 
 int ExerciseForm::exerciseShown() const
@@ -67,9 +67,9 @@ void ExerciseForm::loadFrame(const QString &title)
     setWindowTitle(title);
 }
 
-QPushButton *ExerciseForm::makeCommandButton(const QString &name, platform::TwipsRect place, const QString &caption)
+QPushButton *ExerciseForm::makeCommandButton(const QString &name, widgets::TwipsRect place, const QString &caption)
 {
-    return platform::makeButton(client(), name, place, caption, exerciseButtonFont());
+    return widgets::makeButton(client(), name, place, caption, exerciseButtonFont());
 }
 
 void ExerciseForm::connectClose(QPushButton *button)
@@ -77,7 +77,7 @@ void ExerciseForm::connectClose(QPushButton *button)
     connect(button, &QPushButton::clicked, this, [this] { switchFromExerciseToMenu(this); });
 }
 
-JumpButtons ExerciseForm::buildJumpFrame(platform::TwipsRect goToPlace, const QString &lastJumpName,
+JumpButtons ExerciseForm::buildJumpFrame(widgets::TwipsRect goToPlace, const QString &lastJumpName,
                                          std::initializer_list<int> ownExercises)
 {
     const JumpButtons jumps = buildExerciseFrame(client(), goToPlace, lastJumpName);

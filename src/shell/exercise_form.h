@@ -4,14 +4,14 @@
 // preamble, Close and the jump buttons, the command-button font) is built here, once.
 #pragma once
 
-#include "platform/form.h"
+#include "widgets/form.h"
 #include "shell/exercise_frame.h"
 
 class QAction;
 class QMenu;
 class QPushButton;
 
-namespace shell {
+namespace progress {
 class PracticeItem;
 }
 
@@ -25,10 +25,10 @@ struct ExerciseMenuNames {
     QString about;
 };
 
-class ExerciseForm : public platform::Form {
+class ExerciseForm : public widgets::Form {
     Q_OBJECT
 public:
-    ExerciseForm(const QString &name, platform::TwipsSize clientSize, const ExerciseMenuNames &menuNames);
+    ExerciseForm(const QString &name, widgets::TwipsSize clientSize, const ExerciseMenuNames &menuNames);
 
     // Called by the shell right after it opened this window as exercise 1 to 5 (a jump button or
     // the lesson menu), for what the opener does after the load: the gap-fill window marks which
@@ -41,7 +41,7 @@ public:
     QMenu *helpMenu() const { return m_help; }
     QAction *onTopItem() const { return m_onTop; }
     // "Practise my mistakes": a window asks it at Start whether the run practises mistakes.
-    PracticeItem *practiceItem() const { return m_practice; }
+    progress::PracticeItem *practiceItem() const { return m_practice; }
 
     // The exercise (1 to 5) the window shows now.
     virtual int exerciseShown() const;
@@ -54,13 +54,13 @@ protected:
     virtual void showHowTo() = 0;
 
     // A command button (every button but the jump buttons) in the exercise windows' font.
-    QPushButton *makeCommandButton(const QString &name, platform::TwipsRect place, const QString &caption);
+    QPushButton *makeCommandButton(const QString &name, widgets::TwipsRect place, const QString &caption);
     // The Close button: back to the lesson menu.
     void connectClose(QPushButton *button);
 
     // "Go to exercise:" and the jump buttons "&1" to "&5" (see buildExerciseFrame). Every button
     // whose exercise is not among ownExercises jumps to its window; the window's own are left to it.
-    JumpButtons buildJumpFrame(platform::TwipsRect goToPlace, const QString &lastJumpName,
+    JumpButtons buildJumpFrame(widgets::TwipsRect goToPlace, const QString &lastJumpName,
                                std::initializer_list<int> ownExercises);
 
     // Closing through the close box returns to the lesson menu; closing because of a jump or
@@ -73,7 +73,7 @@ private:
     QMenu *m_options = nullptr;
     QMenu *m_help = nullptr;
     QAction *m_onTop = nullptr;
-    PracticeItem *m_practice = nullptr;
+    progress::PracticeItem *m_practice = nullptr;
 };
 
 } // namespace shell

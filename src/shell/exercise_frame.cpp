@@ -4,8 +4,8 @@
 
 #include "shell/exercise_frame.h"
 
-#include "platform/controls.h"
-#include "platform/fonts.h"
+#include "widgets/controls.h"
+#include "widgets/fonts.h"
 
 #include <QPushButton>
 
@@ -32,25 +32,25 @@ QString exerciseAccessibleName(int exercise)
 
 QFont exerciseButtonFont()
 {
-    return platform::designFont(QStringLiteral("MS Sans Serif"), 9.75, platform::FontStyle::Bold);
+    return widgets::designFont(QStringLiteral("MS Sans Serif"), 9.75, widgets::FontStyle::Bold);
 }
 
-JumpButtons buildExerciseFrame(QWidget *area, platform::TwipsRect goToPlace, const QString &lastJumpName)
+JumpButtons buildExerciseFrame(QWidget *area, widgets::TwipsRect goToPlace, const QString &lastJumpName)
 {
-    using platform::designFont;
-    using platform::FontStyle;
+    using widgets::designFont;
+    using widgets::FontStyle;
 
-    platform::LabelStyle goToStyle;
+    widgets::LabelStyle goToStyle;
     goToStyle.font = designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);
     goToStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    platform::makeLabel(area, QStringLiteral("Label4"), goToPlace, QStringLiteral("Go to exercise:"), goToStyle);
+    widgets::makeLabel(area, QStringLiteral("Label4"), goToPlace, QStringLiteral("Go to exercise:"), goToStyle);
 
     const std::array<QString, 5> names{QStringLiteral("Command10"), QStringLiteral("Command5"),
                                        QStringLiteral("Command6"), QStringLiteral("Command7"), lastJumpName};
     const QFont jumpFont = designFont(QStringLiteral("MS Sans Serif"), 13.5, FontStyle::Bold);
     JumpButtons buttons{};
     for (std::size_t k = 0; k < buttons.size(); ++k) {
-        buttons[k] = platform::makeButton(area, names[k], {kJumpLefts[k], 0, kJumpSide, kJumpSide},
+        buttons[k] = widgets::makeButton(area, names[k], {kJumpLefts[k], 0, kJumpSide, kJumpSide},
                                           QStringLiteral("&%1").arg(k + 1), jumpFont);
         buttons[k]->setAccessibleName(exerciseAccessibleName(int(k) + 1));
     }

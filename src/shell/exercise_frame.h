@@ -5,7 +5,7 @@
 // The top frame that Exercises 1 to 4 share: "Go to exercise:" and the five jump buttons.
 #pragma once
 
-#include "platform/twips.h"
+#include "widgets/twips.h"
 
 #include <QFont>
 #include <QString>
@@ -29,6 +29,6 @@ QString exerciseAccessibleName(int exercise);
 // Builds the label Label4 at goToPlace and the buttons "&1" to "&5" in the top right corner. "&1" to
 // "&4" are Command10, Command5, Command6 and Command7 in every exercise window; "&5" is named by the
 // window. Each window decides which button is its own and what the others do.
-JumpButtons buildExerciseFrame(QWidget *area, platform::TwipsRect goToPlace, const QString &lastJumpName);
+JumpButtons buildExerciseFrame(QWidget *area, widgets::TwipsRect goToPlace, const QString &lastJumpName);
 
 } // namespace shell

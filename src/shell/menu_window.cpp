@@ -4,18 +4,18 @@
 
 #include "shell/menu_window.h"
 
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/messages.h"
+#include "widgets/controls.h"
+#include "widgets/fonts.h"
+#include "widgets/messages.h"
 #include "platform/settings.h"
 #include "platform/stacking.h"
 #include "shell/exercise_frame.h"
 #include "shell/navigation.h"
-#include "shell/panel_3d.h"
-#include "shell/picture_button.h"
+#include "widgets/panel_3d.h"
+#include "widgets/picture_button.h"
 #include "shell/program_pictures.h"
-#include "shell/progress_recorder.h"
-#include "shell/progress_window.h"
+#include "progress/progress_recorder.h"
+#include "progress/progress_window.h"
 #include "shell/window_registry.h"
 
 #include <QAction>
@@ -28,13 +28,13 @@
 
 namespace shell {
 
-using platform::designFont;
-using platform::FontStyle;
-using platform::TwipsRect;
+using widgets::designFont;
+using widgets::FontStyle;
+using widgets::TwipsRect;
 
 namespace {
 
-constexpr platform::TwipsSize kClientSize{5985, 6915};
+constexpr widgets::TwipsSize kClientSize{5985, 6915};
 const QColor kGrey{0xC0, 0xC0, 0xC0};
 const QColor kHeadingTeal{0x00, 0x80, 0x80};
 
@@ -73,15 +73,15 @@ const std::array<ExerciseRow, 5> kExercises{{
 MenuWindow::MenuWindow() : Form(kMenu, kClientSize)
 {
     setWindowTitle(QStringLiteral("  P I T R E N K A ! -  1. Lecke"));
-    platform::setBackground(client(), kGrey);
+    widgets::setBackground(client(), kGrey);
 
-    makePanel3D(client(), QStringLiteral("Panel3D1"), kHeading,
+    widgets::makePanel3D(client(), QStringLiteral("Panel3D1"), kHeading,
                 QStringLiteral("Choose an exercise and click on the icon"),
                 {designFont(QStringLiteral("Times New Roman"), 14.25, FontStyle::Bold), kHeadingTeal, kGrey});
 
-    platform::LabelStyle taskStyle;
+    widgets::LabelStyle taskStyle;
     taskStyle.font = designFont(QStringLiteral("Times New Roman"), 12, FontStyle::Bold);
-    platform::LabelStyle hintStyle;
+    widgets::LabelStyle hintStyle;
     hintStyle.font = designFont(QStringLiteral("Times New Roman"), 9.75, FontStyle::Italic);
     hintStyle.wordWrap = true; // Label7 holds two lines
 
@@ -89,13 +89,13 @@ MenuWindow::MenuWindow() : Form(kMenu, kClientSize)
         const ExerciseRow &row = kExercises[std::size_t(k)];
         const QFont buttonFont = k == 0 ? designFont(QStringLiteral("Times New Roman"), 14.25, FontStyle::Bold)
                                         : designFont(QStringLiteral("MS Sans Serif"), 13.5, FontStyle::Bold);
-        QPushButton *button = makePictureButton(client(), QString::fromLatin1(row.button), row.buttonPlace,
+        QPushButton *button = widgets::makePictureButton(client(), QString::fromLatin1(row.button), row.buttonPlace,
                                                 QString::fromLatin1(row.caption), buttonFont, notebookScene());
         const int exercise = k + 1;
         connect(button, &QPushButton::clicked, this, [this, exercise] { openExerciseAndClose(exercise); });
-        QLabel *task = platform::makeLabel(client(), QStringLiteral("Label%1").arg(k + 1), row.taskPlace,
+        QLabel *task = widgets::makeLabel(client(), QStringLiteral("Label%1").arg(k + 1), row.taskPlace,
                                            QString::fromUtf8(row.task), taskStyle);
-        QLabel *hint = platform::makeLabel(client(), QStringLiteral("Label%1").arg(k + 6), row.hintPlace,
+        QLabel *hint = widgets::makeLabel(client(), QStringLiteral("Label%1").arg(k + 6), row.hintPlace,
                                            QString::fromUtf8(row.hint), hintStyle);
         // A screen reader says which exercise the button opens and reads the task beside it; the
         // labels name the button as theirs (the "labelled by" relation).
@@ -105,7 +105,7 @@ MenuWindow::MenuWindow() : Form(kMenu, kClientSize)
         hint->setBuddy(button);
     }
 
-    QPushButton *end = platform::makeButton(client(), QStringLiteral("Command1"), kEndButton, QStringLiteral("&End"),
+    QPushButton *end = widgets::makeButton(client(), QStringLiteral("Command1"), kEndButton, QStringLiteral("&End"),
                                             designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold));
     connect(end, &QPushButton::clicked, this, [] { WindowRegistry::instance().endProgram(); });
 
@@ -115,7 +115,7 @@ MenuWindow::MenuWindow() : Form(kMenu, kClientSize)
     QAction *howTo = addMenuItem(help, QStringLiteral("&How to ..."), QStringLiteral("mnuHow"));
     connect(howTo, &QAction::triggered, this, &MenuWindow::showHowTo);
     QAction *progress = addMenuItem(help, QStringLiteral("&Progress..."), QStringLiteral("mnuProgress"));
-    connect(progress, &QAction::triggered, this, [this] { openProgressWindow(this); });
+    connect(progress, &QAction::triggered, this, [this] { progress::openProgressWindow(this); });
 }
 
 void MenuWindow::load()
@@ -128,16 +128,16 @@ void MenuWindow::load()
     QTimer::singleShot(kSettingsReportDelayMs, this, [] {
         const QString problem = platform::settings().takeProblem();
         if (!problem.isEmpty())
-            platform::showMessage(QStringLiteral("Pitrenka"), problem, platform::MessageIcon::Exclamation);
+            widgets::showMessage(QStringLiteral("Pitrenka"), problem, widgets::MessageIcon::Exclamation);
     });
-    openRecordSoon(this);
+    progress::openRecordSoon(this);
 }
 
 void MenuWindow::openExerciseAndClose(int exercise)
 {
     // An exercise whose window is not there (yet) leaves the menu as it is; one asked for while a
     // message box is up opens once the box is answered.
-    platform::afterMessages(this, [this, exercise] {
+    widgets::afterMessages(this, [this, exercise] {
         if (isClosing() || !openExercise(exercise))
             return;
         m_leavingForExercise = true;
@@ -153,12 +153,12 @@ void MenuWindow::closeHandler()
 
 void MenuWindow::showHowTo()
 {
-    platform::showMessage(
+    widgets::showMessage(
         QStringLiteral("How to ..."),
         QStringLiteral("Select the exercise you want to work with by clicking on its number. (Exercises 1 to 4 "
                        "correspond to those in the part D of  \"Ziltovár!\", meanwhile the last exercise is a "
                        "bonus on vocabulary. "),
-        platform::MessageIcon::Information);
+        widgets::MessageIcon::Information);
 }
 
 } // namespace shell

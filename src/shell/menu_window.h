@@ -5,11 +5,11 @@
 // The lesson menu: five exercise buttons with their descriptions, "&End", and the Help menu.
 #pragma once
 
-#include "platform/form.h"
+#include "widgets/form.h"
 
 namespace shell {
 
-class MenuWindow final : public platform::Form {
+class MenuWindow final : public widgets::Form {
     Q_OBJECT
 public:
     MenuWindow();

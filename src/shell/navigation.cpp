@@ -4,8 +4,8 @@
 
 #include "shell/navigation.h"
 
-#include "platform/messages.h"
-#include "platform/pointer.h"
+#include "widgets/messages.h"
+#include "widgets/pointer.h"
 #include "shell/about_window.h"
 #include "shell/exercise_form.h"
 #include "shell/shared_state.h"
@@ -36,14 +36,14 @@ QString windowOfExercise(int exercise)
 
 } // namespace
 
-platform::Form *openExercise(int exercise)
+widgets::Form *openExercise(int exercise)
 {
     const QString name = windowOfExercise(exercise);
     if (!WindowRegistry::instance().has(name))
         return nullptr;
     if (exercise == 3 || exercise == 4)
         shared().exerciseMode = exercise;
-    platform::Form *window = openWindow(name);
+    widgets::Form *window = openWindow(name);
     if (auto *exerciseWindow = qobject_cast<ExerciseForm *>(window))
         exerciseWindow->openedAs(exercise);
     return window;
@@ -51,9 +51,9 @@ platform::Form *openExercise(int exercise)
 
 // A jump asked for while a message box is up (a button's animated click landing under it) is
 // made once the box is answered: the window below the box stays until its handler has finished.
-void switchFromExercise(platform::Form *current, int targetExercise)
+void switchFromExercise(widgets::Form *current, int targetExercise)
 {
-    platform::afterMessages(current, [current, targetExercise] {
+    widgets::afterMessages(current, [current, targetExercise] {
         if (current->isClosing() || !openExercise(targetExercise))
             return;
         shared().switchingFlag = true;
@@ -61,9 +61,9 @@ void switchFromExercise(platform::Form *current, int targetExercise)
     });
 }
 
-void switchFromExerciseToMenu(platform::Form *current)
+void switchFromExerciseToMenu(widgets::Form *current)
 {
-    platform::afterMessages(current, [current] {
+    widgets::afterMessages(current, [current] {
         if (current->isClosing() || !openWindow(kMenu))
             return;
         shared().switchingFlag = true;
@@ -71,7 +71,7 @@ void switchFromExerciseToMenu(platform::Form *current)
     });
 }
 
-void connectJump(platform::Form *current, QPushButton *button, int targetExercise)
+void connectJump(widgets::Form *current, QPushButton *button, int targetExercise)
 {
     QObject::connect(button, &QPushButton::clicked, current,
                      [current, targetExercise] { switchFromExercise(current, targetExercise); });
@@ -83,7 +83,7 @@ void openAboutWindow(QWidget *callerPointerOwner)
     if (!about)
         return;
     about->enterAboutMode();
-    platform::setPointer(callerPointerOwner ? callerPointerOwner : about, platform::Pointer::Default);
+    widgets::setPointer(callerPointerOwner ? callerPointerOwner : about, widgets::Pointer::Default);
 }
 
 } // namespace shell

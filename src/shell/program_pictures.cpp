@@ -6,8 +6,8 @@
 
 namespace shell {
 
-using platform::Drawing;
-using platform::Scene;
+using widgets::Drawing;
+using widgets::Scene;
 
 const Scene &programIconScene()
 {

@@ -6,15 +6,15 @@
 // notepad and logo frames.
 #pragma once
 
-#include "platform/scene.h"
+#include "widgets/scene.h"
 
 #include <array>
 
 namespace shell {
 
-const platform::Scene &programIconScene();   // a telephone
-const platform::Scene &notebookScene();      // a notebook with a pen, 32 x 32
-const platform::Scene &notepadScene();       // a notepad: opens the About information
-const std::array<platform::Scene, 3> &logoFrames(); // one mark, three colour patterns
+const widgets::Scene &programIconScene();   // a telephone
+const widgets::Scene &notebookScene();      // a notebook with a pen, 32 x 32
+const widgets::Scene &notepadScene();       // a notepad: opens the About information
+const std::array<widgets::Scene, 3> &logoFrames(); // one mark, three colour patterns
 
 } // namespace shell

@@ -15,6 +15,5 @@ inline const QString kExercise1 = QStringLiteral("p01d1");
 inline const QString kExercise2 = QStringLiteral("p01d2");
 inline const QString kGapFill = QStringLiteral("p01d3");
 inline const QString kExercise5 = QStringLiteral("lex1");
-inline const QString kProgress = QStringLiteral("progress");
 
 } // namespace shell

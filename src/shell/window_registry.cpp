@@ -23,15 +23,15 @@ void WindowRegistry::add(const QString &name, Factory factory)
     m_factories.insert(name, std::move(factory));
 }
 
-platform::Form *WindowRegistry::find(const QString &name) const
+widgets::Form *WindowRegistry::find(const QString &name) const
 {
-    const QPointer<platform::Form> window = m_open.value(name);
+    const QPointer<widgets::Form> window = m_open.value(name);
     return window && !window->isClosing() ? window.data() : nullptr;
 }
 
-platform::Form *WindowRegistry::open(const QString &name)
+widgets::Form *WindowRegistry::open(const QString &name)
 {
-    if (platform::Form *window = find(name)) {
+    if (widgets::Form *window = find(name)) {
         window->show();
         window->raise();
         window->activateWindow();
@@ -40,9 +40,9 @@ platform::Form *WindowRegistry::open(const QString &name)
     const auto factory = m_factories.constFind(name);
     if (factory == m_factories.constEnd())
         return nullptr;
-    QPointer<platform::Form> prepared = m_prepared.take(name);
+    QPointer<widgets::Form> prepared = m_prepared.take(name);
     // A window deletes itself when closed (WA_DeleteOnClose).
-    platform::Form *window = prepared ? prepared.data() : (*factory)().release();
+    widgets::Form *window = prepared ? prepared.data() : (*factory)().release();
     m_open.insert(name, window);
     platform::guarded([window] { window->load(); });
     if (window->isClosing())
@@ -63,7 +63,7 @@ void WindowRegistry::prepare(const QString &name)
     const auto factory = m_factories.constFind(name);
     if (factory == m_factories.constEnd())
         return;
-    platform::Form *window = (*factory)().release();
+    widgets::Form *window = (*factory)().release();
     m_prepared.insert(name, window);
     // Fonts and style are readied now rather than when the learner waits. The native window is
     // left to the opening: the load handler may still change its stacking flags.
@@ -81,7 +81,7 @@ void WindowRegistry::dropPrepared()
 {
     const auto prepared = m_prepared;
     m_prepared.clear();
-    for (const QPointer<platform::Form> &window : prepared)
+    for (const QPointer<widgets::Form> &window : prepared)
         delete window.data();
 }
 
@@ -91,7 +91,7 @@ void WindowRegistry::closeAllWithoutHandlers()
     const auto open = m_open;
     m_open.clear();
     // Closed windows delete themselves later: ending may be asked from a handler of one of them.
-    for (const QPointer<platform::Form> &window : open) {
+    for (const QPointer<widgets::Form> &window : open) {
         if (window)
             window->closeWithoutHandler();
     }
@@ -114,7 +114,7 @@ void WindowRegistry::clear()
     m_onEnd = nullptr;
 }
 
-platform::Form *openWindow(const QString &name)
+widgets::Form *openWindow(const QString &name)
 {
     return WindowRegistry::instance().open(name);
 }

@@ -7,7 +7,7 @@
 // again.
 #pragma once
 
-#include "platform/form.h"
+#include "widgets/form.h"
 
 #include <QHash>
 #include <QPointer>
@@ -20,7 +20,7 @@ namespace shell {
 
 class WindowRegistry {
 public:
-    using Factory = std::function<std::unique_ptr<platform::Form>()>;
+    using Factory = std::function<std::unique_ptr<widgets::Form>()>;
 
     static WindowRegistry &instance();
 
@@ -29,14 +29,14 @@ public:
 
     // Loads the window if it is not open (building it and running its load handler) and shows
     // it; a window that is open is only brought to the front. Null for a name never registered.
-    platform::Form *open(const QString &name);
+    widgets::Form *open(const QString &name);
 
     // Builds a window ahead of its opening, hidden and not loaded, so that opening it later costs
     // only its load handler and showing it; for the splash to ready the menu while it waits.
     void prepare(const QString &name);
 
     // The open window of that name, or null.
-    platform::Form *find(const QString &name) const;
+    widgets::Form *find(const QString &name) const;
 
     // Ends the program at once: every window goes away and no close handler runs.
     void endProgram();
@@ -52,13 +52,13 @@ private:
     void dropPrepared();
 
     QHash<QString, Factory> m_factories;
-    QHash<QString, QPointer<platform::Form>> m_open;
-    QHash<QString, QPointer<platform::Form>> m_prepared;
+    QHash<QString, QPointer<widgets::Form>> m_open;
+    QHash<QString, QPointer<widgets::Form>> m_prepared;
     std::function<void()> m_onEnd;
     bool m_dropsPreparedAtQuit = false;
 };
 
 // Shorthand for WindowRegistry::instance().open(name).
-platform::Form *openWindow(const QString &name);
+widgets::Form *openWindow(const QString &name);
 
 } // namespace shell

@@ -8,8 +8,8 @@
 #include "test_session.h"
 #include "x11_view.h"
 
-#include "platform/form.h"
-#include "platform/picture_box.h"
+#include "widgets/form.h"
+#include "widgets/picture_box.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QFETCH(int, window);
         TestSession session;
         const LearnerWindow learnerWindow = learnerWindows()[std::size_t(window)];
-        platform::Form *form = learnerWindow.open();
+        widgets::Form *form = learnerWindow.open();
         QVERIFY(form);
         QVERIFY(QTest::qWaitForWindowExposed(form));
 
@@ -114,7 +114,7 @@ private Q_SLOTS:
                 names << node.role + u": "_s + node.name;
         }
         int pictures = 0;
-        for (auto *picture : form->findChildren<platform::PictureBox *>())
+        for (auto *picture : form->findChildren<widgets::PictureBox *>())
             pictures += picture->isVisible() && !picture->isEmpty();
         QCOMPARE(images, pictures);
         // The list a reviewer reads to hear the window as a screen reader user does.

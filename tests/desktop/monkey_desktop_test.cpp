@@ -7,7 +7,7 @@
 #include "test_session.h"
 #include "x11_view.h"
 
-#include "platform/messages.h"
+#include "widgets/messages.h"
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
 
@@ -119,7 +119,7 @@ void MonkeyDesktopTest::randomLearnerWithRealInput()
     if (!x11::available())
         QSKIP("needs the X session with a window manager");
     TestSession session;
-    platform::setMessages(nullptr);
+    widgets::setMessages(nullptr);
 
     monkey::Options options;
     options.seed = qEnvironmentVariableIsSet("MONKEY_SEED")

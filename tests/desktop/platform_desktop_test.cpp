@@ -4,9 +4,9 @@
 
 // The windowing layer as the window manager sees it: centring by the outer frame, the topmost
 // switch, a maximised window and a real message box.
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/messages.h"
+#include "widgets/controls.h"
+#include "widgets/form.h"
+#include "widgets/messages.h"
 #include "platform/stacking.h"
 #include "x11_view.h"
 
@@ -20,6 +20,7 @@
 #include <QTimer>
 
 using namespace platform;
+using namespace widgets;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "test_session.h"
 #include "x11_view.h"
 
-#include "platform/form.h"
+#include "widgets/form.h"
 #include "shell/navigation.h"
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
@@ -65,16 +65,16 @@ bool centredAndTopmost(const QWidget *w)
 }
 
 // The lesson menu as the learner finds it once the splash has gone.
-platform::Form *openMenuAfterSplash()
+widgets::Form *openMenuAfterSplash()
 {
     shell::shared().aboutShown = true;
     return shell::openWindow(shell::kMenu);
 }
 
 // Exercise 1 as the learner opens it: the menu's "&1" button.
-platform::Form *openExercise1FromMenu()
+widgets::Form *openExercise1FromMenu()
 {
-    platform::Form *menu = openMenuAfterSplash();
+    widgets::Form *menu = openMenuAfterSplash();
     if (!menu || !x11::waitFor([menu] { return framed(menu); }))
         return nullptr;
     auto *button = controlOf<QPushButton>(menu, u"Button1"_s);
@@ -99,7 +99,7 @@ private Q_SLOTS:
     void splashThenMenuAndBackground()
     {
         TestSession session;
-        QPointer<platform::Form> splash = shell::openWindow(shell::kAbout);
+        QPointer<widgets::Form> splash = shell::openWindow(shell::kAbout);
         QVERIFY(splash);
         // The splash timer is held while the window manager is questioned and the close request is
         // sent, so that only the close request can take the splash away; it runs again below.
@@ -127,10 +127,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!TestSession::window(shell::kAbout), 3000);
         QCOMPARE(TestSession::openWindows(), (QStringList{u"alap"_s, u"hatter"_s}));
 
-        platform::Form *menu = TestSession::window(shell::kMenu);
+        widgets::Form *menu = TestSession::window(shell::kMenu);
         QVERIFY2(centredAndTopmost(menu), qPrintable(describe(menu)));
 
-        platform::Form *background = TestSession::window(shell::kBackground);
+        widgets::Form *background = TestSession::window(shell::kBackground);
         const QRect area = x11::workArea();
         QVERIFY(area.isValid());
         QVERIFY2(x11::waitFor([&] { return x11::frameGeometry(background) == area; }), qPrintable(describe(background)));
@@ -143,7 +143,7 @@ private Q_SLOTS:
     void exercise1OnTopFlipsOnlyTheStackingState()
     {
         TestSession session;
-        QPointer<platform::Form> exercise = openExercise1FromMenu();
+        QPointer<widgets::Form> exercise = openExercise1FromMenu();
         QVERIFY(exercise);
         QVERIFY(!TestSession::window(shell::kMenu));
         QVERIFY2(centredAndTopmost(exercise), qPrintable(describe(exercise)));
@@ -171,7 +171,7 @@ private Q_SLOTS:
     void menuReopenedByCloseIsCentredAndTopmost()
     {
         TestSession session;
-        QPointer<platform::Form> exercise = openExercise1FromMenu();
+        QPointer<widgets::Form> exercise = openExercise1FromMenu();
         QVERIFY(exercise);
         QVERIFY(x11::waitFor([&] { return framed(exercise); }));
         // The learner turns the exercise's topmost state off first: the menu must not inherit it.
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!exercise);
         QCOMPARE(TestSession::openWindows(), (QStringList{u"alap"_s, u"hatter"_s}));
         QVERIFY(!shell::shared().switchingFlag);
-        platform::Form *menu = TestSession::window(shell::kMenu);
+        widgets::Form *menu = TestSession::window(shell::kMenu);
         QVERIFY2(centredAndTopmost(menu), qPrintable(describe(menu)));
     }
 };

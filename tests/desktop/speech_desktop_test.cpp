@@ -6,12 +6,12 @@
 #include "test_session.h"
 #include "x11_view.h"
 
-#include "platform/form.h"
-#include "platform/speech.h"
-#include "platform/text_box.h"
+#include "widgets/form.h"
+#include "speech/speech.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
 #include "shell/shared_state.h"
-#include "shell/spoken_word.h"
+#include "speech/spoken_word.h"
 
 #include <QAction>
 #include <QLabel>
@@ -32,21 +32,21 @@ private Q_SLOTS:
     void withoutSoundTheItemsAreDisabledAndNothingWaits()
     {
         TestSession session({0.0}); // "szoba"
-        platform::setSpeech(nullptr); // the real voice
-        session.settings.setFlag(shell::kSayAloudKey, true);
-        platform::Form *w = shell::openExercise(1);
+        speech::setSpeech(nullptr); // the real voice
+        session.settings.setFlag(speech::kSayAloudKey, true);
+        widgets::Form *w = shell::openExercise(1);
         QVERIFY(w && w->isVisible());
 
         // While the engine loads on its own thread the learner goes on: Start and a right answer.
         w->findChild<QPushButton *>(u"Command1"_s)->click();
-        auto *box = w->findChild<platform::TextBox *>(u"Text2"_s);
+        auto *box = w->findChild<widgets::TextBox *>(u"Text2"_s);
         QTest::keyClicks(box, u"a"_s);
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(!w->findChild<QLabel *>(u"Label3"_s)->text().isEmpty());
 
-        platform::Speech &speech = platform::speech();
-        QTRY_VERIFY_WITH_TIMEOUT(speech.availability() != platform::SpeechAvailability::Unknown, 20000);
-        if (speech.availability() == platform::SpeechAvailability::Available)
+        speech::Speech &speech = speech::speech();
+        QTRY_VERIFY_WITH_TIMEOUT(speech.availability() != speech::SpeechAvailability::Unknown, 20000);
+        if (speech.availability() == speech::SpeechAvailability::Available)
             QSKIP("this computer has a sound output");
         QVERIFY2(speech.unavailableReason().contains(u"sound"_s), qPrintable(speech.unavailableReason()));
         for (const QString &name : {u"mnuSayAloud"_s, u"mnuSpeakSlowly"_s, u"mnuSayAgain"_s}) {
@@ -57,9 +57,9 @@ private Q_SLOTS:
         QVERIFY(session.messages.isEmpty());
 
         // Saying more is a no-op now, and the program ends cleanly with the worker still there.
-        speech.say(u"a ház"_s, platform::SpeechRate::Normal);
+        speech.say(u"a ház"_s, speech::SpeechRate::Normal);
         speech.stop();
-        platform::setSpeech(&session.speech);
+        speech::setSpeech(&session.speech);
     }
 };
 

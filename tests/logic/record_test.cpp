@@ -4,7 +4,7 @@
 // The learner's record: the figures the Progress window shows, read from a small fixture; the
 // first schema brought up to date; and the file's faults: damaged, in a folder that cannot exist,
 // from a newer version, killed while writing, written by two copies at once.
-#include "platform/record.h"
+#include "progress/record.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,11 +19,11 @@
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
-using platform::Accuracy;
-using platform::AnswerVerdict;
-using platform::Record;
+using progress::Accuracy;
+using progress::AnswerVerdict;
+using progress::Record;
 
-Q_DECLARE_METATYPE(platform::Accuracy)
+Q_DECLARE_METATYPE(progress::Accuracy)
 
 namespace {
 
@@ -34,7 +34,7 @@ QDateTime at(int daysAgo, int minute)
     return QDateTime(kToday.addDays(-daysAgo), QTime(12, minute));
 }
 
-platform::RecordedAnswer answer(int position, AnswerVerdict verdict, bool firstTry, QDateTime when,
+progress::RecordedAnswer answer(int position, AnswerVerdict verdict, bool firstTry, QDateTime when,
                                 int exercise = 1)
 {
     return {exercise, 0, position, u"item %1"_s.arg(position), u"typed"_s, verdict, firstTry, when};
@@ -164,9 +164,9 @@ void RecordTest::summaryOfEachExercise()
     QFETCH(int, runsCompleted);
     QFETCH(Accuracy, lastRun);
     QFETCH(Accuracy, allRuns);
-    platform::MemoryRecord r;
+    progress::MemoryRecord r;
     fillFixture(r);
-    const platform::ExerciseSummary s = r.summary(exercise);
+    const progress::ExerciseSummary s = r.summary(exercise);
     QCOMPARE(s.runsCompleted, runsCompleted);
     QCOMPARE(s.lastRun, lastRun);
     QCOMPARE(s.allRuns, allRuns);
@@ -174,9 +174,9 @@ void RecordTest::summaryOfEachExercise()
 
 void RecordTest::mostMissedCountsWrongAndShown()
 {
-    platform::MemoryRecord r;
+    progress::MemoryRecord r;
     fillFixture(r);
-    const std::vector<platform::MissedItem> expected{{2, u"item 2"_s, 3}, {3, u"item 3"_s, 1}};
+    const std::vector<progress::MissedItem> expected{{2, u"item 2"_s, 3}, {3, u"item 3"_s, 1}};
     QCOMPARE(r.mostMissed(1, 5), expected);
     QCOMPARE(r.mostMissed(1, 1).size(), std::size_t(1));
     QVERIFY(r.mostMissed(5, 5).empty());
@@ -184,7 +184,7 @@ void RecordTest::mostMissedCountsWrongAndShown()
 
 void RecordTest::dailyAccuracyHasEveryDay()
 {
-    platform::MemoryRecord r;
+    progress::MemoryRecord r;
     fillFixture(r);
     const auto days = r.dailyAccuracy(1, kToday.addDays(-29), kToday);
     QCOMPARE(days.size(), std::size_t(30));
@@ -215,7 +215,7 @@ void RecordTest::practiseTakesTheLatestRunsWithAnswers()
     QFETCH(int, exercise);
     QFETCH(int, runs);
     QFETCH(QList<int>, positions);
-    platform::MemoryRecord r;
+    progress::MemoryRecord r;
     fillFixture(r);
     const std::set<int> found = r.toPractise(exercise, runs);
     QCOMPARE(QList<int>(found.begin(), found.end()), positions);
@@ -223,7 +223,7 @@ void RecordTest::practiseTakesTheLatestRunsWithAnswers()
 
 void RecordTest::forgetAllEmptiesTheRecord()
 {
-    platform::MemoryRecord r;
+    progress::MemoryRecord r;
     fillFixture(r);
     QVERIFY(r.forgetAll());
     QCOMPARE(r.summary(1).runsCompleted, 0);
@@ -271,7 +271,7 @@ void RecordTest::firstSchemaIsBroughtUpToDate()
     QVERIFY(r.isRecording());
     QVERIFY(r.takeProblem().isEmpty());
     QCOMPARE(r.summary(3).runsCompleted, 1);
-    const std::vector<platform::MissedItem> missed{{7, u"Te tanár vagy."_s, 1}};
+    const std::vector<progress::MissedItem> missed{{7, u"Te tanár vagy."_s, 1}};
     QCOMPARE(r.mostMissed(3, 5), missed);
     Peek peek(path);
     QCOMPARE(peek.value(u"PRAGMA user_version"_s).toInt(), Record::kSchemaVersion);

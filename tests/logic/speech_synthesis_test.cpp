@@ -10,8 +10,8 @@
 #include "exercises/noun_pictures/noun_table.h"
 #include "exercises/picture_questions/answer_rules.h"
 #include "exercises/picture_questions/picture_table.h"
-#include "exercises/spoken_text.h"
-#include "platform/espeak_engine.h"
+#include "speech/spoken_text.h"
+#include "speech/espeak_engine.h"
 
 #include <QTest>
 
@@ -20,8 +20,8 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-using platform::EspeakEngine;
-using platform::SpeechRate;
+using speech::EspeakEngine;
+using speech::SpeechRate;
 
 namespace {
 
@@ -66,14 +66,14 @@ private Q_SLOTS:
         for (const auto &word : exercises::articles::wordTable())
             texts << exercises::articles::spokenAnswer(word.article, word.noun);
         for (const auto &picture : exercises::picture_questions::pictureTable()) {
-            texts << exercises::spokenText(picture.question);
+            texts << speech::spokenText(picture.question);
             texts << exercises::picture_questions::spokenAnswer(exercises::picture_questions::expectedAnswers(
                 picture.reply, picture.subject, picture.pronoun, picture.predicate));
         }
         for (const auto &s : exercises::gap_fill::sentences())
             texts << exercises::gap_fill::spokenSentence(s.begin, s.answer, s.end);
         for (const auto &picture : exercises::noun_pictures::nounPictures())
-            texts << exercises::spokenText(picture.noun);
+            texts << speech::spokenText(picture.noun);
         QCOMPARE(texts.size(), 24 + 8 + 8 + 40 + 20);
         for (const QString &text : texts)
             QTest::newRow(qPrintable(text)) << text;

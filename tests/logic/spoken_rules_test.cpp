@@ -7,7 +7,7 @@
 #include "exercises/gap_fill/sentences.h"
 #include "exercises/picture_questions/answer_rules.h"
 #include "exercises/picture_questions/picture_table.h"
-#include "exercises/spoken_text.h"
+#include "speech/spoken_text.h"
 
 #include <QTest>
 
@@ -29,7 +29,7 @@ private Q_SLOTS:
     void tidiedText()
     {
         QFETCH(QString, text);
-        QTEST(exercises::spokenText(text), "spoken");
+        QTEST(speech::spokenText(text), "spoken");
     }
 
     void articleAndNoun_data()

@@ -3,7 +3,7 @@
 
 #include "learner_windows.h"
 
-#include "platform/form.h"
+#include "widgets/form.h"
 #include "shell/navigation.h"
 #include "shell/shared_state.h"
 #include "shell/window_names.h"
@@ -15,9 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-platform::Form *startedExercise(int exercise)
+widgets::Form *startedExercise(int exercise)
 {
-    platform::Form *window = shell::openExercise(exercise);
+    widgets::Form *window = shell::openExercise(exercise);
     if (auto *start = window ? window->findChild<QPushButton *>(u"Command1"_s) : nullptr)
         start->click();
     return window;

@@ -10,13 +10,13 @@
 #include <functional>
 #include <vector>
 
-namespace platform {
+namespace widgets {
 class Form;
 }
 
 struct LearnerWindow {
     QString label;
-    std::function<platform::Form *()> open;
+    std::function<widgets::Form *()> open;
 };
 
 // Needs a TestSession.

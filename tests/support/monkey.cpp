@@ -9,8 +9,8 @@
 #include "exercises/picture_questions/answer_rules.h"
 #include "exercises/picture_questions/picture_table.h"
 #include "input/hungarian_keys.h"
-#include "platform/form.h"
-#include "platform/text_box.h"
+#include "widgets/form.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
 
@@ -49,7 +49,7 @@ QList<QWidget *> visibleTopLevels()
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (!w->isVisible())
             continue;
-        if (auto *form = qobject_cast<platform::Form *>(w); form && form->isClosing())
+        if (auto *form = qobject_cast<widgets::Form *>(w); form && form->isClosing())
             continue;
         if (qobject_cast<QMenu *>(w))
             continue;
@@ -231,7 +231,7 @@ QString Monkey::check()
     int working = 0;
     QStringList names;
     for (const QString &name : kWorkingWindows) {
-        if (platform::Form *form = shell::WindowRegistry::instance().find(name)) {
+        if (widgets::Form *form = shell::WindowRegistry::instance().find(name)) {
             if (form->isVisible()) {
                 ++working;
                 names << name;
@@ -248,7 +248,7 @@ QString Monkey::check()
             return u"no working window is open"_s;
         bool anyShown = false;
         for (QWidget *w : QApplication::topLevelWidgets())
-            anyShown = anyShown || (qobject_cast<platform::Form *>(w) && w->isVisible());
+            anyShown = anyShown || (qobject_cast<widgets::Form *>(w) && w->isVisible());
         if (!anyShown) {
             ++m_restarts;
             m_endingSince.invalidate();
@@ -273,14 +273,14 @@ QString Monkey::check()
             return u"gap fill: %1 sentences asked"_s.arg(values.askedCount);
     }
     for (const QString &name : {u"p01d1"_s, u"p01d3"_s}) {
-        platform::Form *form = shell::WindowRegistry::instance().find(name);
+        widgets::Form *form = shell::WindowRegistry::instance().find(name);
         if (!form)
             continue;
         auto *transcript = form->findChild<QLabel *>(u"Label3"_s);
         const QString shown = name == u"p01d1"_s
-                                  ? form->findChild<platform::TextBox *>(u"Text1"_s)->text()
-                                  : form->findChild<platform::TextBox *>(u"Text2"_s)->text() + u'|'
-                                        + form->findChild<platform::TextBox *>(u"Text3"_s)->text();
+                                  ? form->findChild<widgets::TextBox *>(u"Text1"_s)->text()
+                                  : form->findChild<widgets::TextBox *>(u"Text2"_s)->text() + u'|'
+                                        + form->findChild<widgets::TextBox *>(u"Text3"_s)->text();
         auto &[owner, run] = m_runs[form];
         if (owner != form) {
             owner = form;
@@ -346,7 +346,7 @@ QString Monkey::expectedAnswer(QWidget *window)
 {
     const QString name = window->objectName();
     if (name == u"p01d1"_s) {
-        const QString noun = window->findChild<platform::TextBox *>(u"Text1"_s)->text();
+        const QString noun = window->findChild<widgets::TextBox *>(u"Text1"_s)->text();
         for (const auto &word : exercises::articles::wordTable())
             if (word.noun == noun)
                 return word.article;

@@ -5,9 +5,9 @@
 #include "test_session.h"
 
 #include "program/set_up.h"
-#include "shell/progress_recorder.h"
+#include "progress/progress_recorder.h"
 #include "shell/shared_state.h"
-#include "shell/spoken_word.h"
+#include "speech/spoken_word.h"
 #include "shell/window_names.h"
 #include "shell/window_registry.h"
 
@@ -38,13 +38,13 @@ TestSession::TestSession(std::vector<double> draws) : draw(std::move(draws))
             QTest::qFail(qPrintable(QStringLiteral("window not registered: %1").arg(name)), __FILE__, __LINE__);
     }
     registry.setOnEnd([this] { ++endRequests; });
-    platform::setMessages(&messages);
+    widgets::setMessages(&messages);
     platform::setDraw(&draw);
     platform::setSettings(&settings);
-    platform::setSpeech(&speech);
-    shell::spokenWord().forget();
-    platform::setRecord(&record);
-    shell::startRecordingProgress();
+    speech::setSpeech(&speech);
+    speech::spokenWord().forget();
+    progress::setRecord(&record);
+    progress::startRecordingProgress();
 }
 
 TestSession::~TestSession()
@@ -53,14 +53,14 @@ TestSession::~TestSession()
     for (QWidget *w : QApplication::topLevelWidgets())
         w->close();
     settle();
-    platform::setMessages(nullptr);
+    widgets::setMessages(nullptr);
     platform::setDraw(nullptr);
     platform::setSettings(nullptr);
-    platform::setSpeech(nullptr);
-    platform::setRecord(nullptr);
+    speech::setSpeech(nullptr);
+    progress::setRecord(nullptr);
 }
 
-platform::Form *TestSession::window(const QString &name)
+widgets::Form *TestSession::window(const QString &name)
 {
     return shell::WindowRegistry::instance().find(name);
 }

@@ -7,17 +7,17 @@
 #pragma once
 
 #include "platform/draw.h"
-#include "platform/messages.h"
-#include "platform/record.h"
+#include "widgets/messages.h"
+#include "progress/record.h"
 #include "platform/settings.h"
-#include "platform/speech.h"
+#include "speech/speech.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <vector>
 
-namespace platform {
+namespace widgets {
 class Form;
 }
 
@@ -28,15 +28,15 @@ public:
     TestSession(const TestSession &) = delete;
     TestSession &operator=(const TestSession &) = delete;
 
-    platform::RecordingMessages messages;
+    widgets::RecordingMessages messages;
     platform::SequenceDraw draw;
     platform::MemorySettings settings; // the learner's file is never touched by a test
-    platform::RecordingSpeech speech;  // nothing is ever heard from a test
-    platform::MemoryRecord record;
+    speech::RecordingSpeech speech;  // nothing is ever heard from a test
+    progress::MemoryRecord record;
     int endRequests = 0; // how often the program was asked to end
 
     // The open window of that name, or null.
-    static platform::Form *window(const QString &name);
+    static widgets::Form *window(const QString &name);
     // The names of the open windows, sorted.
     static QStringList openWindows();
     // Lets queued work (deferred deletes, zero timers) run.

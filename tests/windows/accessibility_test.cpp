@@ -7,11 +7,11 @@
 #include "test_session.h"
 
 #include "input/hungarian_keys.h"
-#include "platform/form.h"
-#include "platform/message_width.h"
-#include "platform/picture_box.h"
+#include "widgets/form.h"
+#include "widgets/message_width.h"
+#include "widgets/picture_box.h"
 #include "platform/settings.h"
-#include "platform/text_box.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
 #include "shell/window_names.h"
 #include "shell/window_registry.h"
@@ -52,17 +52,17 @@ void collect(QAccessibleInterface *node, std::vector<Reachable> &found)
     }
 }
 
-platform::TextBox *answerBoxOf(platform::Form *window)
+widgets::TextBox *answerBoxOf(widgets::Form *window)
 {
     // Exercise 2 answers in the box of the picture picked; the others have one answer box.
     if (window->objectName() == shell::kExercise2) {
         window->findChild<QCheckBox *>(u"Check1(0)"_s)->click();
-        return window->findChild<platform::TextBox *>(u"Text1(0)"_s);
+        return window->findChild<widgets::TextBox *>(u"Text1(0)"_s);
     }
-    return window->findChild<platform::TextBox *>(u"Text1"_s);
+    return window->findChild<widgets::TextBox *>(u"Text1"_s);
 }
 
-QAction *keysItem(platform::Form *window)
+QAction *keysItem(widgets::Form *window)
 {
     return window->findChild<QAction *>(u"mnuHungarianKeys"_s);
 }
@@ -86,17 +86,17 @@ private Q_SLOTS:
     {
         QFETCH(int, window);
         TestSession session;
-        platform::Form *form = learnerWindows()[std::size_t(window)].open();
+        widgets::Form *form = learnerWindows()[std::size_t(window)].open();
         QVERIFY(form);
         std::vector<Reachable> found;
         collect(QAccessible::queryAccessibleInterface(form), found);
         QVERIFY(!found.empty());
         for (const Reachable &control : found) {
             QVERIFY2(!control.name.trimmed().isEmpty(), qPrintable(control.objectName));
-            if (form->findChild<platform::PictureBox *>(control.objectName))
+            if (form->findChild<widgets::PictureBox *>(control.objectName))
                 QCOMPARE(control.role, QAccessible::Graphic);
         }
-        for (auto *picture : form->findChildren<platform::PictureBox *>()) {
+        for (auto *picture : form->findChildren<widgets::PictureBox *>()) {
             QAccessibleInterface *node = QAccessible::queryAccessibleInterface(picture);
             QCOMPARE(node->role(), QAccessible::Graphic);
             if (!picture->isEmpty())
@@ -107,37 +107,37 @@ private Q_SLOTS:
     void namesFollowTheQuestion()
     {
         TestSession session;
-        platform::Form *articles = shell::openExercise(1);
+        widgets::Form *articles = shell::openExercise(1);
         QCOMPARE(controlOf<QPushButton>(articles, u"Command10"_s)->accessibleName(),
                  u"Exercise 1: the definite article"_s);
-        auto *noun = controlOf<platform::TextBox>(articles, u"Text1"_s);
-        auto *answer = controlOf<platform::TextBox>(articles, u"Text2"_s);
+        auto *noun = controlOf<widgets::TextBox>(articles, u"Text1"_s);
+        auto *answer = controlOf<widgets::TextBox>(articles, u"Text2"_s);
         QCOMPARE(answer->accessibleName(), u"Answer: the article"_s);
         controlOf<QPushButton>(articles, u"Command1"_s)->click();
         QVERIFY(!noun->text().isEmpty());
         QCOMPARE(answer->accessibleName(), u"Answer: the article before "_s + noun->text());
 
-        platform::Form *gapFill = shell::openExercise(3);
+        widgets::Form *gapFill = shell::openExercise(3);
         controlOf<QPushButton>(gapFill, u"Command1"_s)->click();
-        const QString before = controlOf<platform::TextBox>(gapFill, u"Text2"_s)->text().trimmed();
+        const QString before = controlOf<widgets::TextBox>(gapFill, u"Text2"_s)->text().trimmed();
         QVERIFY(!before.isEmpty());
-        QVERIFY2(controlOf<platform::TextBox>(gapFill, u"Text1"_s)->accessibleName().contains(before),
-                 qPrintable(controlOf<platform::TextBox>(gapFill, u"Text1"_s)->accessibleName()));
+        QVERIFY2(controlOf<widgets::TextBox>(gapFill, u"Text1"_s)->accessibleName().contains(before),
+                 qPrintable(controlOf<widgets::TextBox>(gapFill, u"Text1"_s)->accessibleName()));
     }
 
     void aSolvedPictureIsTold()
     {
         TestSession session;
-        platform::Form *window = learnerWindows().back().open(); // Exercise 5
-        auto *picture = controlOf<platform::PictureBox>(window, u"Image1(4)"_s);
-        auto *answer = controlOf<platform::TextBox>(window, u"Text1"_s);
+        widgets::Form *window = learnerWindows().back().open(); // Exercise 5
+        auto *picture = controlOf<widgets::PictureBox>(window, u"Image1(4)"_s);
+        auto *answer = controlOf<widgets::TextBox>(window, u"Text1"_s);
         const QString description = picture->accessibleName();
         QTest::keyClicks(answer, input::keysForWord(u"ház"_s));
         QTest::keyClick(answer, Qt::Key_Return);
         QCOMPARE(picture->accessibleName(), description + u": ház, named"_s);
         QCOMPARE(answer->accessibleDescription(), u"1 of 20 pictures named"_s);
         QCOMPARE(controlOf<QCheckBox>(window, u"Check1(4)"_s)->accessibleName(), u"Ask for the word of picture 5"_s);
-        QCOMPARE(controlOf<platform::TextBox>(window, u"Text2(4)"_s)->accessibleName(), u"Name of picture 5"_s);
+        QCOMPARE(controlOf<widgets::TextBox>(window, u"Text2(4)"_s)->accessibleName(), u"Name of picture 5"_s);
     }
 
     // The switch sits after the window's own Options items, starts ticked, and turns the map off
@@ -153,7 +153,7 @@ private Q_SLOTS:
     {
         QFETCH(int, exercise);
         TestSession session;
-        platform::Form *window = learnerWindows()[std::size_t(exercise + 1)].open();
+        widgets::Form *window = learnerWindows()[std::size_t(exercise + 1)].open();
         QAction *item = keysItem(window);
         QVERIFY(item);
         // The window's own items come first.
@@ -171,7 +171,7 @@ private Q_SLOTS:
             QCOMPARE(help->text(), input::kCharHelpOffCaption);
         if (exercise == 1)
             return; // an article needs no Hungarian letters: its box has no map
-        platform::TextBox *answer = answerBoxOf(window);
+        widgets::TextBox *answer = answerBoxOf(window);
         const QString typed = u"0-=';[]\\`\":+)"_s;
         QTest::keyClicks(answer, typed);
         QCOMPARE(answer->text(), typed);
@@ -195,7 +195,7 @@ private Q_SLOTS:
             TestSession session;
             platform::FileSettings file(path);
             platform::setSettings(&file);
-            platform::Form *window = shell::openExercise(5);
+            widgets::Form *window = shell::openExercise(5);
             keysItem(window)->trigger();
             window->close();
             TestSession::settle();
@@ -205,7 +205,7 @@ private Q_SLOTS:
         platform::FileSettings file(path);
         platform::setSettings(&file);
         QVERIFY(!input::hungarianKeysOn());
-        platform::Form *window = shell::openExercise(2);
+        widgets::Form *window = shell::openExercise(2);
         QVERIFY(!keysItem(window)->isChecked());
         window->close();
         TestSession::settle();
@@ -242,11 +242,11 @@ private Q_SLOTS:
     void messageBoxesKeepTheirTitleWhole()
     {
         QMessageBox box(QMessageBox::Warning, u"  Pitrenka! --- 1. Lecke: 2."_s, u"Ok."_s, QMessageBox::Ok);
-        platform::keepTitleWhole(box);
+        widgets::keepTitleWhole(box);
         box.show();
-        QVERIFY(box.width() >= platform::minimumWidthForTitle(box.windowTitle()));
-        QVERIFY(platform::minimumWidthForTitle(u"a much longer title than the other one"_s)
-                > platform::minimumWidthForTitle(u"short"_s));
+        QVERIFY(box.width() >= widgets::minimumWidthForTitle(box.windowTitle()));
+        QVERIFY(widgets::minimumWidthForTitle(u"a much longer title than the other one"_s)
+                > widgets::minimumWidthForTitle(u"short"_s));
     }
 };
 

@@ -6,9 +6,9 @@
 #include "test_session.h"
 
 #include "exercises/articles/word_table.h"
-#include "platform/form.h"
+#include "widgets/form.h"
 #include "platform/stacking.h"
-#include "platform/text_box.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
@@ -21,7 +21,7 @@
 
 using namespace Qt::StringLiterals;
 using exercises::articles::wordTable;
-using platform::TextBox;
+using widgets::TextBox;
 
 namespace {
 
@@ -51,7 +51,7 @@ public:
     Exercise()
     {
         shell::shared().aboutShown = true;
-        platform::Form *menu = shell::openWindow(shell::kMenu);
+        widgets::Form *menu = shell::openWindow(shell::kMenu);
         controlOf<QPushButton>(menu, u"Button1"_s)->click();
         TestSession::settle();
         window = TestSession::window(shell::kExercise1);
@@ -68,7 +68,7 @@ public:
         QTest::keyClick(answerBox, Qt::Key_Return);
     }
 
-    platform::Form *window = nullptr;
+    widgets::Form *window = nullptr;
     QPushButton *start = nullptr;
     QPushButton *next = nullptr;
     TextBox *answerBox = nullptr;
@@ -99,9 +99,9 @@ private Q_SLOTS:
         QCOMPARE(controlOf<QLabel>(exercise.window, u"Label2"_s)->text(),
                  u"1.  Put in the right form of the definite article:"_s);
         QCOMPARE(controlOf<QLabel>(exercise.window, u"Label3"_s)->geometry(),
-                 (platform::TwipsRect{360, 1440, 8535, 2655}.toPixels()));
-        QCOMPARE(exercise.answerBox->geometry(), (platform::TwipsRect{2880, 4440, 975, 495}.toPixels()));
-        QCOMPARE(exercise.next->geometry(), (platform::TwipsRect{3960, 5040, 1215, 495}.toPixels()));
+                 (widgets::TwipsRect{360, 1440, 8535, 2655}.toPixels()));
+        QCOMPARE(exercise.answerBox->geometry(), (widgets::TwipsRect{2880, 4440, 975, 495}.toPixels()));
+        QCOMPARE(exercise.next->geometry(), (widgets::TwipsRect{3960, 5040, 1215, 495}.toPixels()));
     }
 
     void answers_data()
@@ -134,9 +134,9 @@ private Q_SLOTS:
             QCOMPARE(exercise.nounBox->text(), u"híd"_s);
         } else {
             QCOMPARE(session.messages.last(),
-                     (platform::RecordedMessage{
+                     (widgets::RecordedMessage{
                          kTitle, u"Sorry, it's wrong. Try again. Pay attention to the spelling too."_s,
-                         platform::MessageIcon::Exclamation, true}));
+                         widgets::MessageIcon::Exclamation, true}));
             QCOMPARE(exercise.transcript->text(), QString());
             QCOMPARE(exercise.nounBox->text(), u"orvos"_s);
             QVERIFY(exercise.answerBox->hasFocus());
@@ -151,8 +151,8 @@ private Q_SLOTS:
         exercise.answer(u"az"_s);
         controlOf<QPushButton>(exercise.window, u"Command8"_s)->click();
         QCOMPARE(session.messages.last(),
-                 (platform::RecordedMessage{kTitle, u"The correct solution is: a híd"_s,
-                                            platform::MessageIcon::Information, false}));
+                 (widgets::RecordedMessage{kTitle, u"The correct solution is: a híd"_s,
+                                            widgets::MessageIcon::Information, false}));
         QVERIFY(exercise.answerBox->hasFocus());
         exercise.answer(u"a"_s);
         QCOMPARE(exercise.transcript->text(), u"az orvos; a híd; "_s);
@@ -192,10 +192,10 @@ private Q_SLOTS:
 
         QCOMPARE(session.messages.count(), 1);
         QCOMPARE(session.messages.last(),
-                 (platform::RecordedMessage{
+                 (widgets::RecordedMessage{
                      kTitle,
                      u"You have completed the exercise. If you want to restart it, click the \"Restart\" button."_s,
-                     platform::MessageIcon::Stop, false}));
+                     widgets::MessageIcon::Stop, false}));
         QVERIFY(!exercise.next->isEnabled());
         QVERIFY(exercise.start->isEnabled());
         QCOMPARE(exercise.start->text(), u"Restart"_s);
@@ -225,10 +225,10 @@ private Q_SLOTS:
         Exercise exercise;
         exercise.window->findChild<QAction *>(u"mnuHowto"_s)->trigger();
         QCOMPARE(session.messages.last(),
-                 (platform::RecordedMessage{kTitle,
+                 (widgets::RecordedMessage{kTitle,
                                             u"Click the \"Start\" button and type your solution in the blank "
                                             u"textbox. Then press the \"Enter\" key. Go on."_s,
-                                            platform::MessageIcon::Information, false}));
+                                            widgets::MessageIcon::Information, false}));
         auto *onTop = exercise.window->findChild<QAction *>(u"mnuOntop"_s);
         onTop->trigger();
         QVERIFY(!platform::isTopmost(exercise.window));
@@ -243,7 +243,7 @@ private Q_SLOTS:
         TestSession session;
         Exercise exercise;
         exercise.window->findChild<QAction *>(u"MnuAbout"_s)->trigger();
-        platform::Form *about = TestSession::window(shell::kAbout);
+        widgets::Form *about = TestSession::window(shell::kAbout);
         QVERIFY(about);
         QVERIFY(controlOf<QPushButton>(about, u"Command1"_s)->isVisible());
         QTest::qWait(1000);

@@ -7,9 +7,9 @@
 #include "offscreen_hands.h"
 #include "test_session.h"
 
-#include "platform/form.h"
-#include "platform/messages.h"
-#include "platform/text_box.h"
+#include "widgets/form.h"
+#include "widgets/messages.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
 
 #include <QCheckBox>
@@ -109,9 +109,9 @@ void BurstTest::jumpAndEnterInOneBurst()
     QFETCH(QString, target);
 
     TestSession session;
-    platform::setMessages(nullptr);
+    widgets::setMessages(nullptr);
     OffscreenHands hands;
-    platform::Form *form = shell::openExercise(exercise);
+    widgets::Form *form = shell::openExercise(exercise);
     QVERIFY(form);
     hands.click(form->control<QPushButton>(u"Command1"_s));
     if (!pick.isEmpty())
@@ -132,7 +132,7 @@ void BurstTest::heldEnterAnswersOnce()
     // only a fresh press of Enter may give it.
     TestSession session({0.2, 0.3, 0.55, 0.6}); // positions 2, 3, 6 and 7 take the empty answer
     OffscreenHands hands;
-    platform::Form *form = shell::openExercise(3);
+    widgets::Form *form = shell::openExercise(3);
     QVERIFY(form);
     hands.click(form->control<QPushButton>(u"Command1"_s));
     auto *transcript = form->control<QLabel>(u"Label3"_s);

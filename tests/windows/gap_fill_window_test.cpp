@@ -7,9 +7,9 @@
 #include "exercises/gap_fill/gap_fill_window.h"
 #include "exercises/gap_fill/sentences.h"
 #include "input/hungarian_keys.h"
-#include "platform/messages.h"
+#include "widgets/messages.h"
 #include "platform/stacking.h"
-#include "platform/text_box.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
@@ -23,8 +23,8 @@
 
 using exercises::gap_fill::GapFillWindow;
 using exercises::gap_fill::sentences;
-using platform::MessageIcon;
-using platform::TextBox;
+using widgets::MessageIcon;
+using widgets::TextBox;
 
 namespace {
 
@@ -99,7 +99,7 @@ QList<int> answerUntilComplete(const GapFill &gapFill, TestSession &session, QSt
 
 void verifyCompleted(const GapFill &gapFill, TestSession &session, const QString &title)
 {
-    QCOMPARE(session.messages.last(), (platform::RecordedMessage{title, kAccomplished, MessageIcon::Stop, true}));
+    QCOMPARE(session.messages.last(), (widgets::RecordedMessage{title, kAccomplished, MessageIcon::Stop, true}));
     QCOMPARE(gapFill.button("Command1")->text(), QStringLiteral("&Restart"));
     QVERIFY(gapFill.button("Command1")->isEnabled());
     QVERIFY(!gapFill.button("Command2")->isEnabled());
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QCOMPARE(gapFill.box("Text2")->text(), QStringLiteral("Ő bolgár "));
 
         gapFill.answer(QStringLiteral("vagy"));
-        QCOMPARE(session.messages.last(), (platform::RecordedMessage{kTitle3, kWrong, MessageIcon::Exclamation, true}));
+        QCOMPARE(session.messages.last(), (widgets::RecordedMessage{kTitle3, kWrong, MessageIcon::Exclamation, true}));
         QCOMPARE(gapFill.box("Text1")->text(), QStringLiteral("vagy")); // kept, in red
         QCOMPARE(gapFill.box("Text1")->palette().color(QPalette::Text), QColor(0xFF, 0, 0));
         QVERIFY(gapFill.transcript().isEmpty());
@@ -323,7 +323,7 @@ private Q_SLOTS:
         gapFill.button("Command1")->click();
         gapFill.button("Command8")->click();
         QCOMPARE(session.messages.last(),
-                 (platform::RecordedMessage{kTitle3, QStringLiteral("The correct solution is: "),
+                 (widgets::RecordedMessage{kTitle3, QStringLiteral("The correct solution is: "),
                                             MessageIcon::Information, false}));
         gapFill.action("menuHow")->trigger();
         QCOMPARE(session.messages.last().text,

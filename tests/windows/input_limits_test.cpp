@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a window does with input a learner was never meant to give: over-long answers and pastes,
 // a held Enter, Enter on a check box or a push button, characters committed by an input method.
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/text_box.h"
+#include "widgets/controls.h"
+#include "widgets/form.h"
+#include "widgets/text_box.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using namespace platform;
+using namespace widgets;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -6,7 +6,7 @@
 // "&1" to "&5", Close and the close box of the exercise windows, as one table of where each lands.
 #include "test_session.h"
 
-#include "platform/form.h"
+#include "widgets/form.h"
 #include "shell/navigation.h"
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
@@ -135,7 +135,7 @@ private Q_SLOTS:
 
         TestSession session;
         shell::shared().aboutShown = true; // the menu as it comes after the splash
-        platform::Form *current = shell::openWindow(shell::kMenu);
+        widgets::Form *current = shell::openWindow(shell::kMenu);
         if (from != shell::kMenu) {
             QVERIFY(kOpenedBy.contains(from));
             QPushButton *opener = buttonCaptioned(current, kOpenedBy.value(from));

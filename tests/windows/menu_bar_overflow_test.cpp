@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar's overflow button under the program's style, in a process of its own: whether an
 // image file was ever read is a property of the whole process, so no other test may run before it.
-#include "platform/form.h"
-#include "platform/style.h"
+#include "widgets/form.h"
+#include "widgets/style.h"
 
 #include <QFile>
 #include <QTest>
@@ -14,8 +14,8 @@ class MenuBarOverflowTest : public QObject {
 private Q_SLOTS:
     void overflowButtonIsDrawnWithoutImageFiles()
     {
-        platform::installProgramStyle();
-        platform::Form form(QStringLiteral("demo"), {4500, 3000});
+        widgets::installProgramStyle();
+        widgets::Form form(QStringLiteral("demo"), {4500, 3000});
         form.addMenuItem(form.addMenu(QStringLiteral("&Options"), QStringLiteral("mnuOptions")),
                          QStringLiteral("On&Top"), QStringLiteral("mnuOntop"), true);
         auto *overflow = form.findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));

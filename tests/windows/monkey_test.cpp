@@ -6,7 +6,7 @@
 #include "offscreen_hands.h"
 #include "test_session.h"
 
-#include "platform/messages.h"
+#include "widgets/messages.h"
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
 
@@ -71,7 +71,7 @@ void MonkeyTest::randomLearner()
     QFETCH(int, actions);
 
     TestSession session;
-    platform::setMessages(nullptr); // the real boxes, with their own event loops
+    widgets::setMessages(nullptr); // the real boxes, with their own event loops
     monkey::SeededDraw draw(seed);
     platform::setDraw(&draw);
 

@@ -6,12 +6,12 @@
 #include "test_session.h"
 
 #include "exercises/noun_pictures/noun_table.h"
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/picture_box.h"
-#include "platform/pointer.h"
+#include "widgets/controls.h"
+#include "widgets/form.h"
+#include "widgets/picture_box.h"
+#include "widgets/pointer.h"
 #include "platform/stacking.h"
-#include "platform/text_box.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
@@ -25,9 +25,9 @@
 
 using namespace Qt::StringLiterals;
 using exercises::noun_pictures::nounPictures;
-using platform::PictureBox;
-using platform::PictureVariant;
-using platform::TextBox;
+using widgets::PictureBox;
+using widgets::PictureVariant;
+using widgets::TextBox;
 
 namespace {
 
@@ -49,9 +49,9 @@ public:
         hint = controlOf<QLabel>(window, u"Label1"_s);
     }
 
-    PictureBox *picture(int k) const { return controlOf<PictureBox>(window, platform::indexedName(u"Image1"_s, k)); }
-    QCheckBox *hintBox(int k) const { return controlOf<QCheckBox>(window, platform::indexedName(u"Check1"_s, k)); }
-    TextBox *name(int k) const { return controlOf<TextBox>(window, platform::indexedName(u"Text2"_s, k)); }
+    PictureBox *picture(int k) const { return controlOf<PictureBox>(window, widgets::indexedName(u"Image1"_s, k)); }
+    QCheckBox *hintBox(int k) const { return controlOf<QCheckBox>(window, widgets::indexedName(u"Check1"_s, k)); }
+    TextBox *name(int k) const { return controlOf<TextBox>(window, widgets::indexedName(u"Text2"_s, k)); }
 
     void answer(const QString &typed)
     {
@@ -67,7 +67,7 @@ public:
         return count;
     }
 
-    platform::Form *window = nullptr;
+    widgets::Form *window = nullptr;
     TextBox *answerBox = nullptr;
     QPushButton *start = nullptr;
     QPushButton *ok = nullptr;
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QVERIFY(e.solutions->isVisible());
         QVERIFY(e.answerBox->isVisible());
         QVERIFY(controlOf<QPushButton>(e.window, u"Command11"_s)->isVisible());
-        QCOMPARE(platform::pointerOf(e.window), platform::Pointer::Default);
+        QCOMPARE(widgets::pointerOf(e.window), widgets::Pointer::Default);
         QCOMPARE(e.window->focusWidget(), e.answerBox);
     }
 
@@ -175,7 +175,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(session.messages.count(), 1);
             QCOMPARE(session.messages.last(),
-                     (platform::RecordedMessage{kTitle, kWrong, platform::MessageIcon::Exclamation, false}));
+                     (widgets::RecordedMessage{kTitle, kWrong, widgets::MessageIcon::Exclamation, false}));
             QVERIFY(!e.answerBox->text().isEmpty() || typed.isEmpty());
         }
         QCOMPARE(e.window->focusWidget(), e.answerBox);
@@ -307,9 +307,9 @@ private Q_SLOTS:
         QVERIFY(!e.solutions->isVisible());
         QCOMPARE(session.messages.count(), 1);
         QCOMPARE(session.messages.last(),
-                 (platform::RecordedMessage{u"Solutions (All)"_s,
+                 (widgets::RecordedMessage{u"Solutions (All)"_s,
                                             u"If you want to restart the exercise, click the \"Restart\" button."_s,
-                                            platform::MessageIcon::Exclamation, false}));
+                                            widgets::MessageIcon::Exclamation, false}));
         QCOMPARE(e.window->focusWidget(), e.start);
 
         // The answer box stays open, but Enter neither checks nor breaks the line.
@@ -346,10 +346,10 @@ private Q_SLOTS:
             QCOMPARE(e.picture(k)->variant(), PictureVariant::Colour);
         QCOMPARE(session.messages.count(), 1);
         QCOMPARE(session.messages.last(),
-                 (platform::RecordedMessage{u"Words --- Exercise"_s,
+                 (widgets::RecordedMessage{u"Words --- Exercise"_s,
                                             u"Congratulations! You have accomplished the exercise. If you want to "
                                             "restart it, click the \"Restart\" button."_s,
-                                            platform::MessageIcon::None, false}));
+                                            widgets::MessageIcon::None, false}));
         QVERIFY(e.start->isVisible());
         QCOMPARE(e.start->text(), u"Res&tart"_s);
         QVERIFY(!e.ok->isVisible());
@@ -371,7 +371,7 @@ private Q_SLOTS:
         howTo();
         QCOMPARE(session.messages.count(), 1);
         QCOMPARE(session.messages.last().title, kTitle);
-        QCOMPARE(session.messages.last().icon, platform::MessageIcon::Information);
+        QCOMPARE(session.messages.last().icon, widgets::MessageIcon::Information);
         QCOMPARE(session.messages.last().text,
                  u"Click the \"Start\" button. Then choose a picture and put the noun it refers to in the blank "
                  "square at the bottom. Press \"Enter\". Go on.\r\n\r\nIf you want to get the right word, click "
@@ -433,7 +433,7 @@ private Q_SLOTS:
     void everyPictureLoadsAndIsDescribed()
     {
         for (const auto &entry : nounPictures()) {
-            QVERIFY2(platform::sceneIsComplete(entry.scene), qPrintable(entry.noun));
+            QVERIFY2(widgets::sceneIsComplete(entry.scene), qPrintable(entry.noun));
             QVERIFY(!entry.scene.description.isEmpty());
         }
     }

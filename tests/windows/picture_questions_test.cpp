@@ -6,9 +6,9 @@
 // its answer box through the key map, Enter, and the buttons and menus.
 #include "exercises/picture_questions/picture_table.h"
 #include "exercises/register_windows.h"
-#include "platform/form.h"
-#include "platform/picture_box.h"
-#include "platform/text_box.h"
+#include "widgets/form.h"
+#include "widgets/picture_box.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
@@ -21,17 +21,17 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using platform::MessageIcon;
-using platform::PictureVariant;
-using platform::RecordedMessage;
-using platform::TextBox;
+using widgets::MessageIcon;
+using widgets::PictureVariant;
+using widgets::RecordedMessage;
+using widgets::TextBox;
 
 namespace {
 
 const QString kTitle = u"  Pitrenka! --- 1. Lecke: 2."_s;
 const QString kWrong = u"Sorry, it's wrong. Try again. Pay attention to the spelling too."_s;
 
-platform::Form *openExercise2()
+widgets::Form *openExercise2()
 {
     return shell::openWindow(shell::kExercise2);
 }
@@ -46,9 +46,9 @@ TextBox *answerBox(QWidget *w, int k)
     return controlOf<TextBox>(w, indexed("Text1", k));
 }
 
-platform::PictureBox *image(QWidget *w, int k)
+widgets::PictureBox *image(QWidget *w, int k)
 {
-    return controlOf<platform::PictureBox>(w, indexed("Image1", k));
+    return controlOf<widgets::PictureBox>(w, indexed("Image1", k));
 }
 
 QPushButton *button(QWidget *w, const char *name)
@@ -383,7 +383,7 @@ private Q_SLOTS:
         QCOMPARE(scenes.size(), std::size_t(8));
         for (std::size_t k = 0; k < scenes.size(); ++k) {
             QCOMPARE(scenes[k].name, u"p01d2 picture %1"_s.arg(k));
-            QVERIFY2(platform::sceneIsComplete(*scenes[k].scene), qPrintable(scenes[k].name));
+            QVERIFY2(widgets::sceneIsComplete(*scenes[k].scene), qPrintable(scenes[k].name));
             QVERIFY(!scenes[k].scene->description.isEmpty());
         }
     }

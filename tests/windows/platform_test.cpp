@@ -4,13 +4,13 @@
 
 // The windowing layer on its own: a demo window with a default button, a multi-line box with a
 // key hook, the topmost switch, guarded handlers and the pictures.
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "widgets/controls.h"
+#include "widgets/form.h"
 #include "platform/guarded.h"
-#include "platform/picture_box.h"
+#include "widgets/picture_box.h"
 #include "platform/stacking.h"
-#include "platform/style.h"
-#include "platform/text_box.h"
+#include "widgets/style.h"
+#include "widgets/text_box.h"
 #include "program/all_scenes.h"
 
 #include <QAction>
@@ -19,6 +19,7 @@
 #include <QTest>
 
 using namespace platform;
+using namespace widgets;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -8,11 +8,11 @@
 #include "exercises/articles/word_table.h"
 #include "exercises/gap_fill/gap_fill_window.h"
 #include "exercises/gap_fill/sentences.h"
-#include "platform/form.h"
-#include "platform/picture_box.h"
-#include "platform/text_box.h"
+#include "widgets/form.h"
+#include "widgets/picture_box.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
-#include "shell/practice_item.h"
+#include "progress/practice_item.h"
 #include "shell/shared_state.h"
 
 #include <QAction>
@@ -25,12 +25,12 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using platform::AnswerVerdict;
+using progress::AnswerVerdict;
 
 namespace {
 
 // A run of the exercise in the record with these positions missed.
-void recordMistakes(platform::Record &record, int exercise, std::initializer_list<int> positions)
+void recordMistakes(progress::Record &record, int exercise, std::initializer_list<int> positions)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const qint64 run = record.startRun(exercise, 0, now);
@@ -38,21 +38,21 @@ void recordMistakes(platform::Record &record, int exercise, std::initializer_lis
         record.addAnswer(run, {exercise, 0, k, u"item"_s, u"typed"_s, AnswerVerdict::Wrong, true, now});
 }
 
-platform::Form *openExercise(int exercise)
+widgets::Form *openExercise(int exercise)
 {
     shell::shared().aboutShown = true;
     return shell::openExercise(exercise);
 }
 
 // The item as the learner finds it: the Options menu opened first.
-QAction *practiseItem(platform::Form *window)
+QAction *practiseItem(widgets::Form *window)
 {
     auto *options = window->findChild<QMenu *>(u"mnuOptions"_s);
     Q_EMIT options->aboutToShow();
     return window->findChild<QAction *>(u"mnuPractise"_s);
 }
 
-void armPractice(platform::Form *window)
+void armPractice(widgets::Form *window)
 {
     QAction *item = practiseItem(window);
     QVERIFY(item && item->isEnabled());
@@ -73,7 +73,7 @@ private Q_SLOTS:
     void itemFollowsTheLastThreeRuns()
     {
         TestSession session;
-        platform::Form *window = openExercise(1);
+        widgets::Form *window = openExercise(1);
         QAction *item = practiseItem(window);
         QVERIFY(item);
         QCOMPARE(item->text(), u"Practise my &mistakes"_s);
@@ -102,11 +102,11 @@ private Q_SLOTS:
     {
         TestSession session; // every draw 0: the draw walks on to the next noun still to ask
         recordMistakes(session.record, 1, {3, 9});
-        platform::Form *window = openExercise(1);
+        widgets::Form *window = openExercise(1);
         armPractice(window);
         auto *start = controlOf<QPushButton>(window, u"Command1"_s);
-        auto *noun = controlOf<platform::TextBox>(window, u"Text1"_s);
-        auto *box = controlOf<platform::TextBox>(window, u"Text2"_s);
+        auto *noun = controlOf<widgets::TextBox>(window, u"Text1"_s);
+        auto *box = controlOf<widgets::TextBox>(window, u"Text2"_s);
         start->click();
         QVERIFY(!practiseItem(window)->isChecked()); // it serves one run
         QCOMPARE(noun->text(), u"orvos"_s);
@@ -132,15 +132,15 @@ private Q_SLOTS:
     {
         TestSession session;
         recordMistakes(session.record, 2, {4});
-        platform::Form *window = openExercise(2);
+        widgets::Form *window = openExercise(2);
         armPractice(window);
         controlOf<QPushButton>(window, u"Command1"_s)->click();
         for (int k = 0; k < 8; ++k) {
-            auto *box = controlOf<platform::TextBox>(window, indexed("Text1", k));
+            auto *box = controlOf<widgets::TextBox>(window, indexed("Text1", k));
             QCOMPARE(box->isLocked(), k != 4);
         }
         controlOf<QCheckBox>(window, indexed("Check1", 4))->click();
-        auto *box = controlOf<platform::TextBox>(window, indexed("Text1", 4));
+        auto *box = controlOf<widgets::TextBox>(window, indexed("Text1", 4));
         QTest::keyClicks(box, u"Nem, nem az."_s);
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(session.messages.count(), 1);
@@ -157,7 +157,7 @@ private Q_SLOTS:
         QVERIFY(window);
         armPractice(window);
         controlOf<QPushButton>(window, u"Command1"_s)->click();
-        auto *box = controlOf<platform::TextBox>(window, u"Text1"_s);
+        auto *box = controlOf<widgets::TextBox>(window, u"Text1"_s);
         QList<int> asked;
         while (session.messages.isEmpty() && asked.size() < 5) {
             asked << window->values().currentItem;
@@ -175,15 +175,15 @@ private Q_SLOTS:
     {
         TestSession session;
         recordMistakes(session.record, 5, {0, 7});
-        platform::Form *window = openExercise(5);
+        widgets::Form *window = openExercise(5);
         armPractice(window);
         controlOf<QPushButton>(window, u"Command1"_s)->click();
         for (int k = 0; k < 20; ++k) {
-            auto *name = controlOf<platform::TextBox>(window, indexed("Text2", k));
+            auto *name = controlOf<widgets::TextBox>(window, indexed("Text2", k));
             const bool marked = k == 0 || k == 7;
             QCOMPARE(name->accessibleDescription(), marked ? u"to practise"_s : QString());
             QCOMPARE(name->palette().color(QPalette::Base) != QColor(Qt::white), marked);
-            QVERIFY(controlOf<platform::PictureBox>(window, indexed("Image1", k))->isVisible());
+            QVERIFY(controlOf<widgets::PictureBox>(window, indexed("Image1", k))->isVisible());
         }
     }
 };

@@ -6,11 +6,11 @@
 // and a record that cannot be written is said once.
 #include "test_session.h"
 
-#include "platform/form.h"
-#include "platform/text_box.h"
-#include "shell/accuracy_chart.h"
+#include "widgets/form.h"
+#include "widgets/text_box.h"
+#include "progress/accuracy_chart.h"
 #include "shell/navigation.h"
-#include "shell/progress_window.h"
+#include "progress/progress_window.h"
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
 
@@ -26,8 +26,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using platform::Accuracy;
-using platform::AnswerVerdict;
+using progress::Accuracy;
+using progress::AnswerVerdict;
 
 namespace {
 
@@ -39,17 +39,17 @@ double drawFor(int position)
     return (position - 1 + 0.5) / 23.0;
 }
 
-platform::Form *openMenu()
+widgets::Form *openMenu()
 {
     shell::shared().aboutShown = true;
     return shell::openWindow(shell::kMenu);
 }
 
-shell::ProgressWindow *openProgress()
+progress::ProgressWindow *openProgress()
 {
-    platform::Form *menu = openMenu();
+    widgets::Form *menu = openMenu();
     menu->findChild<QAction *>(u"mnuProgress"_s)->trigger();
-    return menu->findChild<shell::ProgressWindow *>(shell::kProgress);
+    return menu->findChild<progress::ProgressWindow *>(progress::kProgress);
 }
 
 // A figure as the learner reads it: on the exercise's page, shown.
@@ -61,16 +61,16 @@ QString figure(QWidget *progress, int exercise, const QString &name)
 }
 
 // Exercise 1 opened from the lesson menu and started; its answer box.
-platform::TextBox *startExercise1()
+widgets::TextBox *startExercise1()
 {
     controlOf<QPushButton>(openMenu(), u"Button1"_s)->click();
     TestSession::settle();
-    platform::Form *window = TestSession::window(shell::kExercise1);
+    widgets::Form *window = TestSession::window(shell::kExercise1);
     controlOf<QPushButton>(window, u"Command1"_s)->click();
-    return controlOf<platform::TextBox>(window, u"Text2"_s);
+    return controlOf<widgets::TextBox>(window, u"Text2"_s);
 }
 
-void answer(platform::TextBox *box, const QString &text)
+void answer(widgets::TextBox *box, const QString &text)
 {
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
@@ -84,8 +84,8 @@ private Q_SLOTS:
     void answersPlayedAreRecorded()
     {
         TestSession session({drawFor(kOrvos), drawFor(kHid), drawFor(1)});
-        platform::TextBox *box = startExercise1();
-        platform::Form *window = TestSession::window(shell::kExercise1);
+        widgets::TextBox *box = startExercise1();
+        widgets::Form *window = TestSession::window(shell::kExercise1);
         answer(box, u"a"_s);  // orvos: wrong at the first try
         answer(box, u"az"_s);
         controlOf<QPushButton>(window, u"Command8"_s)->click(); // híd: the solution before a try
@@ -93,7 +93,7 @@ private Q_SLOTS:
 
         QCOMPARE(session.record.summary(1).allRuns, (Accuracy{2, 0}));
         QCOMPARE(session.record.summary(1).runsCompleted, 0);
-        const std::vector<platform::MissedItem> missed{{kOrvos, u"az orvos"_s, 1}, {kHid, u"a híd"_s, 1}};
+        const std::vector<progress::MissedItem> missed{{kOrvos, u"az orvos"_s, 1}, {kHid, u"a híd"_s, 1}};
         QCOMPARE(session.record.mostMissed(1, 5), missed);
         const std::set<int> toPractise{kOrvos, kHid};
         QCOMPARE(session.record.toPractise(1), toPractise);
@@ -102,7 +102,7 @@ private Q_SLOTS:
     void progressWindowShowsEachExercise()
     {
         TestSession session;
-        platform::Record &r = session.record;
+        progress::Record &r = session.record;
         const QDateTime now = QDateTime::currentDateTime();
         const qint64 run = r.startRun(3, 0, now);
         r.addAnswer(run, {3, 0, 7, u"Te tanár vagy."_s, u"vagyok"_s, AnswerVerdict::Wrong, true, now});
@@ -110,7 +110,7 @@ private Q_SLOTS:
         r.addAnswer(run, {3, 0, 8, u"Én orvos vagyok."_s, u"vagyok"_s, AnswerVerdict::Right, true, now});
         r.completeRun(run, 1, 1000, now);
 
-        shell::ProgressWindow *progress = openProgress();
+        progress::ProgressWindow *progress = openProgress();
         QVERIFY(progress);
         QVERIFY(progress->isVisible());
         QVERIFY(progress->isModal());
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(missed->item(0, 1)->text(), u"1"_s);
 
         // The chart reads as a table of the last 30 days, today last.
-        auto *chart = controlOf<shell::AccuracyChart>(page, u"chart"_s);
+        auto *chart = controlOf<progress::AccuracyChart>(page, u"chart"_s);
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(chart);
         QVERIFY(accessible && accessible->tableInterface());
         QAccessibleTableInterface *table = accessible->tableInterface();
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(openProgress(), progress);
         QTest::keyClick(progress, Qt::Key_Escape);
         TestSession::settle();
-        QVERIFY(!TestSession::window(shell::kMenu)->findChild<shell::ProgressWindow *>());
+        QVERIFY(!TestSession::window(shell::kMenu)->findChild<progress::ProgressWindow *>());
     }
 
     void forgettingAsksFirst()
@@ -157,7 +157,7 @@ private Q_SLOTS:
         const QDateTime now = QDateTime::currentDateTime();
         const qint64 run = session.record.startRun(1, 0, now);
         session.record.addAnswer(run, {1, 0, 3, u"az orvos"_s, u"a"_s, AnswerVerdict::Wrong, true, now});
-        shell::ProgressWindow *progress = openProgress();
+        progress::ProgressWindow *progress = openProgress();
         auto *forget = controlOf<QPushButton>(progress, u"forget"_s);
         QCOMPARE(forget->text(), u"Forget my progress"_s);
 
@@ -181,11 +181,11 @@ private Q_SLOTS:
         QFile blocker(dir.filePath(u"blocker"_s));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        platform::Record blocked(dir.filePath(u"blocker/progress.sqlite"_s));
-        platform::setRecord(&blocked);
+        progress::Record blocked(dir.filePath(u"blocker/progress.sqlite"_s));
+        progress::setRecord(&blocked);
 
-        platform::TextBox *box = startExercise1();
-        platform::Form *window = TestSession::window(shell::kExercise1);
+        widgets::TextBox *box = startExercise1();
+        widgets::Form *window = TestSession::window(shell::kExercise1);
         answer(box, u"az"_s);
         answer(box, u"a"_s);
         TestSession::settle();
@@ -197,12 +197,12 @@ private Q_SLOTS:
         // The Progress window says so too, without saying it again in a box.
         window->close();
         TestSession::settle();
-        shell::ProgressWindow *progress = openProgress();
+        progress::ProgressWindow *progress = openProgress();
         QVERIFY(controlOf<QLabel>(progress, u"notRecording"_s)->isVisibleTo(progress));
         TestSession::settle();
         QCOMPARE(session.messages.count(), 1);
         progress->close();
-        platform::setRecord(&session.record);
+        progress::setRecord(&session.record);
     }
 };
 

@@ -6,9 +6,9 @@
 // windows on the offscreen platform.
 #include "test_session.h"
 
-#include "platform/form.h"
-#include "platform/picture_box.h"
-#include "platform/pointer.h"
+#include "widgets/form.h"
+#include "widgets/picture_box.h"
+#include "widgets/pointer.h"
 #include "platform/stacking.h"
 #include "shell/exercise_frame.h"
 #include "shell/navigation.h"
@@ -23,14 +23,14 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
-using platform::Pointer;
+using widgets::Pointer;
 
 namespace {
 
 const QStringList kMenuAndBackground{u"alap"_s, u"hatter"_s};
 
 // The menu as the learner finds it after the splash has gone.
-platform::Form *openMenuAfterSplash()
+widgets::Form *openMenuAfterSplash()
 {
     shell::shared().aboutShown = true;
     return shell::openWindow(shell::kMenu);
@@ -42,10 +42,10 @@ QAction *menuItem(QWidget *window, const QString &name)
 }
 
 // A message box that stays up for a while, as a learner reading it does.
-class SlowMessages final : public platform::Messages {
+class SlowMessages final : public widgets::Messages {
 public:
     explicit SlowMessages(int ms) : m_ms(ms) {}
-    void show(const QString &, const QString &, platform::MessageIcon, bool) override
+    void show(const QString &, const QString &, widgets::MessageIcon, bool) override
     {
         QTest::qWait(m_ms);
         openWhileShown = TestSession::openWindows();
@@ -66,14 +66,14 @@ private Q_SLOTS:
         TestSession session;
         QElapsedTimer clock;
         clock.start();
-        platform::Form *splash = shell::openWindow(shell::kAbout);
+        widgets::Form *splash = shell::openWindow(shell::kAbout);
         QVERIFY(splash);
         QCOMPARE(TestSession::openWindows(), QStringList{u"sobre"_s});
         QCOMPARE(splash->windowTitle(), u"  About Pitrenka!"_s);
         QVERIFY(!splash->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!splash->windowFlags().testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(platform::isTopmost(splash));
-        QCOMPARE(platform::pointerOf(splash), Pointer::Hourglass);
+        QCOMPARE(widgets::pointerOf(splash), Pointer::Hourglass);
         QVERIFY(controlOf<QPushButton>(splash, u"Command1"_s)->isHidden());
         auto *splashTimer = controlOf<QTimer>(splash, u"Timer1"_s);
         QCOMPARE(splashTimer->interval(), 800);
@@ -83,9 +83,9 @@ private Q_SLOTS:
         QVERIFY2(clock.elapsed() >= 795, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(shell::shared().aboutShown);
 
-        platform::Form *menu = TestSession::window(shell::kMenu);
+        widgets::Form *menu = TestSession::window(shell::kMenu);
         QVERIFY(platform::isTopmost(menu));
-        platform::Form *background = TestSession::window(shell::kBackground);
+        widgets::Form *background = TestSession::window(shell::kBackground);
         QVERIFY(background->windowState().testFlag(Qt::WindowMaximized));
         QCOMPARE(background->windowTitle(), u"   P I T R E N K A  !"_s);
         QCOMPARE(background->centralWidget()->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
@@ -97,26 +97,26 @@ private Q_SLOTS:
         // The notepad works during the splash too; the menu comes once its message is closed.
         TestSession session;
         SlowMessages slow(1200);
-        platform::setMessages(&slow);
-        platform::Form *splash = shell::openWindow(shell::kAbout);
-        QTest::mouseClick(controlOf<platform::PictureBox>(splash, u"Image2"_s), Qt::LeftButton);
+        widgets::setMessages(&slow);
+        widgets::Form *splash = shell::openWindow(shell::kAbout);
+        QTest::mouseClick(controlOf<widgets::PictureBox>(splash, u"Image2"_s), Qt::LeftButton);
         QCOMPARE(slow.openWhileShown, QStringList{u"sobre"_s});
         TestSession::settle();
         QCOMPARE(TestSession::openWindows(), kMenuAndBackground);
-        platform::setMessages(&session.messages);
+        widgets::setMessages(&session.messages);
     }
 
     void aboutModeStaysUntilOk()
     {
         TestSession session;
-        platform::Form *menu = openMenuAfterSplash();
-        const QPointer<platform::Form> firstMenu(menu);
+        widgets::Form *menu = openMenuAfterSplash();
+        const QPointer<widgets::Form> firstMenu(menu);
         menuItem(menu, u"mnuAbout"_s)->trigger();
-        platform::Form *about = TestSession::window(shell::kAbout);
+        widgets::Form *about = TestSession::window(shell::kAbout);
         QVERIFY(about);
         QVERIFY(controlOf<QPushButton>(about, u"Command1"_s)->isVisible());
         QVERIFY(!controlOf<QTimer>(about, u"Timer1"_s)->isActive());
-        QCOMPARE(platform::pointerOf(about), Pointer::Default);
+        QCOMPARE(widgets::pointerOf(about), Pointer::Default);
 
         QTest::qWait(1800);
         QCOMPARE(TestSession::openWindows(), (QStringList{u"alap"_s, u"hatter"_s, u"sobre"_s}));
@@ -134,11 +134,11 @@ private Q_SLOTS:
         TestSession session;
         openMenuAfterSplash();
         shell::openAboutWindow(nullptr);
-        platform::Form *about = TestSession::window(shell::kAbout);
-        auto *logo = controlOf<platform::PictureBox>(about, u"Image1"_s);
-        const std::array<platform::PictureBox *, 3> frames{controlOf<platform::PictureBox>(about, u"Image3"_s),
-                                                           controlOf<platform::PictureBox>(about, u"Image4"_s),
-                                                           controlOf<platform::PictureBox>(about, u"Image5"_s)};
+        widgets::Form *about = TestSession::window(shell::kAbout);
+        auto *logo = controlOf<widgets::PictureBox>(about, u"Image1"_s);
+        const std::array<widgets::PictureBox *, 3> frames{controlOf<widgets::PictureBox>(about, u"Image3"_s),
+                                                           controlOf<widgets::PictureBox>(about, u"Image4"_s),
+                                                           controlOf<widgets::PictureBox>(about, u"Image5"_s)};
         for (auto *frame : frames) {
             QVERIFY(frame->isHidden());
             QVERIFY(!frame->isEmpty());
@@ -163,12 +163,12 @@ private Q_SLOTS:
         TestSession session;
         if (!splash)
             openMenuAfterSplash();
-        platform::Form *about = shell::openWindow(shell::kAbout);
-        QTest::mouseClick(controlOf<platform::PictureBox>(about, u"Image2"_s), Qt::LeftButton);
+        widgets::Form *about = shell::openWindow(shell::kAbout);
+        QTest::mouseClick(controlOf<widgets::PictureBox>(about, u"Image2"_s), Qt::LeftButton);
         QCOMPARE(session.messages.count(), 1);
-        const platform::RecordedMessage &shown = session.messages.last();
+        const widgets::RecordedMessage &shown = session.messages.last();
         QCOMPARE(shown.title, u"About Pitrenka!"_s);
-        QCOMPARE(shown.icon, platform::MessageIcon::Information);
+        QCOMPARE(shown.icon, widgets::MessageIcon::Information);
         const QString expected =
             u"     This program is the first (trial) version of one component of a multimedia package for "
             u"learning Hungarian. It is based on the textbook of Hungarian for foreigners \"Ziltovár!\"."
@@ -191,7 +191,7 @@ private Q_SLOTS:
     void aboutWindowTexts()
     {
         TestSession session;
-        platform::Form *about = shell::openWindow(shell::kAbout);
+        widgets::Form *about = shell::openWindow(shell::kAbout);
         auto *title = controlOf<QLabel>(about, u"SSPanel2"_s);
         QCOMPARE(title->text(), u"P I T R E N K A !"_s);
         QCOMPARE(title->parentWidget(), controlOf<QLabel>(about, u"SSPanel1"_s));
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
         QTest::addColumn<QString>("text");
-        auto px = [](int l, int t, int w, int h) { return platform::TwipsRect{l, t, w, h}.toPixels(); };
+        auto px = [](int l, int t, int w, int h) { return widgets::TwipsRect{l, t, w, h}.toPixels(); };
         QTest::addRow("Panel3D1") << u"Panel3D1"_s << px(240, 120, 5415, 750)
                                   << u"Choose an exercise and click on the icon"_s;
         QTest::addRow("Button1") << u"Button1"_s << px(360, 1200, 1095, 630) << u"&1"_s;
@@ -225,7 +225,7 @@ private Q_SLOTS:
         QFETCH(QRect, place);
         QFETCH(QString, text);
         TestSession session;
-        platform::Form *menu = openMenuAfterSplash();
+        widgets::Form *menu = openMenuAfterSplash();
         QCOMPARE(menu->windowTitle(), u"  P I T R E N K A ! -  1. Lecke"_s);
         auto *control = controlOf<QWidget>(menu, name);
         QVERIFY(control);
@@ -237,7 +237,7 @@ private Q_SLOTS:
         if (name.startsWith(u"Button"_s)) {
             auto *button = static_cast<QPushButton *>(control);
             QVERIFY(!button->icon().isNull());
-            QCOMPARE(platform::pointerOf(button), Pointer::PointingHand);
+            QCOMPARE(widgets::pointerOf(button), Pointer::PointingHand);
             QCOMPARE(button->accessibleName(), shell::exerciseAccessibleName(text.mid(1).toInt()));
             QVERIFY(button->accessibleDescription().startsWith(
                 controlOf<QLabel>(menu, u"Label"_s + text.mid(1))->text().trimmed()));
@@ -249,15 +249,15 @@ private Q_SLOTS:
     void menuHowTo()
     {
         TestSession session;
-        platform::Form *menu = openMenuAfterSplash();
+        widgets::Form *menu = openMenuAfterSplash();
         menuItem(menu, u"mnuHow"_s)->trigger();
         QCOMPARE(session.messages.last(),
-                 (platform::RecordedMessage{
+                 (widgets::RecordedMessage{
                      u"How to ..."_s,
                      u"Select the exercise you want to work with by clicking on its number. (Exercises 1 to 4 "
                      u"correspond to those in the part D of  \"Ziltovár!\", meanwhile the last exercise is a bonus "
                      u"on vocabulary. "_s,
-                     platform::MessageIcon::Information, false}));
+                     widgets::MessageIcon::Information, false}));
     }
 
     void endingTheProgram_data()
@@ -270,7 +270,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, closeBox);
         TestSession session;
-        platform::Form *menu = openMenuAfterSplash();
+        widgets::Form *menu = openMenuAfterSplash();
         shell::openAboutWindow(nullptr);
         if (closeBox)
             menu->close();

@@ -6,13 +6,13 @@
 #include "test_session.h"
 
 #include "input/hungarian_keys.h"
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/picture_box.h"
-#include "platform/text_box.h"
+#include "widgets/controls.h"
+#include "widgets/form.h"
+#include "widgets/picture_box.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
 #include "shell/shared_state.h"
-#include "shell/spoken_word.h"
+#include "speech/spoken_word.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,12 +21,12 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using platform::SpeechRate;
-using platform::Utterance;
+using speech::SpeechRate;
+using speech::Utterance;
 
 namespace {
 
-platform::Form *open(int exercise)
+widgets::Form *open(int exercise)
 {
     return shell::openExercise(exercise);
 }
@@ -66,12 +66,12 @@ private Q_SLOTS:
     void nothingIsSaidWhileTheSwitchIsOff()
     {
         TestSession session({drawFor(3)});
-        platform::Form *w = open(1);
+        widgets::Form *w = open(1);
         QVERIFY(!item(w, "mnuSayAloud")->isChecked());
         QVERIFY(!item(w, "mnuSayAgain")->isEnabled());
         control(w, u"Command1"_s)->click();
         control(w, u"Command8"_s)->click();
-        answer(control<platform::TextBox>(w, u"Text2"_s), u"az"_s);
+        answer(control<widgets::TextBox>(w, u"Text2"_s), u"az"_s);
         item(w, "mnuSayAgain")->trigger();
         QVERIFY(session.speech.said().empty());
         QCOMPARE(session.speech.prepares(), 0); // the engine is not even loaded
@@ -80,11 +80,11 @@ private Q_SLOTS:
     void exercise1SaysTheArticleAndNoun()
     {
         TestSession session({drawFor(3), drawFor(9)}); // orvos, then híd
-        platform::Form *w = open(1);
+        widgets::Form *w = open(1);
         item(w, "mnuSayAloud")->trigger();
-        QVERIFY(session.settings.flag(shell::kSayAloudKey, false));
+        QVERIFY(session.settings.flag(speech::kSayAloudKey, false));
         QCOMPARE(session.speech.prepares(), 1);
-        auto *box = control<platform::TextBox>(w, u"Text2"_s);
+        auto *box = control<widgets::TextBox>(w, u"Text2"_s);
         control(w, u"Command1"_s)->click();
         control(w, u"Command8"_s)->click(); // Solution: the answer, never the English around it
         answer(box, u"az"_s);
@@ -100,13 +100,13 @@ private Q_SLOTS:
     void exercise2SaysTheQuestionAndTheFullAnswer()
     {
         TestSession session;
-        session.settings.setFlag(shell::kSayAloudKey, true);
-        platform::Form *w = open(2);
+        session.settings.setFlag(speech::kSayAloudKey, true);
+        widgets::Form *w = open(2);
         control(w, u"Command1"_s)->click();
         control<QCheckBox>(w, u"Check1(6)"_s)->click();
-        answer(control<platform::TextBox>(w, u"Text1(6)"_s), u"Igen, ő sofőr."_s);
+        answer(control<widgets::TextBox>(w, u"Text1(6)"_s), u"Igen, ő sofőr."_s);
         control<QCheckBox>(w, u"Check1(1)"_s)->click();
-        answer(control<platform::TextBox>(w, u"Text1(1)"_s), u"Igen, az."_s); // wrong
+        answer(control<widgets::TextBox>(w, u"Text1(1)"_s), u"Igen, az."_s); // wrong
         control(w, u"Command4"_s)->click();
         QCOMPARE(session.speech.texts(), (QStringList{u"Szabó Sándor sofőr?"_s, u"Igen, Szabó Sándor sofőr."_s,
                                                       u"Ez szálloda?"_s, u"Nem, ez nem szálloda."_s}));
@@ -115,8 +115,8 @@ private Q_SLOTS:
     void exercise2SaysNothingForAQuestionNotYetShown()
     {
         TestSession session;
-        session.settings.setFlag(shell::kSayAloudKey, true);
-        platform::Form *w = open(2);
+        session.settings.setFlag(speech::kSayAloudKey, true);
+        widgets::Form *w = open(2);
         control<QCheckBox>(w, u"Check1(0)"_s)->click(); // before Start the questions are blank
         control(w, u"Command4"_s)->click();
         QVERIFY(session.speech.said().empty());
@@ -137,13 +137,13 @@ private Q_SLOTS:
         QFETCH(double, draw);
         QFETCH(QString, spoken);
         TestSession session({draw});
-        session.settings.setFlag(shell::kSayAloudKey, true);
+        session.settings.setFlag(speech::kSayAloudKey, true);
         QFETCH(int, exercise);
-        platform::Form *w = open(exercise);
+        widgets::Form *w = open(exercise);
         control(w, u"Command1"_s)->click();
         control(w, u"Command8"_s)->click();
         QFETCH(QString, answer);
-        auto *box = control<platform::TextBox>(w, u"Text1"_s);
+        auto *box = control<widgets::TextBox>(w, u"Text1"_s);
         ::answer(box, answer + u"x"_s); // wrong: nothing said
         box->setText(QString());
         ::answer(box, answer);
@@ -153,11 +153,11 @@ private Q_SLOTS:
     void exercise5SaysTheNounNamedAndClicked()
     {
         TestSession session;
-        session.settings.setFlag(shell::kSayAloudKey, true);
-        platform::Form *w = open(5);
+        session.settings.setFlag(speech::kSayAloudKey, true);
+        widgets::Form *w = open(5);
         control(w, u"Command1"_s)->click();
-        answer(control<platform::TextBox>(w, u"Text1"_s), u"ház"_s);
-        const auto picture = [w](int k) { return control<platform::PictureBox>(w, platform::indexedName(u"Image1"_s, k)); };
+        answer(control<widgets::TextBox>(w, u"Text1"_s), u"ház"_s);
+        const auto picture = [w](int k) { return control<widgets::PictureBox>(w, widgets::indexedName(u"Image1"_s, k)); };
         QTest::mouseClick(picture(4), Qt::LeftButton);
         QTest::mouseClick(picture(0), Qt::LeftButton); // not named yet
         QCOMPARE(session.speech.texts(), (QStringList{u"ház"_s, u"ház"_s}));
@@ -168,18 +168,18 @@ private Q_SLOTS:
     void switchesAreRememberedAcrossWindows()
     {
         TestSession session;
-        platform::Form *first = open(1);
+        widgets::Form *first = open(1);
         item(first, "mnuSayAloud")->trigger();
         item(first, "mnuSpeakSlowly")->trigger();
-        QVERIFY(session.settings.flag(shell::kSpeakSlowlyKey, false));
+        QVERIFY(session.settings.flag(speech::kSpeakSlowlyKey, false));
         first->close();
         TestSession::settle();
-        platform::Form *next = open(5);
+        widgets::Form *next = open(5);
         QVERIFY(item(next, "mnuSayAloud")->isChecked());
         QVERIFY(item(next, "mnuSpeakSlowly")->isChecked());
         QVERIFY(item(next, "mnuSayAgain")->isEnabled());
         item(next, "mnuSayAloud")->trigger();
-        QVERIFY(!session.settings.flag(shell::kSayAloudKey, true));
+        QVERIFY(!session.settings.flag(speech::kSayAloudKey, true));
         QVERIFY(!item(next, "mnuSayAgain")->isEnabled());
     }
 
@@ -187,7 +187,7 @@ private Q_SLOTS:
     {
         TestSession session;
         for (int exercise : {1, 2, 3, 5}) {
-            platform::Form *w = open(exercise);
+            widgets::Form *w = open(exercise);
             auto *options = w->findChild<QMenu *>(u"mnuOptions"_s);
             QVERIFY(options);
             const QList<QAction *> items = options->actions();
@@ -207,8 +207,8 @@ private Q_SLOTS:
     void withoutSoundTheItemsAreDisabledAndSayWhy()
     {
         TestSession session;
-        session.settings.setFlag(shell::kSayAloudKey, true);
-        platform::Form *w = open(1);
+        session.settings.setFlag(speech::kSayAloudKey, true);
+        widgets::Form *w = open(1);
         const QString reason = u"No sound output was found."_s;
         session.speech.makeUnavailable(reason);
         for (const char *name : {"mnuSayAloud", "mnuSpeakSlowly", "mnuSayAgain"}) {
@@ -218,7 +218,7 @@ private Q_SLOTS:
         QVERIFY(session.messages.isEmpty());
         w->close();
         TestSession::settle();
-        platform::Form *next = open(2);
+        widgets::Form *next = open(2);
         QVERIFY(!item(next, "mnuSayAloud")->isEnabled());
     }
 };

@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace widgets {
 class Form;
 class TextBox;
 }

@@ -8,8 +8,8 @@
 #include "walks.h"
 
 #include "exercises/articles/word_table.h"
-#include "platform/form.h"
-#include "platform/text_box.h"
+#include "widgets/form.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
 
@@ -27,7 +27,7 @@ QString articleOf(const QString &noun)
     return {};
 }
 
-void answer(platform::TextBox *box, const QString &text)
+void answer(widgets::TextBox *box, const QString &text)
 {
     Tour::type(box, text);
     Tour::pressEnter(box);
@@ -38,11 +38,11 @@ void answer(platform::TextBox *box, const QString &text)
 void tourArticles(Tour &tour)
 {
     auto &registry = shell::WindowRegistry::instance();
-    platform::Form *menu = registry.find(shell::kMenu);
+    widgets::Form *menu = registry.find(shell::kMenu);
     if (!menu)
         return;
     Tour::click(menu->findChild<QPushButton *>(QStringLiteral("Button1")));
-    platform::Form *window = registry.find(shell::kExercise1);
+    widgets::Form *window = registry.find(shell::kExercise1);
     if (!window)
         return;
     tour.shot(QStringLiteral("exercise1-before-start"));
@@ -56,8 +56,8 @@ void tourArticles(Tour &tour)
         Tour::wait(50);
     }
 
-    auto *answerBox = window->findChild<platform::TextBox *>(QStringLiteral("Text2"));
-    auto *nounBox = window->findChild<platform::TextBox *>(QStringLiteral("Text1"));
+    auto *answerBox = window->findChild<widgets::TextBox *>(QStringLiteral("Text2"));
+    auto *nounBox = window->findChild<widgets::TextBox *>(QStringLiteral("Text1"));
     Tour::click(window->findChild<QPushButton *>(QStringLiteral("Command1")));
     for (int k = 0; k < 8; ++k)
         answer(answerBox, articleOf(nounBox->text()));

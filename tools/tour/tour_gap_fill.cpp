@@ -11,7 +11,7 @@
 #include "exercises/gap_fill/gap_fill_window.h"
 #include "exercises/gap_fill/sentences.h"
 #include "input/hungarian_keys.h"
-#include "platform/text_box.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
@@ -28,7 +28,7 @@ public:
     GapFillTour(Tour &tour, GapFillWindow *window) : m_tour(tour), m_window(window) {}
 
     QPushButton *button(const QString &name) const { return m_window->findChild<QPushButton *>(name); }
-    platform::TextBox *answerBox() const { return m_window->findChild<platform::TextBox *>(QStringLiteral("Text1")); }
+    widgets::TextBox *answerBox() const { return m_window->findChild<widgets::TextBox *>(QStringLiteral("Text1")); }
 
     QString rightAnswer() const
     {
@@ -91,7 +91,7 @@ GapFillWindow *openGapFill(int exercise)
 {
     // From the lesson menu when it is there (its buttons open the exercise and close the menu),
     // otherwise straight away.
-    if (platform::Form *menu = shell::WindowRegistry::instance().find(shell::kMenu)) {
+    if (widgets::Form *menu = shell::WindowRegistry::instance().find(shell::kMenu)) {
         if (auto *button = menu->findChild<QPushButton *>(QStringLiteral("Button%1").arg(exercise)))
             Tour::click(button);
     } else {

@@ -6,12 +6,12 @@
 #include "walks.h"
 
 #include "platform/guarded_application.h"
-#include "platform/messages.h"
-#include "platform/record.h"
-#include "platform/scene.h"
+#include "widgets/messages.h"
+#include "progress/record.h"
+#include "widgets/scene.h"
 #include "program/all_scenes.h"
 #include "program/set_up.h"
-#include "shell/progress_recorder.h"
+#include "progress/progress_recorder.h"
 #include "shell/window_registry.h"
 
 #include <QApplication>
@@ -75,11 +75,11 @@ TourCommand readTourCommand(const QStringList &arguments)
 }
 
 // Shows each message as the real box does, photographs it and presses its OK.
-class TourMessages final : public platform::Messages {
+class TourMessages final : public widgets::Messages {
 public:
     explicit TourMessages(Tour &tour) : m_tour(tour) {}
 
-    void show(const QString &title, const QString &text, platform::MessageIcon icon, bool beep) override
+    void show(const QString &title, const QString &text, widgets::MessageIcon icon, bool beep) override
     {
         const QString name = m_tour.pendingMessage().isEmpty() ? QStringLiteral("message")
                                                                : m_tour.pendingMessage();
@@ -94,7 +94,7 @@ public:
 
 private:
     Tour &m_tour;
-    platform::QtMessages m_real;
+    widgets::QtMessages m_real;
 };
 
 } // namespace
@@ -118,9 +118,9 @@ static int savePictureSheets(const QDir &folder)
         int y = gap;
         for (int scale : scales) {
             int x = gap;
-            for (auto variant : {platform::PictureVariant::Colour, platform::PictureVariant::Line,
-                                 platform::PictureVariant::Grey}) {
-                QPixmap picture = platform::renderScene(*scene, size, scale, variant);
+            for (auto variant : {widgets::PictureVariant::Colour, widgets::PictureVariant::Line,
+                                 widgets::PictureVariant::Grey}) {
+                QPixmap picture = widgets::renderScene(*scene, size, scale, variant);
                 picture.setDevicePixelRatio(1.0);
                 painter.drawPixmap(x, y, picture);
                 painter.setPen(Qt::gray);
@@ -165,12 +165,12 @@ int main(int argc, char **argv)
 
     Tour tour{folder};
     TourMessages messages(tour);
-    platform::setMessages(&messages);
+    widgets::setMessages(&messages);
     // The tour plays into a record of its own, never the learner's.
     QTemporaryDir recordFolder;
-    platform::Record record(recordFolder.filePath(QStringLiteral("progress.sqlite")));
-    platform::setRecord(&record);
-    shell::startRecordingProgress();
+    progress::Record record(recordFolder.filePath(QStringLiteral("progress.sqlite")));
+    progress::setRecord(&record);
+    progress::startRecordingProgress();
     QTimer::singleShot(0, &app, [&tour] {
         tourShell(tour);
         tourArticles(tour);
@@ -181,7 +181,7 @@ int main(int argc, char **argv)
         QCoreApplication::exit(0);
     });
     const int result = QApplication::exec();
-    platform::setMessages(nullptr);
-    platform::setRecord(nullptr);
+    widgets::setMessages(nullptr);
+    progress::setRecord(nullptr);
     return tour.failed() ? 1 : result;
 }

@@ -7,8 +7,8 @@
 #include "tour.h"
 #include "walks.h"
 
-#include "platform/form.h"
-#include "platform/text_box.h"
+#include "widgets/form.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
 
@@ -26,12 +26,12 @@ const char *const kTypedNouns[] = {
     "sziget",   "szoba",  "tan'r",     "tan'rn[",    "templom",  "]js'g`r=",
 };
 
-QPushButton *button(platform::Form *window, const char *name)
+QPushButton *button(widgets::Form *window, const char *name)
 {
     return window->findChild<QPushButton *>(QString::fromLatin1(name));
 }
 
-void answer(platform::TextBox *box, int k)
+void answer(widgets::TextBox *box, int k)
 {
     Tour::type(box, QString::fromLatin1(kTypedNouns[k]));
     Tour::pressEnter(box);
@@ -42,17 +42,17 @@ void answer(platform::TextBox *box, int k)
 void tourNounPictures(Tour &tour)
 {
     auto &registry = shell::WindowRegistry::instance();
-    if (platform::Form *menu = registry.find(shell::kMenu))
+    if (widgets::Form *menu = registry.find(shell::kMenu))
         Tour::click(menu->findChild<QPushButton *>(QStringLiteral("Button5")));
     else
         shell::openWindow(shell::kExercise5);
-    platform::Form *window = registry.find(shell::kExercise5);
+    widgets::Form *window = registry.find(shell::kExercise5);
     if (!window)
         return;
     tour.shot(QStringLiteral("exercise5-before-start"));
 
     Tour::click(button(window, "Command1"));
-    auto *box = window->findChild<platform::TextBox *>(QStringLiteral("Text1"));
+    auto *box = window->findChild<widgets::TextBox *>(QStringLiteral("Text1"));
     for (int k : {0, 4, 6, 9, 14, 18})
         answer(box, k);
     Tour::click(button(window, "Command11"));

@@ -7,8 +7,8 @@
 #include "tour.h"
 #include "walks.h"
 
-#include "platform/form.h"
-#include "platform/text_box.h"
+#include "widgets/form.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
 
@@ -29,15 +29,15 @@ const char *const kTypedAnswers[] = {
     "Igen, [ di'k.",               // Ő diák?
 };
 
-platform::TextBox *pick(platform::Form *window, int k)
+widgets::TextBox *pick(widgets::Form *window, int k)
 {
     Tour::click(window->findChild<QCheckBox *>(QStringLiteral("Check1(%1)").arg(k)));
-    return window->findChild<platform::TextBox *>(QStringLiteral("Text1(%1)").arg(k));
+    return window->findChild<widgets::TextBox *>(QStringLiteral("Text1(%1)").arg(k));
 }
 
-void answer(platform::Form *window, int k, const QString &typed)
+void answer(widgets::Form *window, int k, const QString &typed)
 {
-    platform::TextBox *box = pick(window, k);
+    widgets::TextBox *box = pick(window, k);
     Tour::type(box, typed);
     Tour::pressEnter(box);
 }
@@ -47,11 +47,11 @@ void answer(platform::Form *window, int k, const QString &typed)
 void tourPictureQuestions(Tour &tour)
 {
     auto &registry = shell::WindowRegistry::instance();
-    if (platform::Form *menu = registry.find(shell::kMenu))
+    if (widgets::Form *menu = registry.find(shell::kMenu))
         Tour::click(menu->findChild<QPushButton *>(QStringLiteral("Button2")));
     else
         shell::openWindow(shell::kExercise2);
-    platform::Form *window = registry.find(shell::kExercise2);
+    widgets::Form *window = registry.find(shell::kExercise2);
     if (!window)
         return;
     tour.shot(QStringLiteral("exercise2-before-start"));
@@ -61,7 +61,7 @@ void tourPictureQuestions(Tour &tour)
     answer(window, 0, QStringLiteral("igen,  az."));
     answer(window, 3, QString::fromLatin1(kTypedAnswers[3]));
     answer(window, 6, QString::fromLatin1(kTypedAnswers[6]));
-    platform::TextBox *box = pick(window, 4);
+    widgets::TextBox *box = pick(window, 4);
     Tour::type(box, QStringLiteral("Nem, Anna nem magy"));
     Tour::click(window->findChild<QPushButton *>(QStringLiteral("Command11")));
     tour.shot(QStringLiteral("exercise2-mid-run"));

@@ -5,9 +5,9 @@
 // and Exercise 1's practice run of the mistakes made in its walk.
 #include "tour.h"
 
-#include "platform/form.h"
+#include "widgets/form.h"
 #include "shell/navigation.h"
-#include "shell/progress_window.h"
+#include "progress/progress_window.h"
 #include "shell/window_registry.h"
 
 #include <QAction>
@@ -18,11 +18,11 @@
 void tourProgress(Tour &tour)
 {
     auto &registry = shell::WindowRegistry::instance();
-    platform::Form *menu = registry.find(shell::kMenu);
+    widgets::Form *menu = registry.find(shell::kMenu);
     if (!menu)
         menu = shell::openWindow(shell::kMenu);
     menu->findChild<QAction *>(QStringLiteral("mnuProgress"))->trigger();
-    auto *progress = menu->findChild<shell::ProgressWindow *>(shell::kProgress);
+    auto *progress = menu->findChild<progress::ProgressWindow *>(progress::kProgress);
     if (!progress)
         return;
     tour.shot(QStringLiteral("progress-exercise1"));
@@ -33,7 +33,7 @@ void tourProgress(Tour &tour)
     Tour::wait(100);
 
     Tour::click(menu->findChild<QPushButton *>(QStringLiteral("Button1")));
-    platform::Form *window = registry.find(shell::kExercise1);
+    widgets::Form *window = registry.find(shell::kExercise1);
     if (!window)
         return;
     auto *options = window->findChild<QMenu *>(QStringLiteral("mnuOptions"));

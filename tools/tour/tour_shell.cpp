@@ -7,8 +7,8 @@
 #include "tour.h"
 #include "walks.h"
 
-#include "platform/form.h"
-#include "platform/picture_box.h"
+#include "widgets/form.h"
+#include "widgets/picture_box.h"
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
 
@@ -20,7 +20,7 @@ void tourShell(Tour &tour)
     shell::openWindow(shell::kAbout);
     tour.shot(QStringLiteral("splash"));
     Tour::wait(900);
-    platform::Form *menu = shell::WindowRegistry::instance().find(shell::kMenu);
+    widgets::Form *menu = shell::WindowRegistry::instance().find(shell::kMenu);
     if (!menu)
         return;
     tour.shot(QStringLiteral("menu"));
@@ -29,12 +29,12 @@ void tourShell(Tour &tour)
     menu->findChild<QAction *>(QStringLiteral("mnuHow"))->trigger();
 
     menu->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
-    platform::Form *about = shell::WindowRegistry::instance().find(shell::kAbout);
+    widgets::Form *about = shell::WindowRegistry::instance().find(shell::kAbout);
     if (!about)
         return;
     tour.shot(QStringLiteral("about"));
     tour.expectMessage(QStringLiteral("about-information"));
-    Tour::click(about->findChild<platform::PictureBox *>(QStringLiteral("Image2")));
+    Tour::click(about->findChild<widgets::PictureBox *>(QStringLiteral("Image2")));
     Tour::click(about->findChild<QPushButton *>(QStringLiteral("Command1")));
     Tour::wait(100);
 }

@@ -3,15 +3,15 @@
 
 #include "exercises/articles/article_rules.h"
 
-#include "exercises/spoken_text.h"
+#include "speech/spoken_text.h"
 
 namespace exercises::articles {
 
 QString spokenAnswer(const QString &article, const QString &noun)
 {
-    if (spokenText(noun).isEmpty())
+    if (speech::spokenText(noun).isEmpty())
         return {};
-    return spokenText(article + u' ' + noun);
+    return speech::spokenText(article + u' ' + noun);
 }
 
 } // namespace exercises::articles

@@ -7,14 +7,14 @@
 #include "exercises/answer_text.h"
 #include "exercises/articles/article_rules.h"
 #include "exercises/content_table.h"
-#include "platform/controls.h"
+#include "widgets/controls.h"
 #include "platform/draw.h"
-#include "platform/fonts.h"
+#include "widgets/fonts.h"
 #include "platform/guarded.h"
-#include "platform/messages.h"
-#include "platform/text_box.h"
+#include "widgets/messages.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
-#include "shell/practice_item.h"
+#include "progress/practice_item.h"
 #include "shell/shared_state.h"
 
 #include <QLabel>
@@ -23,9 +23,9 @@
 
 namespace exercises::articles {
 
-using platform::designFont;
-using platform::FontStyle;
-using platform::TwipsRect;
+using widgets::designFont;
+using widgets::FontStyle;
+using widgets::TwipsRect;
 
 namespace {
 
@@ -40,7 +40,7 @@ constexpr TwipsRect kTranscript{360, 1440, 8535, 2655};
 constexpr TwipsRect kAnswerBox{2880, 4440, 975, 495};
 constexpr TwipsRect kNounBox{3840, 4440, 2775, 495};
 constexpr TwipsRect kNextButton{3960, 5040, 1215, 495};
-constexpr platform::TwipsSize kClientSize{9210, 5880};
+constexpr widgets::TwipsSize kClientSize{9210, 5880};
 
 const QColor kBackground(0xCE, 0xDD, 0xDD);
 
@@ -48,7 +48,7 @@ const QColor kBackground(0xCE, 0xDD, 0xDD);
 QPushButton *onWindowColour(QPushButton *button)
 {
     QPalette p = button->palette();
-    p.setColor(QPalette::Button, platform::systemWindowColour());
+    p.setColor(QPalette::Button, widgets::systemWindowColour());
     button->setPalette(p);
     return button;
 }
@@ -61,7 +61,7 @@ ArticlesWindow::ArticlesWindow(ArticlesValues &values)
                     QStringLiteral("MnuAbout")}),
       m_values(values)
 {
-    platform::setBackground(client(), kBackground);
+    widgets::setBackground(client(), kBackground);
     buildControls();
 }
 
@@ -78,31 +78,31 @@ void ArticlesWindow::buildControls()
     const shell::JumpButtons jumps = buildJumpFrame(kGoToLabel, QStringLiteral("Command9"), {1});
     jumps.at(0)->setEnabled(false);
 
-    platform::LabelStyle taskStyle;
+    widgets::LabelStyle taskStyle;
     taskStyle.font = designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);
-    platform::makeLabel(area, QStringLiteral("Label2"), kTaskLabel,
+    widgets::makeLabel(area, QStringLiteral("Label2"), kTaskLabel,
                         QStringLiteral("1.  Put in the right form of the definite article:"), taskStyle);
 
-    platform::LabelStyle formsStyle;
+    widgets::LabelStyle formsStyle;
     formsStyle.font = designFont(QStringLiteral("MS Sans Serif"), 13.5, FontStyle::Bold);
     formsStyle.alignment = Qt::AlignCenter;
     formsStyle.border = true;
     formsStyle.background = Qt::white;
-    platform::makeLabel(area, QStringLiteral("Label1"), kFormsLabel, QStringLiteral("a  /  az"), formsStyle);
+    widgets::makeLabel(area, QStringLiteral("Label1"), kFormsLabel, QStringLiteral("a  /  az"), formsStyle);
 
-    platform::LabelStyle transcriptStyle;
+    widgets::LabelStyle transcriptStyle;
     transcriptStyle.font = designFont(QStringLiteral("Times New Roman"), 12, FontStyle::Bold);
     transcriptStyle.border = true;
     transcriptStyle.background = Qt::white;
     transcriptStyle.wordWrap = true;
-    m_transcript = platform::makeLabel(area, QStringLiteral("Label3"), kTranscript, QString(), transcriptStyle);
+    m_transcript = widgets::makeLabel(area, QStringLiteral("Label3"), kTranscript, QString(), transcriptStyle);
 
     const QFont boxFont = designFont(QStringLiteral("MS Serif"), 13.5, FontStyle::Bold);
-    m_answer = platform::makeTextBox(area, QStringLiteral("Text2"), kAnswerBox, {boxFont, Qt::AlignHCenter});
+    m_answer = widgets::makeTextBox(area, QStringLiteral("Text2"), kAnswerBox, {boxFont, Qt::AlignHCenter});
     // An article is one line: Enter while "&Next" is disabled must not slip a line break into
     // the next answer, which would then never match.
     m_answer->setAcceptsLineBreaks(false);
-    m_noun = platform::makeTextBox(area, QStringLiteral("Text1"), kNounBox, {boxFont, Qt::AlignLeft, true});
+    m_noun = widgets::makeTextBox(area, QStringLiteral("Text1"), kNounBox, {boxFont, Qt::AlignLeft, true});
     m_noun->setAccessibleName(QStringLiteral("Noun"));
     // The answer box says which noun its article goes before, so a screen reader user hears the
     // question on reaching the box.
@@ -154,7 +154,7 @@ void ArticlesWindow::start()
                 ++m_values.solvedCount;
             }
         }
-        m_run.start(shell::kPracticeMode);
+        m_run.start(progress::kPracticeMode);
     } else {
         m_run.start(0);
     }
@@ -171,14 +171,14 @@ void ArticlesWindow::next()
         const QString trimmed = trimSpaces(m_answer->text());
         const QString key = m_values.articleList.at(k) + m_values.nounList.at(k);
         if (!sameAnswer(trimmed + m_noun->text(), key)) {
-            m_run.answer(int(k), trimmed, shell::Verdict::Wrong, {}, itemText(int(k)));
-            platform::showMessage(m_values.windowTitle, shell::kWrongAnswerText,
-                                  platform::MessageIcon::Exclamation, true);
+            m_run.answer(int(k), trimmed, events::Verdict::Wrong, {}, itemText(int(k)));
+            widgets::showMessage(m_values.windowTitle, shell::kWrongAnswerText,
+                                  widgets::MessageIcon::Exclamation, true);
             m_answer->setText(QString());
             platform::focusOrFail(m_answer);
             return;
         }
-        m_run.answer(int(k), trimmed, shell::Verdict::Right,
+        m_run.answer(int(k), trimmed, events::Verdict::Right,
                      spokenAnswer(m_values.articleList.at(k), m_values.nounList.at(k)), itemText(int(k)));
         m_values.nounList.at(k).clear();
         m_transcript->setText(m_transcript->text() + trimmed + QLatin1Char(' ') + m_noun->text()
@@ -193,10 +193,10 @@ void ArticlesWindow::next()
             return;
         }
         m_run.complete();
-        platform::showMessage(
+        widgets::showMessage(
             m_values.windowTitle,
             QStringLiteral("You have completed the exercise. If you want to restart it, click the \"Restart\" button."),
-            platform::MessageIcon::Stop);
+            widgets::MessageIcon::Stop);
         m_next->setEnabled(false);
         m_values.nounList = columnOf(wordTable(), &ArticleWord::noun);
         m_values.solvedCount = 0;
@@ -216,12 +216,12 @@ void ArticlesWindow::nameAnswerBox()
 void ArticlesWindow::showSolution()
 {
     const auto k = std::size_t(m_values.currentItem);
-    m_run.answer(int(k), {}, shell::Verdict::Shown,
+    m_run.answer(int(k), {}, events::Verdict::Shown,
                  spokenAnswer(m_values.articleList.at(k), m_values.nounList.at(k)), itemText(int(k)));
-    platform::showMessage(m_values.windowTitle,
+    widgets::showMessage(m_values.windowTitle,
                           QStringLiteral("The correct solution is: ") + m_values.articleList.at(k)
                               + QLatin1Char(' ') + m_values.nounList.at(k),
-                          platform::MessageIcon::Information);
+                          widgets::MessageIcon::Information);
     platform::focusIfPossible(m_answer);
 }
 
@@ -233,10 +233,10 @@ QString ArticlesWindow::itemText(int k)
 
 void ArticlesWindow::showHowTo()
 {
-    platform::showMessage(m_values.windowTitle,
+    widgets::showMessage(m_values.windowTitle,
                           QStringLiteral("Click the \"Start\" button and type your solution in the blank textbox. "
                                          "Then press the \"Enter\" key. Go on."),
-                          platform::MessageIcon::Information);
+                          widgets::MessageIcon::Information);
 }
 
 } // namespace exercises::articles

@@ -8,12 +8,12 @@
 
 #include "exercises/articles/articles_values.h"
 #include "shell/exercise_form.h"
-#include "shell/exercise_run.h"
+#include "events/exercise_run.h"
 
 class QLabel;
 class QPushButton;
 
-namespace platform {
+namespace widgets {
 class TextBox;
 }
 
@@ -43,9 +43,9 @@ private:
     QPushButton *m_start = nullptr;
     QPushButton *m_next = nullptr;
     QLabel *m_transcript = nullptr;
-    platform::TextBox *m_answer = nullptr;
-    platform::TextBox *m_noun = nullptr;
-    shell::ExerciseRun m_run{1};
+    widgets::TextBox *m_answer = nullptr;
+    widgets::TextBox *m_noun = nullptr;
+    events::ExerciseRun m_run{1};
 };
 
 } // namespace exercises::articles

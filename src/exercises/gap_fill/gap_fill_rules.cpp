@@ -4,7 +4,7 @@
 
 #include "exercises/gap_fill/gap_fill_rules.h"
 
-#include "exercises/spoken_text.h"
+#include "speech/spoken_text.h"
 
 #include <array>
 
@@ -61,7 +61,7 @@ QString transcriptAddition(const QString &begin, const QString &answer, const QS
 
 QString spokenSentence(const QString &begin, const QString &answer, const QString &end)
 {
-    return spokenText(transcriptAddition(begin, answer, end));
+    return speech::spokenText(transcriptAddition(begin, answer, end));
 }
 
 } // namespace exercises::gap_fill

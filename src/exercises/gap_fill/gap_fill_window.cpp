@@ -8,13 +8,13 @@
 #include "exercises/content_table.h"
 #include "input/char_help.h"
 #include "input/hungarian_keys.h"
-#include "platform/controls.h"
+#include "widgets/controls.h"
 #include "platform/draw.h"
 #include "platform/guarded.h"
-#include "platform/messages.h"
-#include "platform/text_box.h"
+#include "widgets/messages.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
-#include "shell/practice_item.h"
+#include "progress/practice_item.h"
 #include "shell/shared_state.h"
 
 #include <QLabel>
@@ -22,11 +22,11 @@
 
 namespace exercises::gap_fill {
 
-using platform::LabelStyle;
-using platform::makeLabel;
-using platform::makeTextBox;
-using platform::TextBoxStyle;
-using platform::TwipsRect;
+using widgets::LabelStyle;
+using widgets::makeLabel;
+using widgets::makeTextBox;
+using widgets::TextBoxStyle;
+using widgets::TwipsRect;
 
 namespace {
 
@@ -45,7 +45,7 @@ constexpr TwipsRect kPlusLabel{2880, 4920, 5055, 615};
 constexpr TwipsRect kPlusButton{7920, 4920, 975, 495};
 constexpr TwipsRect kCharButton{360, 5040, 855, 495};
 constexpr TwipsRect kCharHelpLine{360, 5520, 8295, 375};
-constexpr platform::TwipsSize kClientSize{9210, 5880};
+constexpr widgets::TwipsSize kClientSize{9210, 5880};
 
 const QColor kBackground(0xFF, 0xFF, 0xE0);
 const QColor kPlusGreen(0xC0, 0xFF, 0xC0);
@@ -74,12 +74,12 @@ const QString kHowTo = QStringLiteral(
 
 QFont sentenceFont()
 {
-    return platform::designFont(QStringLiteral("MS Serif"), 12, platform::FontStyle::Bold);
+    return widgets::designFont(QStringLiteral("MS Serif"), 12, widgets::FontStyle::Bold);
 }
 
 QFont headingFont()
 {
-    return platform::designFont(QStringLiteral("Arial"), 12, platform::FontStyle::Bold);
+    return widgets::designFont(QStringLiteral("Arial"), 12, widgets::FontStyle::Bold);
 }
 
 } // namespace
@@ -90,7 +90,7 @@ GapFillWindow::GapFillWindow(GapFillValues &values)
                            QStringLiteral("mnuAbout")}),
       m_values(values)
 {
-    platform::setBackground(client(), kBackground);
+    widgets::setBackground(client(), kBackground);
     buildControls();
 }
 
@@ -272,7 +272,7 @@ void GapFillWindow::appendTranscript()
 
 void GapFillWindow::showWrongAnswer()
 {
-    platform::showMessage(m_windowTitle, shell::kWrongAnswerText, platform::MessageIcon::Exclamation, true);
+    widgets::showMessage(m_windowTitle, shell::kWrongAnswerText, widgets::MessageIcon::Exclamation, true);
 }
 
 void GapFillWindow::switchToExercise(int exercise)
@@ -301,7 +301,7 @@ void GapFillWindow::start()
     const auto practise = practiceItem()->takeForRun();
     // A practice run takes the Plus range, which holds the normal one: the mistakes of both count.
     shell::shared().exerciseMode = modeOfRun(m_exerciseShown, practise || m_values.plusFlag == 1);
-    run().start(practise ? shell::kPracticeMode : m_values.plusFlag == 1 ? 1 : 0);
+    run().start(practise ? progress::kPracticeMode : m_values.plusFlag == 1 ? 1 : 0);
     const PositionRange range = rangeOfMode(shell::shared().exerciseMode);
     if (practise) {
         for (int k = range.lo; k <= range.hi; ++k) {
@@ -326,11 +326,11 @@ void GapFillWindow::next()
     platform::guarded([this] {
         const auto k = std::size_t(m_values.currentItem);
         if (!sameAnswer(m_answerBox->text(), m_answerList.at(k))) {
-            run().answer(int(k), trimSpaces(m_answerBox->text()), shell::Verdict::Wrong, {}, itemText(int(k)));
+            run().answer(int(k), trimSpaces(m_answerBox->text()), events::Verdict::Wrong, {}, itemText(int(k)));
             showWrongAnswer();
             return;
         }
-        run().answer(int(k), trimSpaces(m_answerBox->text()), shell::Verdict::Right, spokenSentenceAt(k),
+        run().answer(int(k), trimSpaces(m_answerBox->text()), events::Verdict::Right, spokenSentenceAt(k),
                      itemText(int(k)));
         appendTranscript();
         m_beginList.at(k).clear();
@@ -355,7 +355,7 @@ void GapFillWindow::finishRun()
     clearDefaultButton();
     m_next->setEnabled(false);
     run().complete();
-    platform::showMessage(m_windowTitle, kAccomplished, platform::MessageIcon::Stop, true);
+    widgets::showMessage(m_windowTitle, kAccomplished, widgets::MessageIcon::Stop, true);
     m_start->setEnabled(true);
     m_start->setText(kRestartCaption);
     m_beginBox->setText(QString());
@@ -371,8 +371,8 @@ void GapFillWindow::finishRun()
 void GapFillWindow::solution()
 {
     const auto k = std::size_t(m_values.currentItem);
-    run().answer(int(k), {}, shell::Verdict::Shown, spokenSentenceAt(k), itemText(int(k)));
-    platform::showMessage(m_windowTitle, kSolutionPrefix + m_answerList.at(k), platform::MessageIcon::Information);
+    run().answer(int(k), {}, events::Verdict::Shown, spokenSentenceAt(k), itemText(int(k)));
+    widgets::showMessage(m_windowTitle, kSolutionPrefix + m_answerList.at(k), widgets::MessageIcon::Information);
     platform::focusIfPossible(m_answerBox);
 }
 
@@ -384,12 +384,12 @@ QString GapFillWindow::itemText(int k)
 
 void GapFillWindow::showHowTo()
 {
-    platform::showMessage(m_windowTitle, kHowTo + shell::kLineBreak + shell::kLineBreak + input::kCharHelpSentence,
-                          platform::MessageIcon::Information);
+    widgets::showMessage(m_windowTitle, kHowTo + shell::kLineBreak + shell::kLineBreak + input::kCharHelpSentence,
+                          widgets::MessageIcon::Information);
     platform::focusIfPossible(m_answerBox);
 }
 
-shell::ExerciseRun &GapFillWindow::run()
+events::ExerciseRun &GapFillWindow::run()
 {
     m_run.setExercise(m_exerciseShown);
     return m_run;

@@ -10,14 +10,14 @@
 #include "exercises/gap_fill/gap_fill_values.h"
 #include "exercises/gap_fill/sentences.h"
 #include "shell/exercise_form.h"
-#include "shell/exercise_run.h"
+#include "events/exercise_run.h"
 
 #include <array>
 
 class QLabel;
 class QPushButton;
 
-namespace platform {
+namespace widgets {
 class TextBox;
 }
 
@@ -59,7 +59,7 @@ private:
     void showWrongAnswer();
     void finishRun();
     // The run as the event hub hears of it, for the exercise shown now.
-    shell::ExerciseRun &run();
+    events::ExerciseRun &run();
     static QString spokenSentenceAt(std::size_t position);
     void fillLists();
     void setWindowTitleText(const QString &title);
@@ -81,15 +81,15 @@ private:
     QPushButton *m_switch4 = nullptr;    // Command7
     QLabel *m_instruction = nullptr;     // Label2
     QLabel *m_transcript = nullptr;      // Label3
-    platform::TextBox *m_beginBox = nullptr;  // Text2
-    platform::TextBox *m_answerBox = nullptr; // Text1
-    platform::TextBox *m_endBox = nullptr;    // Text3
+    widgets::TextBox *m_beginBox = nullptr;  // Text2
+    widgets::TextBox *m_answerBox = nullptr; // Text1
+    widgets::TextBox *m_endBox = nullptr;    // Text3
     QPushButton *m_next = nullptr;       // Command2
     QLabel *m_plusLabel = nullptr;       // Label1
     QPushButton *m_plus = nullptr;       // Plus
     QPushButton *m_char = nullptr;       // Command9
     QLabel *m_charHelp = nullptr;        // Label5
-    shell::ExerciseRun m_run{3};
+    events::ExerciseRun m_run{3};
 };
 
 } // namespace exercises::gap_fill

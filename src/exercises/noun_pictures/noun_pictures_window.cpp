@@ -6,17 +6,17 @@
 
 #include "exercises/answer_text.h"
 #include "exercises/content_table.h"
-#include "exercises/spoken_text.h"
+#include "speech/spoken_text.h"
 #include "input/char_help.h"
 #include "input/hungarian_keys.h"
-#include "platform/controls.h"
+#include "widgets/controls.h"
 #include "platform/guarded.h"
-#include "platform/messages.h"
-#include "platform/picture_box.h"
-#include "platform/pointer.h"
-#include "platform/text_box.h"
+#include "widgets/messages.h"
+#include "widgets/picture_box.h"
+#include "widgets/pointer.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
-#include "shell/practice_item.h"
+#include "progress/practice_item.h"
 #include "shell/shared_state.h"
 
 #include <QCheckBox>
@@ -25,29 +25,29 @@
 
 namespace exercises::noun_pictures {
 
-using platform::designFont;
+using widgets::designFont;
 using platform::focusIfPossible;
 using platform::focusOrFail;
-using platform::FontStyle;
+using widgets::FontStyle;
 using platform::guarded;
-using platform::indexedName;
-using platform::LabelStyle;
-using platform::makeCheckBox;
-using platform::makeLabel;
-using platform::makePicture;
-using platform::makeTextBox;
-using platform::MessageIcon;
-using platform::PictureBox;
-using platform::PictureVariant;
-using platform::Pointer;
-using platform::setBackground;
-using platform::showMessage;
-using platform::systemWindowColour;
-using platform::systemWindowTextColour;
-using platform::TextBox;
-using platform::TextBoxStyle;
-using platform::TwipsRect;
-using platform::TwipsSize;
+using widgets::indexedName;
+using widgets::LabelStyle;
+using widgets::makeCheckBox;
+using widgets::makeLabel;
+using widgets::makePicture;
+using widgets::makeTextBox;
+using widgets::MessageIcon;
+using widgets::PictureBox;
+using widgets::PictureVariant;
+using widgets::Pointer;
+using widgets::setBackground;
+using widgets::showMessage;
+using widgets::systemWindowColour;
+using widgets::systemWindowTextColour;
+using widgets::TextBox;
+using widgets::TextBoxStyle;
+using widgets::TwipsRect;
+using widgets::TwipsSize;
 
 namespace {
 
@@ -108,9 +108,9 @@ void NounPicturesWindow::buildControls()
         connect(hintBox, &QCheckBox::clicked, this, [this, k] { showHint(k); });
         // A click on a named picture says its name again.
         picture->setClickable(true);
-        connect(picture, &platform::PictureBox::clicked, this, [this, k, name] {
+        connect(picture, &widgets::PictureBox::clicked, this, [this, k, name] {
             if (k < kNounCount)
-                m_run.pick(k, spokenText(name->text()));
+                m_run.pick(k, speech::spokenText(name->text()));
         });
         m_pictures.at(std::size_t(k)) = picture;
         m_hintBoxes.at(std::size_t(k)) = hintBox;
@@ -199,7 +199,7 @@ void NounPicturesWindow::markPictures(const std::optional<std::set<int>> &practi
         name->setBackgroundColour(toPractise ? kPractiseMark : QColor(Qt::white));
         name->setAccessibleDescription(toPractise ? QStringLiteral("to practise") : QString());
     }
-    m_run.start(practise ? shell::kPracticeMode : 0);
+    m_run.start(practise ? progress::kPracticeMode : 0);
 }
 
 void NounPicturesWindow::check()
@@ -222,13 +222,13 @@ void NounPicturesWindow::check()
             ++m_values.solvedCount;
             announceSolved(int(k));
             m_values.foundFlag = 1;
-            m_run.answer(int(k), answer, shell::Verdict::Right, spokenText(noun), noun);
+            m_run.answer(int(k), answer, events::Verdict::Right, speech::spokenText(noun), noun);
         }
         break;
     }
     if (m_values.foundFlag == 0) {
         // A word naming a picture named before, or none, is a mistake about no picture still to name.
-        m_run.answer(shell::ExerciseRun::kNoItem, answer, shell::Verdict::Wrong);
+        m_run.answer(events::ExerciseRun::kNoItem, answer, events::Verdict::Wrong);
         showMessage(m_values.windowTitle, shell::kWrongAnswerText, MessageIcon::Exclamation);
     } else {
         m_answer->setText(QString());
@@ -266,7 +266,7 @@ void NounPicturesWindow::showAllSolutions()
         TextBox *name = m_names.at(std::size_t(k));
         const QString &noun = m_values.nounTable.at(std::size_t(k));
         if (m_run.isRunning() && name->text().isEmpty())
-            m_run.answer(k, {}, shell::Verdict::Shown, {}, noun);
+            m_run.answer(k, {}, events::Verdict::Shown, {}, noun);
         name->setText(noun);
     }
     m_answer->setText(QString());
@@ -289,7 +289,7 @@ void NounPicturesWindow::showHint(int cell)
     const QString &noun = m_values.nounTable.at(std::size_t(cell));
     m_hint->setText(noun);
     if (m_run.isRunning() && m_names.at(std::size_t(cell))->text().isEmpty())
-        m_run.answer(cell, {}, shell::Verdict::Shown, {}, noun);
+        m_run.answer(cell, {}, events::Verdict::Shown, {}, noun);
     // Before Start the answer box is hidden and keeps no focus.
     guarded([this] { focusOrFail(m_answer); });
 }

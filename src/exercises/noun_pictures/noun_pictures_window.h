@@ -8,7 +8,7 @@
 
 #include "exercises/noun_pictures/noun_pictures_values.h"
 #include "shell/exercise_form.h"
-#include "shell/exercise_run.h"
+#include "events/exercise_run.h"
 
 #include <array>
 #include <optional>
@@ -18,7 +18,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-namespace platform {
+namespace widgets {
 class PictureBox;
 class TextBox;
 }
@@ -49,10 +49,10 @@ private:
 
     NounPicturesValues &m_values;
 
-    std::array<platform::PictureBox *, kCellCount> m_pictures{}; // Image1(k)
+    std::array<widgets::PictureBox *, kCellCount> m_pictures{}; // Image1(k)
     std::array<QCheckBox *, kCellCount> m_hintBoxes{};           // Check1(k)
-    std::array<platform::TextBox *, kCellCount> m_names{};       // Text2(k)
-    platform::TextBox *m_answer = nullptr;                       // Text1
+    std::array<widgets::TextBox *, kCellCount> m_names{};       // Text2(k)
+    widgets::TextBox *m_answer = nullptr;                       // Text1
     QPushButton *m_start = nullptr;                              // Command1
     QPushButton *m_ok = nullptr;                                 // Command2
     QPushButton *m_solutions = nullptr;                          // Command3
@@ -60,7 +60,7 @@ private:
     QPushButton *m_char = nullptr;                               // Command11
     QLabel *m_hint = nullptr;                                    // Label1
     QLabel *m_charHelp = nullptr;                                // Label5
-    shell::ExerciseRun m_run{5};
+    events::ExerciseRun m_run{5};
 };
 
 } // namespace exercises::noun_pictures

@@ -8,8 +8,8 @@ namespace exercises::noun_pictures {
 
 namespace {
 
-using platform::Drawing;
-using platform::Scene;
+using widgets::Drawing;
+using widgets::Scene;
 
 // The grid cells are 4:3; every scene is drawn on the same canvas.
 constexpr QSizeF kCanvas{96, 72};

@@ -5,7 +5,7 @@
 // The twenty nouns of the picture exercise, each beside the picture that asks for it.
 #pragma once
 
-#include "platform/scene.h"
+#include "widgets/scene.h"
 
 #include <QString>
 
@@ -15,7 +15,7 @@ namespace exercises::noun_pictures {
 
 struct NounPicture {
     QString noun;
-    platform::Scene scene; // grey until the noun is named, then in colour
+    widgets::Scene scene; // grey until the noun is named, then in colour
 };
 
 inline constexpr int kNounCount = 20;

@@ -6,7 +6,7 @@
 
 #include "exercises/answer_text.h"
 #include "exercises/picture_questions/picture_table.h"
-#include "exercises/spoken_text.h"
+#include "speech/spoken_text.h"
 
 namespace exercises::picture_questions {
 
@@ -68,7 +68,7 @@ QString spokenAnswer(const ExpectedAnswers &answers)
     // Before Start has filled the lists the answers hold no predicate: nothing worth saying.
     if (answers.answerBare == answers.yesNoPrefix + answers.negation + u'.')
         return {};
-    return spokenText(answers.answerFull);
+    return speech::spokenText(answers.answerFull);
 }
 
 } // namespace exercises::picture_questions

@@ -5,18 +5,18 @@
 #include "exercises/picture_questions/picture_questions_window.h"
 
 #include "exercises/content_table.h"
-#include "exercises/spoken_text.h"
+#include "speech/spoken_text.h"
 #include "input/char_help.h"
 #include "input/hungarian_keys.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
+#include "widgets/controls.h"
+#include "widgets/fonts.h"
 #include "platform/guarded.h"
-#include "platform/messages.h"
-#include "platform/picture_box.h"
-#include "platform/pointer.h"
-#include "platform/text_box.h"
+#include "widgets/messages.h"
+#include "widgets/picture_box.h"
+#include "widgets/pointer.h"
+#include "widgets/text_box.h"
 #include "shell/navigation.h"
-#include "shell/practice_item.h"
+#include "progress/practice_item.h"
 #include "shell/shared_state.h"
 
 #include <QCheckBox>
@@ -26,10 +26,10 @@
 
 namespace exercises::picture_questions {
 
-using platform::designFont;
-using platform::FontStyle;
-using platform::MessageIcon;
-using platform::TwipsRect;
+using widgets::designFont;
+using widgets::FontStyle;
+using widgets::MessageIcon;
+using widgets::TwipsRect;
 
 namespace {
 
@@ -42,7 +42,7 @@ constexpr TwipsRect kTaskLabel{120, 480, 5535, 375};
 constexpr TwipsRect kNextButton{3975, 5400, 1215, 390};
 constexpr TwipsRect kCharButton{0, 5640, 855, 495};
 constexpr TwipsRect kCharHelpLine{840, 5760, 8295, 375};
-constexpr platform::TwipsSize kClientSize{9195, 6135};
+constexpr widgets::TwipsSize kClientSize{9195, 6135};
 
 // Two rows of four: k mod 4 picks the column, k / 4 the row.
 constexpr std::array<int, 4> kFrameLeft{120, 2400, 4680, 6960};
@@ -80,7 +80,7 @@ QFont hungarianTextFont()
 
 // A solved picture's box keeps its answer but shows no caret: on some desktops the caret of the
 // box that was focused when it locked stayed drawn after the focus had moved on.
-void lockAnswerBox(platform::TextBox *box, bool locked)
+void lockAnswerBox(widgets::TextBox *box, bool locked)
 {
     box->setLocked(locked);
     box->setCursorWidth(locked ? 0 : 1);
@@ -94,7 +94,7 @@ PictureQuestionsWindow::PictureQuestionsWindow(PictureQuestionsValues &values)
                     QStringLiteral("mnuAbout")}),
       m_values(values)
 {
-    platform::setBackground(client(), kBackground);
+    widgets::setBackground(client(), kBackground);
     buildControls();
 }
 
@@ -110,18 +110,18 @@ void PictureQuestionsWindow::buildControls()
     const shell::JumpButtons jumps = buildJumpFrame(kGoToLabel, QStringLiteral("Command8"), {2});
     jumps.at(1)->setEnabled(false);
 
-    platform::LabelStyle taskStyle;
+    widgets::LabelStyle taskStyle;
     taskStyle.font = designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);
-    platform::makeLabel(area, QStringLiteral("Label2"), kTaskLabel,
+    widgets::makeLabel(area, QStringLiteral("Label2"), kTaskLabel,
                         QStringLiteral("2. Answer the questions in complete sentences:"), taskStyle);
 
-    platform::LabelStyle questionStyle;
+    widgets::LabelStyle questionStyle;
     questionStyle.font = hungarianTextFont();
     questionStyle.alignment = Qt::AlignCenter;
     questionStyle.border = true;
     questionStyle.background = kQuestionBackground;
 
-    platform::TextBoxStyle answerStyle;
+    widgets::TextBoxStyle answerStyle;
     answerStyle.font = hungarianTextFont();
     answerStyle.alignment = Qt::AlignHCenter;
 
@@ -130,18 +130,18 @@ void PictureQuestionsWindow::buildControls()
         const auto column = std::size_t(k % 4);
         const auto row = std::size_t(k / 4);
         const TwipsRect framePlace{kFrameLeft.at(column), kFrameTop.at(row), kFrameWidth, kFrameHeight};
-        QFrame *frame = platform::makeFrame(area, platform::indexedName(QStringLiteral("Picture1"), k), framePlace,
+        QFrame *frame = widgets::makeFrame(area, widgets::indexedName(QStringLiteral("Picture1"), k), framePlace,
                                             kFrameBackground);
         m_images.at(std::size_t(k)) =
-            platform::makePicture(frame, platform::indexedName(QStringLiteral("Image1"), k), kImageInFrame);
+            widgets::makePicture(frame, widgets::indexedName(QStringLiteral("Image1"), k), kImageInFrame);
 
-        m_questions.at(std::size_t(k)) = platform::makeLabel(
-            area, platform::indexedName(QStringLiteral("Label1"), k),
+        m_questions.at(std::size_t(k)) = widgets::makeLabel(
+            area, widgets::indexedName(QStringLiteral("Label1"), k),
             {kQuestionLeft.at(column), kQuestionTop.at(row), kQuestionWidth, kQuestionHeight}, QString(), questionStyle);
 
         const AnswerPlace &answerPlace = kAnswerPlace.at(std::size_t(k));
-        platform::TextBox *box = platform::makeTextBox(
-            area, platform::indexedName(QStringLiteral("Text1"), k),
+        widgets::TextBox *box = widgets::makeTextBox(
+            area, widgets::indexedName(QStringLiteral("Text1"), k),
             {answerPlace.left, kAnswerTop.at(row), answerPlace.width, kAnswerHeight}, answerStyle);
         // An answer is one sentence: Enter never slips a line break into it.
         box->setAcceptsLineBreaks(false);
@@ -153,7 +153,7 @@ void PictureQuestionsWindow::buildControls()
     for (int k = 0; k < kPictureCount; ++k) {
         const TwipsRect place{kFrameLeft.at(std::size_t(k % 4)), kFrameTop.at(std::size_t(k / 4)), kCheckSide,
                               kCheckSide};
-        QCheckBox *check = platform::makeCheckBox(area, platform::indexedName(QStringLiteral("Check1"), k), place);
+        QCheckBox *check = widgets::makeCheckBox(area, widgets::indexedName(QStringLiteral("Check1"), k), place);
         check->setAccessibleName(QStringLiteral("Ask the question of picture %1").arg(k + 1));
         connect(check, &QCheckBox::clicked, this, [this, k] { pickPicture(k); });
         m_checks.at(std::size_t(k)) = check;
@@ -183,7 +183,7 @@ void PictureQuestionsWindow::load()
 
 void PictureQuestionsWindow::start()
 {
-    platform::setPointer(this, platform::Pointer::ArrowHourglass);
+    widgets::setPointer(this, widgets::Pointer::ArrowHourglass);
     if (m_start->text() == QLatin1String("&Restart"))
         m_next->setEnabled(true);
     m_values.solvedCount = 0;
@@ -193,8 +193,8 @@ void PictureQuestionsWindow::start()
     m_values.pronounList = columnOf(table, &PictureQuestion::pronoun);
     m_values.predicateList = columnOf(table, &PictureQuestion::predicate);
     for (int k = 0; k < kPictureCount; ++k) {
-        platform::TextBox *box = m_answers.at(std::size_t(k));
-        m_images.at(std::size_t(k))->setPicture(&table.at(std::size_t(k)).scene, platform::PictureVariant::Line);
+        widgets::TextBox *box = m_answers.at(std::size_t(k));
+        m_images.at(std::size_t(k))->setPicture(&table.at(std::size_t(k)).scene, widgets::PictureVariant::Line);
         lockAnswerBox(box, false);
         box->setText(QString());
         box->setAccessibleDescription(QString());
@@ -208,15 +208,15 @@ void PictureQuestionsWindow::start()
         for (int k = 0; k < kPictureCount; ++k) {
             if (practise->contains(k))
                 continue;
-            m_images.at(std::size_t(k))->setPicture(&table.at(std::size_t(k)).scene, platform::PictureVariant::Colour);
+            m_images.at(std::size_t(k))->setPicture(&table.at(std::size_t(k)).scene, widgets::PictureVariant::Colour);
             lockAnswerBox(m_answers.at(std::size_t(k)), true);
             ++m_values.solvedCount;
         }
-        m_run.start(shell::kPracticeMode);
+        m_run.start(progress::kPracticeMode);
     } else {
         m_run.start(0);
     }
-    platform::setPointer(this, platform::Pointer::Default);
+    widgets::setPointer(this, widgets::Pointer::Default);
 }
 
 void PictureQuestionsWindow::pickPicture(int k)
@@ -224,7 +224,7 @@ void PictureQuestionsWindow::pickPicture(int k)
     m_values.currentItem = k;
     const QString &question = m_values.questionList.at(std::size_t(k));
     m_questions.at(std::size_t(k))->setText(question);
-    m_run.pick(k, spokenText(question));
+    m_run.pick(k, speech::spokenText(question));
     platform::guarded([this, k] {
         platform::focusOrFail(m_answers.at(std::size_t(k)));
         buildExpectedAnswers(k);
@@ -238,39 +238,39 @@ void PictureQuestionsWindow::buildExpectedAnswers(int k)
                                        m_values.pronounList.at(position), m_values.predicateList.at(position));
 }
 
-void PictureQuestionsWindow::capitaliseAnswer(platform::TextBox *box)
+void PictureQuestionsWindow::capitaliseAnswer(widgets::TextBox *box)
 {
     const CapitalisedAnswer capitalised = capitaliseFirst(box->text());
     box->setText(capitalised.text);
     if (capitalised.changed)
-        platform::showMessage(m_values.windowTitle, QStringLiteral("Attention to capital letters!"),
+        widgets::showMessage(m_values.windowTitle, QStringLiteral("Attention to capital letters!"),
                               MessageIcon::Exclamation, true);
 }
 
 void PictureQuestionsWindow::showWrongAnswer()
 {
-    platform::showMessage(m_values.windowTitle, shell::kWrongAnswerText, MessageIcon::Exclamation);
+    widgets::showMessage(m_values.windowTitle, shell::kWrongAnswerText, MessageIcon::Exclamation);
 }
 
 void PictureQuestionsWindow::next()
 {
     const int k = m_values.currentItem;
-    platform::TextBox *box = currentBox();
+    widgets::TextBox *box = currentBox();
     if (box->isLocked())
         return;
     platform::guarded([box] { collapseDoubleSpaces(*box); });
     platform::guarded([this, box] { capitaliseAnswer(box); });
     buildExpectedAnswers(k);
     const PictureQuestion &picture = pictureTable().at(std::size_t(k));
-    platform::PictureBox *image = m_images.at(std::size_t(k));
+    widgets::PictureBox *image = m_images.at(std::size_t(k));
     if (!m_values.answers.accepts(box->text())) {
-        m_run.answer(k, box->text(), shell::Verdict::Wrong, {}, picture.question);
+        m_run.answer(k, box->text(), events::Verdict::Wrong, {}, picture.question);
         showWrongAnswer();
         return;
     }
-    image->setPicture(&picture.scene, platform::PictureVariant::Colour);
+    image->setPicture(&picture.scene, widgets::PictureVariant::Colour);
     lockAnswerBox(box, true);
-    m_run.answer(k, box->text(), shell::Verdict::Right, spokenAnswer(m_values.answers), picture.question);
+    m_run.answer(k, box->text(), events::Verdict::Right, spokenAnswer(m_values.answers), picture.question);
     ++m_values.solvedCount;
     // A screen reader hears the picture turn answered and how far the run has come.
     image->setAccessibleName(image->accessibleName() + QStringLiteral(", answered"));
@@ -285,7 +285,7 @@ void PictureQuestionsWindow::completeRun()
     m_run.complete();
     m_values.solvedCount = 0;
     m_values.currentItem = 0;
-    platform::showMessage(m_values.windowTitle,
+    widgets::showMessage(m_values.windowTitle,
                           QStringLiteral("This exercise has been accomplished. If you want to restart it, click the "
                                          "\"Restart\" button."),
                           MessageIcon::Stop);
@@ -301,8 +301,8 @@ void PictureQuestionsWindow::showSolution()
     // Only a picked picture's solution counts against it.
     const auto k = std::size_t(m_values.currentItem);
     if (!currentBox()->isLocked() && !m_questions.at(k)->text().isEmpty())
-        m_run.answer(int(k), {}, shell::Verdict::Shown, spokenAnswer(m_values.answers), pictureTable().at(k).question);
-    platform::showMessage(m_values.windowTitle,
+        m_run.answer(int(k), {}, events::Verdict::Shown, spokenAnswer(m_values.answers), pictureTable().at(k).question);
+    widgets::showMessage(m_values.windowTitle,
                           QStringLiteral("The correct solution is: ") + m_values.answers.answerFull
                               + QStringLiteral(" / ") + m_values.answers.answerShort,
                           MessageIcon::Information);
@@ -311,7 +311,7 @@ void PictureQuestionsWindow::showSolution()
 
 void PictureQuestionsWindow::showHowTo()
 {
-    platform::showMessage(m_values.windowTitle,
+    widgets::showMessage(m_values.windowTitle,
                           QStringLiteral("Click the \"Start\" button. Then choose a picture and click the check box "
                                          "in its upper left hand corner. Answer the question and press \"Enter\". "
                                          "Go on.")
@@ -327,14 +327,14 @@ void PictureQuestionsWindow::toggleCharHelp()
     focusCurrentBoxUnlessLocked();
 }
 
-platform::TextBox *PictureQuestionsWindow::currentBox() const
+widgets::TextBox *PictureQuestionsWindow::currentBox() const
 {
     return m_answers.at(std::size_t(m_values.currentItem));
 }
 
 void PictureQuestionsWindow::focusCurrentBoxUnlessLocked()
 {
-    platform::TextBox *box = currentBox();
+    widgets::TextBox *box = currentBox();
     if (!box->isLocked())
         platform::guarded([box] { platform::focusOrFail(box); });
 }

@@ -8,7 +8,7 @@
 
 #include "exercises/picture_questions/picture_questions_values.h"
 #include "shell/exercise_form.h"
-#include "shell/exercise_run.h"
+#include "events/exercise_run.h"
 
 #include <array>
 
@@ -16,10 +16,10 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-namespace platform {
+namespace widgets {
 class PictureBox;
 class TextBox;
-} // namespace platform
+} // namespace widgets
 
 namespace exercises::picture_questions {
 
@@ -43,10 +43,10 @@ private:
     void toggleCharHelp();
 
     void buildExpectedAnswers(int k);
-    void capitaliseAnswer(platform::TextBox *box);
+    void capitaliseAnswer(widgets::TextBox *box);
     void showWrongAnswer();
     void completeRun();
-    platform::TextBox *currentBox() const;
+    widgets::TextBox *currentBox() const;
     void focusCurrentBoxUnlessLocked();
 
     PictureQuestionsValues &m_values;
@@ -54,11 +54,11 @@ private:
     QPushButton *m_next = nullptr;
     QPushButton *m_char = nullptr;
     QLabel *m_charHelp = nullptr;
-    std::array<platform::PictureBox *, kPictureCount> m_images{};
+    std::array<widgets::PictureBox *, kPictureCount> m_images{};
     std::array<QCheckBox *, kPictureCount> m_checks{};
     std::array<QLabel *, kPictureCount> m_questions{};
-    std::array<platform::TextBox *, kPictureCount> m_answers{};
-    shell::ExerciseRun m_run{2};
+    std::array<widgets::TextBox *, kPictureCount> m_answers{};
+    events::ExerciseRun m_run{2};
 };
 
 } // namespace exercises::picture_questions

@@ -8,8 +8,8 @@ namespace exercises::picture_questions {
 
 namespace {
 
-using platform::Drawing;
-using platform::Scene;
+using widgets::Drawing;
+using widgets::Scene;
 
 // The pictures are about 150 x 105 pixels: a canvas of the same shape keeps the drawings round.
 constexpr QSizeF kCanvas{128, 90};

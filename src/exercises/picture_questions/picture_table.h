@@ -5,7 +5,7 @@
 // The eight pictures of Exercise 2 with their questions and the words the answers are built from.
 #pragma once
 
-#include "platform/scene.h"
+#include "widgets/scene.h"
 
 #include <QString>
 
@@ -23,7 +23,7 @@ struct PictureQuestion {
     QString pronoun;
     QString predicate;
     Reply reply;
-    platform::Scene scene; // shown as a line drawing until solved, then in colour
+    widgets::Scene scene; // shown as a line drawing until solved, then in colour
 };
 
 const std::array<PictureQuestion, kPictureCount> &pictureTable();

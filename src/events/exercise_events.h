@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What happens in an exercise run, told by the exercise windows to the services that follow the
+// learner (the spoken word, the learner's record). A window only emits; it never waits for them.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace events {
+
+enum class Verdict { Right, Wrong, Shown };
+
+struct RunEvent {
+    int exercise = 0;  // 1 to 5
+    int mode = 0;      // the exercise's run kind: 0 normal, 1 Plus, 2 practising mistakes
+    int errors = 0;    // wrong answers in the run, at its end
+    qint64 durationMs = 0;
+};
+
+struct AnswerEvent {
+    int exercise = 0;
+    int mode = 0;
+    int position = 0;  // the item's position in the exercise's content table
+    QString typed;     // the answer as the learner typed it (empty for a shown solution)
+    Verdict verdict = Verdict::Wrong;
+    bool firstTry = true; // no wrong answer to this item before, in this run
+    QString spoken;    // the Hungarian text to say for it (empty: nothing to say)
+    QString item;      // the Hungarian text the item is known by in the learner's record
+};
+
+struct ItemEvent {
+    int exercise = 0;
+    int position = 0;
+    QString spoken; // Exercise 2's question of a picked picture, Exercise 5's noun of a named picture
+};
+
+class ExerciseEvents : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void runStarted(const events::RunEvent &run);
+    void runCompleted(const events::RunEvent &run);
+    void answered(const events::AnswerEvent &answer); // right, wrong, or a solution shown
+    void itemPicked(const events::ItemEvent &item);
+};
+
+// The one hub of the program.
+ExerciseEvents &exerciseEvents();
+
+} // namespace events

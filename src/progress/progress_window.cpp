@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "progress/progress_window.h"
+
+#include "widgets/messages.h"
+#include "progress/record.h"
+#include "progress/accuracy_chart.h"
+#include "progress/progress_recorder.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace progress {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Pitrenka: your progress");
+
+const std::array<const char *, ProgressWindow::kExerciseCount> kExerciseNames{
+    "1. The definite article", "2. Questions about pictures", "3. The missing verbs", "4. The right adjectives",
+    "5. Nouns and pictures"};
+
+QLabel *valueLabel(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+ProgressWindow::ProgressWindow(QWidget *parent, QDate today) : QDialog(parent), m_today(today)
+{
+    setObjectName(kProgress);
+    setWindowTitle(kTitle);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+
+    auto *layout = new QVBoxLayout(this);
+    m_notRecording = new QLabel(QStringLiteral("Your progress is not being recorded in this session."), this);
+    m_notRecording->setObjectName(QStringLiteral("notRecording"));
+    layout->addWidget(m_notRecording);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("exercises"));
+    for (int exercise = 1; exercise <= kExerciseCount; ++exercise)
+        m_tabs->addTab(buildPage(exercise), QStringLiteral("Exercise &%1").arg(exercise));
+    layout->addWidget(m_tabs);
+    // A page is read from the record when it is first shown: opening the window reads one.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0 && m_pages[std::size_t(index)].stale)
+            fillPage(index + 1);
+    });
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *forgetButton = buttons->addButton(QStringLiteral("Forget my progress"), QDialogButtonBox::ResetRole);
+    forgetButton->setObjectName(QStringLiteral("forget"));
+    forgetButton->setAutoDefault(false);
+    QPushButton *close = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("close"));
+    close->setDefault(true);
+    connect(forgetButton, &QPushButton::clicked, this, &ProgressWindow::forget);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    refresh();
+}
+
+QWidget *ProgressWindow::buildPage(int exercise)
+{
+    auto *page = new QWidget(m_tabs);
+    page->setObjectName(QStringLiteral("exercise%1").arg(exercise));
+    Page &parts = m_pages[std::size_t(exercise - 1)];
+    auto *layout = new QVBoxLayout(page);
+
+    auto *heading = new QLabel(QString::fromUtf8(kExerciseNames[std::size_t(exercise - 1)]), page);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+
+    auto *figures = new QFormLayout;
+    parts.runs = valueLabel(page, QStringLiteral("runs"));
+    parts.lastRun = valueLabel(page, QStringLiteral("lastRun"));
+    parts.allRuns = valueLabel(page, QStringLiteral("allRuns"));
+    figures->addRow(QStringLiteral("Runs completed:"), parts.runs);
+    figures->addRow(QStringLiteral("Right at the first try, last run:"), parts.lastRun);
+    figures->addRow(QStringLiteral("Right at the first try, all runs:"), parts.allRuns);
+    layout->addLayout(figures);
+
+    auto *missedLabel = new QLabel(QStringLiteral("Most often missed:"), page);
+    layout->addWidget(missedLabel);
+    parts.missed = new QTableWidget(0, 2, page);
+    parts.missed->setObjectName(QStringLiteral("missed"));
+    parts.missed->setHorizontalHeaderLabels({QStringLiteral("Item"), QStringLiteral("Times missed")});
+    parts.missed->verticalHeader()->hide();
+    parts.missed->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    parts.missed->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    parts.missed->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    parts.missed->setSelectionBehavior(QAbstractItemView::SelectRows);
+    parts.missed->setAccessibleName(QStringLiteral("Most often missed"));
+    const int rowHeight = parts.missed->verticalHeader()->defaultSectionSize();
+    parts.missed->setFixedHeight(parts.missed->horizontalHeader()->sizeHint().height() + kMissedShown * rowHeight + 4);
+    missedLabel->setBuddy(parts.missed);
+    layout->addWidget(parts.missed);
+
+    auto *chartLabel = new QLabel(QStringLiteral("Right at the first try, day by day (last 30 days):"), page);
+    layout->addWidget(chartLabel);
+    parts.chart = new AccuracyChart(page);
+    parts.chart->setObjectName(QStringLiteral("chart"));
+    chartLabel->setBuddy(parts.chart);
+    layout->addWidget(parts.chart);
+    layout->addStretch();
+    return page;
+}
+
+void ProgressWindow::refresh()
+{
+    progress::Record &record = progress::record();
+    tellRecordProblem();
+    m_notRecording->setVisible(!record.isRecording());
+    for (Page &page : m_pages)
+        page.stale = true;
+    fillPage(m_tabs->currentIndex() + 1);
+}
+
+void ProgressWindow::fillPage(int exercise)
+{
+    progress::Record &record = progress::record();
+    Page &parts = m_pages[std::size_t(exercise - 1)];
+    parts.stale = false;
+    const progress::ExerciseSummary summary = record.summary(exercise);
+    parts.runs->setText(QString::number(summary.runsCompleted));
+    parts.lastRun->setText(accuracyText(summary.lastRun));
+    parts.allRuns->setText(accuracyText(summary.allRuns));
+
+    const std::vector<progress::MissedItem> missed = record.mostMissed(exercise, kMissedShown);
+    parts.missed->setRowCount(int(missed.size()));
+    for (int row = 0; row < int(missed.size()); ++row) {
+        const progress::MissedItem &item = missed[std::size_t(row)];
+        parts.missed->setItem(row, 0, new QTableWidgetItem(item.item));
+        auto *count = new QTableWidgetItem(QString::number(item.count));
+        count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        parts.missed->setItem(row, 1, count);
+    }
+    parts.chart->setDays(record.dailyAccuracy(exercise, m_today.addDays(1 - kChartDays), m_today));
+}
+
+void ProgressWindow::forget()
+{
+    if (!widgets::messages().confirm(
+            kTitle, QStringLiteral("Forget every answer and run recorded so far, for all five exercises? This "
+                                   "cannot be undone.")))
+        return;
+    progress::record().forgetAll();
+    tellRecordProblem();
+    refresh();
+}
+
+ProgressWindow *openProgressWindow(QWidget *menu)
+{
+    if (auto *open = menu->findChild<ProgressWindow *>(kProgress, Qt::FindDirectChildrenOnly)) {
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    auto *window = new ProgressWindow(menu);
+    window->show();
+    return window;
+}
+
+} // namespace progress

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Progress window: for each exercise the runs completed, the first-try accuracy of the last
+// run and of all runs, the items missed most often and a chart of the last 30 days; and a way to
+// forget it all.
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QTabWidget;
+class QTableWidget;
+
+namespace progress {
+
+// The window's objectName, by which the menu finds it open.
+inline const QString kProgress = QStringLiteral("progress");
+
+class AccuracyChart;
+
+class ProgressWindow final : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kExerciseCount = 5;
+    static constexpr int kMissedShown = 5;
+    static constexpr int kChartDays = 30;
+
+    // today: the last day of the charts.
+    explicit ProgressWindow(QWidget *parent, QDate today = QDate::currentDate());
+
+    // Reads the record again: the page shown now at once, the others when they are shown.
+    void refresh();
+
+private:
+    struct Page {
+        QLabel *runs = nullptr;
+        QLabel *lastRun = nullptr;
+        QLabel *allRuns = nullptr;
+        QTableWidget *missed = nullptr;
+        AccuracyChart *chart = nullptr;
+        bool stale = true;
+    };
+    QWidget *buildPage(int exercise);
+    void forget();
+    void fillPage(int exercise);
+
+    QDate m_today;
+    QTabWidget *m_tabs = nullptr;
+    QLabel *m_notRecording = nullptr;
+    std::array<Page, kExerciseCount> m_pages{};
+};
+
+// Opens the Progress window over the lesson menu (or brings it forward when it is open).
+ProgressWindow *openProgressWindow(QWidget *menu);
+
+} // namespace progress

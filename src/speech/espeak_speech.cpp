@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "speech/espeak_speech.h"
+
+#include "speech/espeak_engine.h"
+#include "speech/sound_output.h"
+
+#include <chrono>
+#include <vector>
+
+namespace speech {
+
+// Lives on the speech thread and owns the engine and the output there.
+class SpeechWorker : public QObject {
+    Q_OBJECT
+public:
+    SpeechWorker(const std::atomic<quint64> &latest, EspeakSpeech::Output output)
+        : m_latest(latest), m_output(output)
+    {
+    }
+
+    void load()
+    {
+        if (m_loaded)
+            return;
+        m_loaded = true;
+        bool ready = m_engine.open();
+        QString reason = m_engine.problem();
+        if (ready && m_output == EspeakSpeech::Output::Speakers) {
+            ready = m_sound.open(m_engine.sampleRate());
+            reason = m_sound.problem();
+        }
+        m_ready = ready;
+        Q_EMIT loaded(ready, ready ? QString() : reason);
+    }
+
+    void speak(const QString &text, SpeechRate rate, quint64 request)
+    {
+        if (request != m_latest.load())
+            return; // a newer request is already waiting
+        load();
+        if (!m_ready)
+            return;
+        const bool playing = m_output == EspeakSpeech::Output::Speakers;
+        if (playing && !m_sound.isOpen() && !m_sound.open(m_engine.sampleRate()))
+            return; // the server went away; the next utterance tries again
+        m_sound.discard();
+        bool first = true;
+        const auto current = [&] { return request == m_latest.load(); };
+        m_engine.synthesize(text, rate, [&](std::span<const short> samples) {
+            if (!current())
+                return false;
+            if (first) {
+                first = false;
+                Q_EMIT soundReady(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    std::chrono::steady_clock::now().time_since_epoch()).count());
+            }
+            return !playing || m_sound.write(samples);
+        });
+        if (!playing)
+            return;
+        if (!current()) {
+            m_sound.discard();
+            return;
+        }
+        // Silence as long as the buffer lets the end of the word out and starts a short word
+        // that never filled it; written piece by piece, so a newer request still cuts it off.
+        const std::vector<short> silence(std::size_t(m_sound.bufferedSamples() / 4), 0);
+        for (int piece = 0; piece < 4 && current(); ++piece) {
+            if (!m_sound.write(silence))
+                return;
+        }
+        if (!current())
+            m_sound.discard();
+    }
+
+    void silence() { m_sound.discard(); }
+
+Q_SIGNALS:
+    void loaded(bool available, const QString &reason);
+    void soundReady(qint64 steadyNanoseconds);
+
+private:
+    const std::atomic<quint64> &m_latest;
+    const EspeakSpeech::Output m_output;
+    EspeakEngine m_engine;
+    SoundOutput m_sound;
+    bool m_loaded = false;
+    bool m_ready = false;
+};
+
+EspeakSpeech::EspeakSpeech(QObject *parent, Output output) : Speech(parent), m_output(output)
+{
+    m_thread.setObjectName(QStringLiteral("speech"));
+}
+
+EspeakSpeech::~EspeakSpeech()
+{
+    ++m_latest;
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void EspeakSpeech::startWorker()
+{
+    if (m_worker)
+        return;
+    auto *worker = new SpeechWorker(m_latest, m_output);
+    worker->moveToThread(&m_thread);
+    // Deleted on its own thread as that ends, so the engine and the output close where they ran,
+    // even while the application itself is being torn down.
+    connect(&m_thread, &QThread::finished, worker, [worker] { delete worker; }, Qt::DirectConnection);
+    connect(worker, &SpeechWorker::loaded, this, &EspeakSpeech::onLoaded);
+    connect(worker, &SpeechWorker::soundReady, this, &EspeakSpeech::soundReady, Qt::DirectConnection);
+    m_worker = worker;
+    m_thread.start();
+}
+
+void EspeakSpeech::onLoaded(bool available, const QString &reason)
+{
+    m_availability = available ? SpeechAvailability::Available : SpeechAvailability::Unavailable;
+    m_reason = reason;
+    Q_EMIT availabilityChanged(m_availability);
+}
+
+void EspeakSpeech::say(const QString &text, SpeechRate rate)
+{
+    if (m_availability == SpeechAvailability::Unavailable || text.trimmed().isEmpty())
+        return;
+    startWorker();
+    const quint64 request = ++m_latest;
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker.data(), text, rate, request] {
+        worker->speak(text, rate, request);
+    }, Qt::QueuedConnection);
+}
+
+void EspeakSpeech::stop()
+{
+    if (!m_worker)
+        return;
+    ++m_latest;
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker.data()] { worker->silence(); }, Qt::QueuedConnection);
+}
+
+void EspeakSpeech::prepare()
+{
+    if (m_availability != SpeechAvailability::Unknown)
+        return;
+    startWorker();
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker.data()] { worker->load(); }, Qt::QueuedConnection);
+}
+
+} // namespace speech
+
+#include "espeak_speech.moc"

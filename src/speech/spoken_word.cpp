@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "speech/spoken_word.h"
+
+#include "platform/settings.h"
+#include "speech/speech.h"
+
+namespace speech {
+
+namespace {
+
+// Exercises 3 and 4 share a window, and "Say it again" there repeats its last sentence.
+int windowOf(int exercise)
+{
+    return exercise == 4 ? 3 : exercise;
+}
+
+void say(const QString &text)
+{
+    const bool slow = platform::settings().flag(kSpeakSlowlyKey, false);
+    speech::speech().say(text, slow ? speech::SpeechRate::Slow : speech::SpeechRate::Normal);
+}
+
+} // namespace
+
+SpokenWord::SpokenWord()
+{
+    events::ExerciseEvents &hub = events::exerciseEvents();
+    connect(&hub, &events::ExerciseEvents::answered, this, [this](const events::AnswerEvent &answer) {
+        // A wrong answer is never said: the learner would hear the mistake as if it were right.
+        if (answer.verdict != events::Verdict::Wrong)
+            remember(answer.exercise, answer.spoken);
+    });
+    connect(&hub, &events::ExerciseEvents::itemPicked, this,
+            [this](const events::ItemEvent &item) { remember(item.exercise, item.spoken); });
+}
+
+bool SpokenWord::sayAloud()
+{
+    return platform::settings().flag(kSayAloudKey, false);
+}
+
+void SpokenWord::remember(int exercise, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    m_last[windowOf(exercise)] = text;
+    if (sayAloud())
+        say(text);
+}
+
+void SpokenWord::sayAgain(int exercise)
+{
+    const QString text = lastText(exercise);
+    if (sayAloud() && !text.isEmpty())
+        say(text);
+}
+
+QString SpokenWord::lastText(int exercise) const
+{
+    const auto found = m_last.find(windowOf(exercise));
+    return found == m_last.end() ? QString() : found->second;
+}
+
+SpokenWord &spokenWord()
+{
+    static SpokenWord spoken;
+    return spoken;
+}
+
+} // namespace speech

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Says aloud the Hungarian that the exercise windows hand on, while the learner's "Say it aloud"
+// switch is on, and keeps the last text of each exercise for "Say it again".
+#pragma once
+
+#include "events/exercise_events.h"
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+
+namespace speech {
+
+// The learner's speech switches in the settings file.
+inline const QString kSayAloudKey = QStringLiteral("speech/enabled");
+inline const QString kSpeakSlowlyKey = QStringLiteral("speech/slow");
+
+class SpokenWord : public QObject {
+    Q_OBJECT
+public:
+    SpokenWord(); // follows exerciseEvents() from here on
+
+    static bool sayAloud();
+    // Says the exercise's last text again, while the switch is on.
+    void sayAgain(int exercise);
+    QString lastText(int exercise) const;
+    void forget() { m_last.clear(); }
+
+private:
+    void remember(int exercise, const QString &text);
+
+    std::map<int, QString> m_last;
+};
+
+// The program's one, created on first use.
+SpokenWord &spokenWord();
+
+} // namespace speech
