@@ -56,7 +56,7 @@ const std::array<PictureQuestion, kPictureCount> &pictureTable()
         {QStringLiteral("Anna magyar?"), QStringLiteral("Anna"), QStringLiteral("\u0151"),
          QStringLiteral("magyar"), Reply::No,
          scene(QStringLiteral("A young woman beside a map of France"),
-               {own("france-map", {46, 3, 54, 54}), emoji("1F469", {-8, 12, 76, 76}),
+               {own("france-map", {44, 2, 60, 60}), emoji("1F469", {-8, 12, 76, 76}),
                 own("french-flag", {103, 20.3, 24, 66.7})})},
         {QStringLiteral("\u0150 m\u00e9rn\u00f6k?"), QStringLiteral("\u0151"), QStringLiteral("\u0151"),
          QStringLiteral("m\u00e9rn\u00f6k"), Reply::No,
