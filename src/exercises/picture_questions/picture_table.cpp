@@ -30,6 +30,8 @@ Drawing emoji(const char *code, QRectF place, bool mirrored = false)
 }
 
 const QRectF kWhole{0, 0, 128, 90};
+// The car seen from ahead, clear of the picture's edges.
+const QRectF kCarBody{5, 3, 118, 83};
 
 } // namespace
 
@@ -39,7 +41,7 @@ const std::array<PictureQuestion, kPictureCount> &pictureTable()
         {QStringLiteral("Ez aut\u00f3?"), QStringLiteral("ez"), QStringLiteral("ez"), QStringLiteral("aut\u00f3"),
          Reply::Yes,
          scene(QStringLiteral("A car on a road"),
-               {own("road", kWhole), emoji("1F697", {12, -6, 104, 104})})},
+               {own("road", kWhole), {QStringLiteral("own:car-side"), {8, 2.8, 112, 84}}})},
         {QStringLiteral("Ez sz\u00e1lloda?"), QStringLiteral("ez"), QStringLiteral("ez"),
          QStringLiteral("sz\u00e1lloda"), Reply::No,
          scene(QStringLiteral("A building with columns and steps"),
@@ -54,8 +56,8 @@ const std::array<PictureQuestion, kPictureCount> &pictureTable()
         {QStringLiteral("Anna magyar?"), QStringLiteral("Anna"), QStringLiteral("\u0151"),
          QStringLiteral("magyar"), Reply::No,
          scene(QStringLiteral("A young woman beside a map of France"),
-               {emoji("1F469", {-2, 8, 82, 82}), own("france-map", {62, 4, 64, 64}),
-                own("french-flag", {94, 40, 34, 34})})},
+               {own("france-map", {44, 2, 60, 60}), emoji("1F469", {-8, 12, 76, 76}),
+                own("french-flag", {103, 20.3, 24, 66.7})})},
         {QStringLiteral("\u0150 m\u00e9rn\u00f6k?"), QStringLiteral("\u0151"), QStringLiteral("\u0151"),
          QStringLiteral("m\u00e9rn\u00f6k"), Reply::No,
          scene(QStringLiteral("A man in a white coat with a stethoscope"),
@@ -64,8 +66,8 @@ const std::array<PictureQuestion, kPictureCount> &pictureTable()
         {QStringLiteral("Szab\u00f3 S\u00e1ndor sof\u0151r?"), QStringLiteral("Szab\u00f3 S\u00e1ndor"),
          QStringLiteral("\u0151"), QStringLiteral("sof\u0151r"), Reply::Yes,
          scene(QStringLiteral("A driver in a cap at the steering wheel of a car"),
-               {own("windscreen", kWhole), emoji("1F468", {38, 8, 52, 52}), own("driver-cap", {38, 8, 52, 52}),
-                own("steering-wheel", {40, 38, 48, 24}), own("car-front", kWhole)})},
+               {own("windscreen", kCarBody), emoji("1F468", {40, 10.4, 47.8, 47.8}), own("driver-cap", {40, 10.4, 47.8, 47.8}),
+                own("steering-wheel", {41.8, 38, 44.2, 22}), own("car-front", kCarBody)})},
         {QStringLiteral("\u0150 di\u00e1k?"), QStringLiteral("\u0151"), QStringLiteral("\u0151"),
          QStringLiteral("di\u00e1k"), Reply::Yes,
          scene(QStringLiteral("A student reading a book"),
