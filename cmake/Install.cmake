@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What `cmake --install` lays out and what `cpack -G DEB` packs: the program, its desktop entry,
-# AppStream metainfo, hicolor icons, manual page and Debian's copyright and changelog.
+# AppStream metainfo, hicolor icons, manual page, the news and Debian's copyright and changelog.
 include(GNUInstallDirs)
 
 # The release that the metainfo and NEWS announce for PROJECT_VERSION.
@@ -12,7 +12,20 @@ set(PITRENKA_RELEASE_DATE "2026-12-13")
 set(PITRENKA_ICON_SOURCE "${CMAKE_SOURCE_DIR}/assets/openmoji/color/260E.svg")
 set(PITRENKA_ICON_SIZES 16 22 24 32 48 64 128 256)
 
+# Qt's project setup gives programs an $ORIGIN run path for bundled libraries; the installed
+# program takes Qt from the system and needs none.
+set_target_properties(pitrenka PROPERTIES INSTALL_RPATH "")
 install(TARGETS pitrenka RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (cpack, cmake --install --strip) also drops the compiler's .comment and the
+# bare .note section, as Debian's dh_strip does.
+if(CMAKE_STRIP)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/pitrenka\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endif()
 
 install(FILES data/${PITRENKA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(data/${PITRENKA_APP_ID}.metainfo.xml.in ${PITRENKA_APP_ID}.metainfo.xml @ONLY)
@@ -55,7 +68,9 @@ function(pitrenka_install_compressed source destination name)
 endfunction()
 configure_file(data/pitrenka.1.in pitrenka.1 @ONLY)
 pitrenka_install_compressed(${CMAKE_CURRENT_BINARY_DIR}/pitrenka.1 ${CMAKE_INSTALL_MANDIR}/man1 pitrenka.1)
-pitrenka_install_compressed(${CMAKE_SOURCE_DIR}/NEWS ${CMAKE_INSTALL_DOCDIR} changelog)
+pitrenka_install_compressed(${CMAKE_SOURCE_DIR}/NEWS ${CMAKE_INSTALL_DOCDIR} NEWS)
+configure_file(data/changelog.in changelog @ONLY)
+pitrenka_install_compressed(${CMAKE_CURRENT_BINARY_DIR}/changelog ${CMAKE_INSTALL_DOCDIR} changelog)
 install(FILES data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The .deb: its library dependencies come from dpkg-shlibdeps; the fonts that the windows are
@@ -67,14 +82,17 @@ set(CPACK_PACKAGE_VENDOR "The Pitrenka team")
 set(CPACK_PACKAGE_CONTACT "The Pitrenka team <pitrenka@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drills of Lesson 1 of Hungarian as a foreign language")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"Pitrenka is a drill program for learners of Hungarian. Its five exercises
-cover the first lesson of a course book: the definite article, yes/no
-questions about pictures, the missing verb, antonyms and naming pictures.
-Answers are typed on an English keyboard whose punctuation keys give the
-accented letters.
+"Pitrenka is a desktop drill program for learners of Hungarian. It brings
+the first lesson of a course book in five exercises: the definite article
+(a or az) before nouns, yes/no questions about pictures answered in whole
+sentences, the missing verb, antonyms, and naming pictures.
 .
-The pictures are from OpenMoji, the open-source emoji and icon project,
-CC BY-SA 4.0.")
+Answers are typed on an English keyboard: its punctuation keys give the
+accented letters, and the keys can be switched off where the keyboard
+layout already types them. Words can be said aloud with eSpeak NG. A
+record kept on the learner's own machine shows the progress of each
+exercise and lets a run practise the items missed before. Word lists are
+to follow.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -82,8 +100,13 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://pitrenka.example.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The learner's record needs Qt's SQLite driver, a plugin that shlibdeps cannot see.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, libqt6sql6-sqlite")
-# Speech opens libespeak-ng (and through it the PulseAudio client) at run time, which shlibdeps
-# cannot see; without them the program runs and its speech items say why they are off.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libespeak-ng1, libpulse0")
+# "Say it aloud" opens the speech engine and the sound client at run time, which shlibdeps cannot
+# see; without them the program runs and tells the learner why nothing is said. A sound server
+# plays what the client sends. The program uses X11 whenever DISPLAY is set, so Qt's Wayland
+# platform is only for sessions without XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libespeak-ng1, libpulse0")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pulseaudio | pipewire-pulse, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PITRENKA_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/ReproducibleStaging.cmake)
 include(CPack)

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Sourced by ./test after scripts/setup.sh: the licence and desktop metadata checks, and the
-# Debian package built from a Release build, linted, unpacked and started on the X session.
+# Debian package built from a Release build twice (the two must be the same byte for byte), linted,
+# unpacked and started on the X session.
 
 PITRENKA_APP_ID=org.pitrenka.Pitrenka
 
@@ -26,8 +27,20 @@ build_and_check_package() {
   (cd "$build" && cpack -G DEB >/dev/null 2>&1) || { echo "package: cpack failed" >&2; return 1; }
   local deb
   deb=$(ls "$build"/pitrenka_*.deb)
-  echo "test: lintian $(basename "$deb")"
-  lintian --fail-on error "$deb"
+  echo "test: the package again, the same byte for byte"
+  local first="$build/first-$(basename "$deb")"
+  mv "$deb" "$first"
+  sleep 1 # a time taken from the clock would differ now
+  (cd "$build" && cpack -G DEB >/dev/null 2>&1) || { echo "package: cpack failed" >&2; return 1; }
+  if ! cmp -s "$first" "$deb"; then
+    echo "package: two builds of one commit differ" >&2
+    diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$deb") >&2 || true
+    rm -f "$first"
+    return 1
+  fi
+  rm -f "$first"
+  echo "test: lintian --info --pedantic $(basename "$deb")"
+  lintian --fail-on error,warning --info --pedantic "$deb"
 
   local root
   root=$(mktemp -d)
@@ -39,15 +52,24 @@ build_and_check_package() {
 
   echo "test: the unpacked program shows its splash"
   "$root/usr/bin/pitrenka" >"$root/pitrenka.log" 2>&1 &
-  local pid=$! shown=""
+  local pid=$! shown="" window=""
   local i
   for i in $(seq 1 100); do
-    if xdotool search --name "About Pitrenka!" >/dev/null 2>&1; then shown=yes; break; fi
+    if window=$(xdotool search --name "About Pitrenka!" 2>/dev/null); then shown=yes; break; fi
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
+  # Docks and task bars find the desktop entry of a window by its class.
+  local class wm_class
+  class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$PITRENKA_APP_ID.desktop")
+  wm_class=$(xprop -id "$(echo "$window" | head -n 1)" WM_CLASS 2>/dev/null || true)
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  if [ -n "$shown" ] && [[ "$wm_class" != *"\"$class\""* ]]; then
+    echo "package: the window's $wm_class, not the entry's StartupWMClass=$class" >&2
+    rm -rf "$root"
+    return 1
+  fi
   if [ -z "$shown" ]; then
     echo "package: the unpacked program showed no splash" >&2
     cat "$root/pitrenka.log" >&2

@@ -18,6 +18,8 @@ int main(int argc, char **argv)
     int exitCode = 0;
     if (!platform::acceptCommandLine(argc, argv, program, &exitCode))
         return exitCode;
+    if (!platform::checkDisplay(program.name))
+        return 1;
     platform::choosePlatform();
 
     platform::GuardedApplication app(argc, argv);

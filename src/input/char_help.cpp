@@ -25,11 +25,7 @@ QLabel *makeCharHelpLine(QWidget *parent, TwipsRect place)
     QLabel *line = makeLabel(parent, QStringLiteral("Label5"), place,
                              hungarianKeysOn() ? kCharHelpCaption : kCharHelpOffCaption, style);
     line->hide();
-    QObject::connect(&platform::settings(), &platform::Settings::flagChanged, line,
-                     [line](const QString &key, bool on) {
-                         if (key == kHungarianKeysSetting)
-                             line->setText(on ? kCharHelpCaption : kCharHelpOffCaption);
-                     });
+    followHungarianKeys(line, [line](bool on) { line->setText(on ? kCharHelpCaption : kCharHelpOffCaption); });
     return line;
 }
 

@@ -76,9 +76,20 @@ void attachHungarianKeys(widgets::TextBox *box)
 
 bool hungarianKeysOn()
 {
-    // The layout is looked at once: a learner who switches layouts later uses the Options item.
-    static const bool layoutTypesHungarian = platform::keyboardTypesHungarian();
-    return platform::settings().flag(kHungarianKeysSetting, !layoutTypesHungarian);
+    // Asked at every typed character, so a switch of layout group counts from the next key on.
+    return platform::settings().flag(kHungarianKeysSetting, !platform::keyboardTypesHungarian());
+}
+
+void followHungarianKeys(QObject *context, const std::function<void(bool)> &show)
+{
+    QObject::connect(&platform::settings(), &platform::Settings::flagChanged, context,
+                     [show](const QString &key, bool on) {
+                         if (key == kHungarianKeysSetting)
+                             show(on);
+                     });
+    if (auto *layout = platform::KeyboardLayoutWatch::instance())
+        QObject::connect(layout, &platform::KeyboardLayoutWatch::typesHungarianChanged, context,
+                         [show] { show(hungarianKeysOn()); });
 }
 
 void setHungarianKeysOn(bool on)
@@ -94,11 +105,7 @@ QAction *addHungarianKeysItem(QMenu *options)
     item->setChecked(hungarianKeysOn());
     options->addAction(item);
     QObject::connect(item, &QAction::triggered, item, [](bool checked) { setHungarianKeysOn(checked); });
-    QObject::connect(&platform::settings(), &platform::Settings::flagChanged, item,
-                     [item](const QString &key, bool value) {
-                         if (key == kHungarianKeysSetting)
-                             item->setChecked(value);
-                     });
+    followHungarianKeys(item, [item](bool on) { item->setChecked(on); });
     return item;
 }
 

@@ -8,8 +8,11 @@
 
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QMenu;
+class QObject;
 
 namespace widgets {
 class TextBox;
@@ -36,6 +39,10 @@ inline const QString kHungarianKeysSetting = QStringLiteral("input/hungarianKeys
 // layout already types the Hungarian letters.
 bool hungarianKeysOn();
 void setHungarianKeysOn(bool on);
+
+// Calls show with hungarianKeysOn() whenever it changes, by the learner's choice or by a switch of
+// keyboard layout, while context lives.
+void followHungarianKeys(QObject *context, const std::function<void(bool)> &show);
 
 // The Options item that switches the map, ticked while it is on and kept in step with the setting.
 QAction *addHungarianKeysItem(QMenu *options);

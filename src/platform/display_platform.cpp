@@ -26,6 +26,29 @@ QString unavailableFeatures(const QString &platformName)
                           "and the background is not painted by the window system");
 }
 
+bool hasDisplay(const QString &display, const QString &waylandDisplay, const QString &qtPlatform)
+{
+    if (!display.isEmpty())
+        return true;
+    if (qtPlatform.isEmpty())
+        return !waylandDisplay.isEmpty();
+    return !qtPlatform.startsWith(QLatin1String("xcb"));
+}
+
+QString noDisplayNotice(const QString &programName)
+{
+    return programName + QStringLiteral(": no display: set DISPLAY, or run it in a desktop session");
+}
+
+bool checkDisplay(const QString &programName)
+{
+    if (hasDisplay(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
+                   qEnvironmentVariable("QT_QPA_PLATFORM")))
+        return true;
+    std::fprintf(stderr, "%s\n", qPrintable(noDisplayNotice(programName)));
+    return false;
+}
+
 void choosePlatform()
 {
     const QString platform = preferredPlatform(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("QT_QPA_PLATFORM"));

@@ -3,52 +3,172 @@
 
 #include "platform/keyboard_layout.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QLocale>
+#include <QPointer>
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cstdlib>
-#include <memory>
+#include <functional>
 
 namespace platform {
 
 namespace {
 
-// The X keysym of ő; a Hungarian layout has it on a key of its own.
-constexpr xcb_keysym_t kOdoubleacute = 0x1f5;
+// The X keysyms of ő and Ő; a Hungarian layout has them on a key of its own.
+constexpr std::uint32_t kOdoubleacute = 0x1f5;
+constexpr std::uint32_t kCapitalOdoubleacute = 0x1d5;
 
-bool x11KeymapHas(xcb_keysym_t wanted)
+// XKB events as the XKEYBOARD protocol lays them out; Qt selects them on its connection for its
+// own keyboard, so they pass through the application's native event filters.
+constexpr std::uint8_t kXkbNewKeyboardNotify = 0;
+constexpr std::uint8_t kXkbMapNotify = 1;
+constexpr std::uint8_t kXkbStateNotify = 2;
+constexpr std::size_t kXkbStateNotifyGroupOffset = 13;
+
+// In a core state (pointer query, key event) XKB reports the effective group in bits 13 and 14.
+int groupOfCoreState(std::uint16_t state)
 {
-    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
+    return (state >> 13) & 3;
+}
+
+template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+} // namespace
+
+// Follows the X keymap and the layout group in use.
+class X11Layout final : public QAbstractNativeEventFilter {
+public:
+    explicit X11Layout(xcb_connection_t *connection) : m_connection(connection)
+    {
+        const char name[] = "XKEYBOARD";
+        const ReplyPtr<xcb_query_extension_reply_t> extension(
+            xcb_query_extension_reply(m_connection, xcb_query_extension(m_connection, sizeof name - 1, name), nullptr),
+            &std::free);
+        if (extension && extension->present)
+            m_xkbEvent = extension->first_event;
+        readKeymap();
+        readGroup();
+    }
+
+    bool typesHungarian() const { return m_groupsWithO[std::size_t(m_group)]; }
+
+    // Called with the new answer whenever it changes.
+    std::function<void(bool)> changed;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        const std::uint8_t type = event->response_type & 0x7f;
+        const bool before = typesHungarian();
+        if (type == XCB_MAPPING_NOTIFY) {
+            readKeymap();
+        } else if (m_xkbEvent != 0 && type == m_xkbEvent) {
+            const auto *bytes = reinterpret_cast<const std::uint8_t *>(event);
+            const std::uint8_t xkbType = bytes[1];
+            if (xkbType == kXkbStateNotify)
+                m_group = bytes[kXkbStateNotifyGroupOffset] & 3;
+            else if (xkbType == kXkbMapNotify || xkbType == kXkbNewKeyboardNotify)
+                readKeymap();
+        }
+        if (typesHungarian() != before && changed)
+            changed(typesHungarian());
         return false;
-    xcb_connection_t *connection = x11->connection();
-    const xcb_setup_t *setup = xcb_get_setup(connection);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    const xcb_get_keyboard_mapping_cookie_t cookie =
-        xcb_get_keyboard_mapping(connection, setup->min_keycode, uint8_t(count));
-    const std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> reply(
-        xcb_get_keyboard_mapping_reply(connection, cookie, nullptr), &std::free);
-    if (!reply)
+    }
+
+private:
+    void readKeymap()
+    {
+        const xcb_setup_t *setup = xcb_get_setup(m_connection);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        const ReplyPtr<xcb_get_keyboard_mapping_reply_t> reply(
+            xcb_get_keyboard_mapping_reply(
+                m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, std::uint8_t(count)),
+                nullptr),
+            &std::free);
+        if (!reply)
+            return;
+        const xcb_keysym_t *first = xcb_get_keyboard_mapping_keysyms(reply.get());
+        const std::vector<std::uint32_t> keysyms(first, first + xcb_get_keyboard_mapping_keysyms_length(reply.get()));
+        for (int group = 0; group < 4; ++group)
+            m_groupsWithO[std::size_t(group)] =
+                coreKeymapGroupTypes(keysyms, reply->keysyms_per_keycode, group, kOdoubleacute, kCapitalOdoubleacute);
+    }
+
+    void readGroup()
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const ReplyPtr<xcb_query_pointer_reply_t> pointer(
+            xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, root), nullptr), &std::free);
+        if (pointer)
+            m_group = groupOfCoreState(pointer->mask);
+    }
+
+    xcb_connection_t *m_connection;
+    std::uint8_t m_xkbEvent = 0;
+    int m_group = 0;
+    std::array<bool, 4> m_groupsWithO{};
+};
+
+bool coreKeymapGroupTypes(const std::vector<std::uint32_t> &keysyms, int keysymsPerKeycode, int group,
+                          std::uint32_t lower, std::uint32_t upper)
+{
+    if (keysymsPerKeycode <= 0 || group < 0 || group > 3)
         return false;
-    const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(reply.get());
-    const int length = xcb_get_keyboard_mapping_keysyms_length(reply.get());
-    for (int k = 0; k < length; ++k) {
-        if (keysyms[k] == wanted)
-            return true;
+    const auto width = std::size_t(keysymsPerKeycode);
+    const std::size_t from = group < 2 ? std::size_t(2 * group) : 4;
+    const std::size_t to = group < 2 ? from : width - 2; // the last column where a level-1 keysym may be
+    for (std::size_t key = 0; key + width <= keysyms.size(); key += width) {
+        for (std::size_t column = from; column <= to && column + 1 < width; ++column) {
+            if (keysyms[key + column] == lower && keysyms[key + column + 1] == upper)
+                return true;
+        }
     }
     return false;
 }
 
-} // namespace
+KeyboardLayoutWatch::KeyboardLayoutWatch(QObject *parent) : QObject(parent)
+{
+    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return;
+    // Destroyed with the watch, the filter leaves the application's filters by itself.
+    m_x11 = std::make_unique<X11Layout>(x11->connection());
+    m_x11->changed = [this](bool typesHungarian) { update(typesHungarian); };
+    m_typesHungarian = m_x11->typesHungarian();
+    qApp->installNativeEventFilter(m_x11.get());
+}
+
+KeyboardLayoutWatch::~KeyboardLayoutWatch() = default;
+
+KeyboardLayoutWatch *KeyboardLayoutWatch::instance()
+{
+    static QPointer<KeyboardLayoutWatch> watch;
+    if (!watch && qApp)
+        watch = new KeyboardLayoutWatch(qApp);
+    return watch;
+}
+
+void KeyboardLayoutWatch::update(bool typesHungarian)
+{
+    if (typesHungarian == m_typesHungarian)
+        return;
+    m_typesHungarian = typesHungarian;
+    Q_EMIT typesHungarianChanged(typesHungarian);
+}
 
 bool keyboardTypesHungarian()
 {
     if (QGuiApplication::inputMethod()->locale().language() == QLocale::Hungarian)
         return true;
-    return x11KeymapHas(kOdoubleacute);
+    const KeyboardLayoutWatch *watch = KeyboardLayoutWatch::instance();
+    return watch && watch->typesHungarian();
 }
 
 } // namespace platform

@@ -25,14 +25,8 @@ public:
         if (m_loaded)
             return;
         m_loaded = true;
-        bool ready = m_engine.open();
-        QString reason = m_engine.problem();
-        if (ready && m_output == EspeakSpeech::Output::Speakers) {
-            ready = m_sound.open(m_engine.sampleRate());
-            reason = m_sound.problem();
-        }
-        m_ready = ready;
-        Q_EMIT loaded(ready, ready ? QString() : reason);
+        m_ready = m_engine.open();
+        tell(m_ready && soundOpen());
     }
 
     void speak(const QString &text, SpeechRate rate, quint64 request)
@@ -40,11 +34,13 @@ public:
         if (request != m_latest.load())
             return; // a newer request is already waiting
         load();
-        if (!m_ready)
+        const bool heard = m_ready && soundOpen();
+        tell(heard);
+        if (!heard) {
+            Q_EMIT unheard(problem());
             return;
+        }
         const bool playing = m_output == EspeakSpeech::Output::Speakers;
-        if (playing && !m_sound.isOpen() && !m_sound.open(m_engine.sampleRate()))
-            return; // the server went away; the next utterance tries again
         m_sound.discard();
         bool first = true;
         const auto current = [&] { return request == m_latest.load(); };
@@ -78,16 +74,38 @@ public:
     void silence() { m_sound.discard(); }
 
 Q_SIGNALS:
+    // Whether speech can be heard, at loading and whenever that changes.
     void loaded(bool available, const QString &reason);
+    void unheard(const QString &reason);
     void soundReady(qint64 steadyNanoseconds);
 
 private:
+    // The engine loads once; the sound server is asked again for every word while it is missing
+    // or has gone, so one that starts later is used without a restart.
+    bool soundOpen()
+    {
+        return m_output != EspeakSpeech::Output::Speakers || m_sound.isOpen() || m_sound.open(m_engine.sampleRate());
+    }
+
+    QString problem() const { return m_ready ? m_sound.problem() : m_engine.problem(); }
+
+    void tell(bool heard)
+    {
+        if (m_told && heard == m_heard)
+            return;
+        m_told = true;
+        m_heard = heard;
+        Q_EMIT loaded(heard, heard ? QString() : problem());
+    }
+
     const std::atomic<quint64> &m_latest;
     const EspeakSpeech::Output m_output;
     EspeakEngine m_engine;
     SoundOutput m_sound;
     bool m_loaded = false;
-    bool m_ready = false;
+    bool m_ready = false; // the engine and its voice
+    bool m_told = false;
+    bool m_heard = false;
 };
 
 EspeakSpeech::EspeakSpeech(QObject *parent, Output output) : Speech(parent), m_output(output)
@@ -112,6 +130,7 @@ void EspeakSpeech::startWorker()
     // even while the application itself is being torn down.
     connect(&m_thread, &QThread::finished, worker, [worker] { delete worker; }, Qt::DirectConnection);
     connect(worker, &SpeechWorker::loaded, this, &EspeakSpeech::onLoaded);
+    connect(worker, &SpeechWorker::unheard, this, &Speech::notHeard);
     connect(worker, &SpeechWorker::soundReady, this, &EspeakSpeech::soundReady, Qt::DirectConnection);
     m_worker = worker;
     m_thread.start();
@@ -126,7 +145,7 @@ void EspeakSpeech::onLoaded(bool available, const QString &reason)
 
 void EspeakSpeech::say(const QString &text, SpeechRate rate)
 {
-    if (m_availability == SpeechAvailability::Unavailable || text.trimmed().isEmpty())
+    if (text.trimmed().isEmpty())
         return;
     startWorker();
     const quint64 request = ++m_latest;

@@ -10,6 +10,22 @@
 
 namespace speech {
 
+void RecordingSpeech::say(const QString &text, SpeechRate rate)
+{
+    if (m_availability == SpeechAvailability::Unavailable) {
+        Q_EMIT notHeard(m_reason);
+        return;
+    }
+    m_said.push_back({text, rate});
+}
+
+void RecordingSpeech::makeAvailable()
+{
+    m_availability = SpeechAvailability::Available;
+    m_reason.clear();
+    Q_EMIT availabilityChanged(m_availability);
+}
+
 void RecordingSpeech::makeUnavailable(const QString &reason)
 {
     m_availability = SpeechAvailability::Unavailable;

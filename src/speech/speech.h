@@ -15,7 +15,8 @@ namespace speech {
 enum class SpeechRate { Normal, Slow };
 
 // Whether speech can be heard here. Unknown until the engine has first loaded: loading waits until
-// speech is wanted, so a learner who never turns it on never pays for it.
+// speech is wanted, so a learner who never turns it on never pays for it. Unavailable is not for
+// good: a sound server that starts later (headphones plugged in) is used from the next word on.
 enum class SpeechAvailability { Unknown, Available, Unavailable };
 
 class Speech : public QObject {
@@ -34,6 +35,8 @@ public:
 
 Q_SIGNALS:
     void availabilityChanged(speech::SpeechAvailability availability);
+    // A text given to say() could not be heard, for that reason.
+    void notHeard(const QString &reason);
 };
 
 struct Utterance {
@@ -45,14 +48,16 @@ struct Utterance {
 class RecordingSpeech final : public Speech {
     Q_OBJECT
 public:
-    void say(const QString &text, SpeechRate rate) override { m_said.push_back({text, rate}); }
+    void say(const QString &text, SpeechRate rate) override;
     void stop() override { ++m_stops; }
     void prepare() override { ++m_prepares; }
     SpeechAvailability availability() const override { return m_availability; }
     QString unavailableReason() const override { return m_reason; }
 
-    // Stands for a computer without voice data or sound output.
+    // Stands for a computer without voice data or sound output: nothing said is recorded then.
     void makeUnavailable(const QString &reason);
+    // Stands for a sound server that has come.
+    void makeAvailable();
 
     const std::vector<Utterance> &said() const { return m_said; }
     // The texts said, in order.

@@ -34,11 +34,10 @@ void showState(const SpeechItems &items)
     const speech::Speech &speech = speech::speech();
     const bool heard = speech.availability() != speech::SpeechAvailability::Unavailable;
     const bool on = settings.flag(kSayAloudKey, false);
+    // The switches stay the learner's even while nothing can be heard: a sound server may come.
     items.sayAloud->setChecked(on);
     items.slowly->setChecked(settings.flag(kSpeakSlowlyKey, false));
-    items.sayAloud->setEnabled(heard);
-    items.slowly->setEnabled(heard);
-    items.again->setEnabled(heard && on);
+    items.again->setEnabled(on);
     const QString why = heard ? QString() : speech.unavailableReason();
     for (QAction *item : {items.sayAloud, items.slowly, items.again})
         item->setToolTip(why);
@@ -71,6 +70,8 @@ void addSpeechItems(QMenu *options, QWidget *window, int exercise)
     });
     QObject::connect(&speech::speech(), &speech::Speech::availabilityChanged, window,
                      [items] { showState(items); });
+    QObject::connect(&speech::speech(), &speech::Speech::notHeard, window,
+                     [](const QString &reason) { spokenWord().tellWhyNotHeard(reason); });
     showState(items);
     // With the switch on, the engine loads while the learner reads the first item.
     if (SpokenWord::sayAloud())

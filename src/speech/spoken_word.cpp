@@ -3,6 +3,7 @@
 
 #include "speech/spoken_word.h"
 
+#include "widgets/messages.h"
 #include "platform/settings.h"
 #include "speech/speech.h"
 
@@ -55,6 +56,23 @@ void SpokenWord::sayAgain(int exercise)
     const QString text = lastText(exercise);
     if (sayAloud() && !text.isEmpty())
         say(text);
+}
+
+void SpokenWord::tellWhyNotHeard(const QString &reason)
+{
+    if (m_toldWhyNotHeard)
+        return;
+    m_toldWhyNotHeard = true;
+    // After any box that is up: the word was asked for in the middle of an answer.
+    widgets::afterMessages(this, [reason] {
+        widgets::showMessage(
+            QStringLiteral("Pitrenka"),
+            QStringLiteral("The words cannot be said aloud: %1\n\n\"Say it aloud\" stays on, and the words "
+                           "are heard as soon as there is a sound output; Options > \"Say it aloud\" "
+                           "turns it off.")
+                .arg(reason),
+            widgets::MessageIcon::Information);
+    });
 }
 
 QString SpokenWord::lastText(int exercise) const

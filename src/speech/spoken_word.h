@@ -27,12 +27,21 @@ public:
     // Says the exercise's last text again, while the switch is on.
     void sayAgain(int exercise);
     QString lastText(int exercise) const;
-    void forget() { m_last.clear(); }
+    void forget()
+    {
+        m_last.clear();
+        m_toldWhyNotHeard = false;
+    }
+
+    // The first word of a run that cannot be heard brings one message with the reason; the
+    // switch stays as the learner set it, and later words say nothing until one is heard.
+    void tellWhyNotHeard(const QString &reason);
 
 private:
     void remember(int exercise, const QString &text);
 
     std::map<int, QString> m_last;
+    bool m_toldWhyNotHeard = false;
 };
 
 // The program's one, created on first use.

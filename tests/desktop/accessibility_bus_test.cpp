@@ -8,16 +8,25 @@
 #include "test_session.h"
 #include "x11_view.h"
 
+#include "exercises/articles/word_table.h"
+#include "exercises/gap_fill/gap_fill_window.h"
+#include "exercises/gap_fill/sentences.h"
+#include "input/hungarian_keys.h"
 #include "widgets/form.h"
 #include "widgets/picture_box.h"
+#include "shell/navigation.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -28,9 +37,29 @@ struct Node {
     QString role;
     QString name;
     bool focusable = false;
+    QString description;
 };
 
 constexpr int kSkip = 77;
+
+// The right answer to what the started exercise asks now, typed as the learner types it.
+void answerRightly(widgets::Form *form, int exercise)
+{
+    if (exercise == 1) {
+        const QString noun = form->findChild<QTextEdit *>(u"Text1"_s)->toPlainText();
+        for (const auto &word : exercises::articles::wordTable()) {
+            if (word.noun == noun)
+                QTest::keyClicks(form->findChild<QTextEdit *>(u"Text2"_s), word.article);
+        }
+        QTest::keyClick(form->findChild<QTextEdit *>(u"Text2"_s), Qt::Key_Return);
+        return;
+    }
+    auto *gapFill = qobject_cast<exercises::gap_fill::GapFillWindow *>(form);
+    const QString answer = exercises::gap_fill::sentences().at(std::size_t(gapFill->values().currentItem)).answer;
+    auto *box = form->findChild<QTextEdit *>(u"Text1"_s);
+    QTest::keyClicks(box, input::keysForWord(answer));
+    QTest::keyClick(box, Qt::Key_Return);
+}
 
 } // namespace
 
@@ -62,8 +91,8 @@ class AccessibilityBusTest : public QObject {
         const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
         for (const QString &line : lines) {
             const QStringList fields = line.split(u'\t');
-            if (fields.size() >= 3)
-                nodes.push_back({fields[0], fields[1], fields[2] == u"1"_s});
+            if (fields.size() >= 4)
+                nodes.push_back({fields[0], fields[1], fields[2] == u"1"_s, fields[3]});
         }
         return nodes;
     }
@@ -119,6 +148,38 @@ private Q_SLOTS:
         QCOMPARE(images, pictures);
         // The list a reviewer reads to hear the window as a screen reader user does.
         qInfo("%s:\n  %s", qPrintable(learnerWindow.label), qPrintable(names.join(u"\n  "_s)));
+    }
+
+    // What has been put in so far is read out, not only what the box is.
+    void transcriptReadsItsContent_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QString>("description");
+        QTest::addRow("Exercise 1") << 1 << u"Articles put in so far"_s;
+        QTest::addRow("Exercise 3") << 3 << u"Sentences completed so far"_s;
+        QTest::addRow("Exercise 4") << 4 << u"Sentences completed so far"_s;
+    }
+    void transcriptReadsItsContent()
+    {
+        QFETCH(int, exercise);
+        QFETCH(QString, description);
+        TestSession session;
+        widgets::Form *form = shell::openExercise(exercise);
+        QVERIFY(form);
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        form->findChild<QPushButton *>(u"Command1"_s)->click();
+        answerRightly(form, exercise);
+        const QString shown = form->findChild<QLabel *>(u"Label3"_s)->text().simplified();
+        QVERIFY2(!shown.isEmpty(), "the answer was not taken");
+
+        bool skipped = false;
+        const std::vector<Node> nodes = readTree(form->windowTitle(), skipped);
+        if (skipped)
+            QSKIP("pyatspi is not installed");
+        const auto transcript = std::find_if(nodes.begin(), nodes.end(),
+                                             [&](const Node &node) { return node.description == description; });
+        QVERIFY2(transcript != nodes.end(), "no node says what the transcript is");
+        QCOMPARE(transcript->name.simplified(), shown);
     }
 };
 

@@ -5,7 +5,8 @@
 
 Usage: atspi_tree.py PID WINDOW_TITLE
 Prints one line per showing node of the window whose title is WINDOW_TITLE:
-role <TAB> name <TAB> focusable (0/1) <TAB> description. Exits 77 when the bus or pyatspi is missing,
+role <TAB> name <TAB> focusable (0/1) <TAB> description <TAB> text (of a node with a text
+interface). Exits 77 when the bus or pyatspi is missing,
 1 when the program or window is not found in time.
 """
 import sys
@@ -44,7 +45,12 @@ def walk(node, depth=0):
             focusable = 1 if states.contains(pyatspi.STATE_FOCUSABLE) else 0
             name = (child.name or "").replace("\t", " ").replace("\n", " ")
             description = (child.description or "").replace("\t", " ").replace("\n", " ")
-            print(f"{child.getRoleName()}\t{name}\t{focusable}\t{description}")
+            text = ""
+            try:
+                text = child.queryText().getText(0, -1).replace("\t", " ").replace("\n", " ")
+            except NotImplementedError:
+                pass
+            print(f"{child.getRoleName()}\t{name}\t{focusable}\t{description}\t{text}")
         walk(child, depth + 1)
 
 

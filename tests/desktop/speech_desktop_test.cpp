@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real voice on a desktop without a sound output, as on the test machine: the speech items
-// turn disabled and say why, no message comes up, and the window never waits for the engine.
+// stay switches and say why, one message tells the learner so, and the window never waits for the
+// engine.
 #include "test_session.h"
 #include "x11_view.h"
 
@@ -29,7 +30,7 @@ private Q_SLOTS:
             QSKIP("needs the X session that ./test starts");
     }
 
-    void withoutSoundTheItemsAreDisabledAndNothingWaits()
+    void withoutSoundTheLearnerIsToldOnceAndNothingWaits()
     {
         TestSession session({0.0}); // "szoba"
         speech::setSpeech(nullptr); // the real voice
@@ -51,13 +52,19 @@ private Q_SLOTS:
         QVERIFY2(speech.unavailableReason().contains(u"sound"_s), qPrintable(speech.unavailableReason()));
         for (const QString &name : {u"mnuSayAloud"_s, u"mnuSpeakSlowly"_s, u"mnuSayAgain"_s}) {
             auto *item = w->findChild<QAction *>(name);
-            QVERIFY(item && !item->isEnabled());
+            QVERIFY(item && item->isEnabled());
             QCOMPARE(item->toolTip(), speech.unavailableReason());
         }
-        QVERIFY(session.messages.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(session.messages.count(), 1, 20000);
+        QVERIFY(session.messages.last().text.contains(speech.unavailableReason()));
 
-        // Saying more is a no-op now, and the program ends cleanly with the worker still there.
-        speech.say(u"a ház"_s, speech::SpeechRate::Normal);
+        // Every later word asks for the server again, without a second message; the program ends
+        // cleanly with the worker still there.
+        int notHeard = 0;
+        connect(&speech, &speech::Speech::notHeard, this, [&notHeard] { ++notHeard; });
+        QTest::keyClick(w, Qt::Key_F5);
+        QTRY_COMPARE_WITH_TIMEOUT(notHeard, 1, 20000);
+        QCOMPARE(session.messages.count(), 1);
         speech.stop();
         speech::setSpeech(&session.speech);
     }

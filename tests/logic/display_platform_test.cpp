@@ -31,6 +31,28 @@ private Q_SLOTS:
         QTEST(preferredPlatform(display, qtPlatform), "preferred");
     }
 
+    void display_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("qtPlatform");
+        QTest::addColumn<bool>("has");
+        QTest::addRow("nothing at all") << QString() << QString() << QString() << false;
+        QTest::addRow("X11") << u":0"_s << QString() << QString() << true;
+        QTest::addRow("Wayland alone") << QString() << u"wayland-0"_s << QString() << true;
+        QTest::addRow("xcb asked for, no DISPLAY") << QString() << u"wayland-0"_s << u"xcb"_s << false;
+        QTest::addRow("xcb with options, no DISPLAY") << QString() << QString() << u"xcb:nomitshm"_s << false;
+        QTest::addRow("offscreen needs none") << QString() << QString() << u"offscreen"_s << true;
+        QTest::addRow("wayland asked for") << QString() << QString() << u"wayland"_s << true;
+    }
+    void display()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(QString, qtPlatform);
+        QTEST(hasDisplay(display, wayland, qtPlatform), "has");
+    }
+
     void unavailable_data()
     {
         QTest::addColumn<QString>("platform");

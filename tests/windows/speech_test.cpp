@@ -204,22 +204,44 @@ private Q_SLOTS:
         }
     }
 
-    void withoutSoundTheItemsAreDisabledAndSayWhy()
+    // No sound server: the switch stays the learner's, the first word not heard brings one
+    // message with the reason, and a server that comes later is used at once.
+    void withoutSoundTheSwitchWorksAndTheLearnerIsToldOnce()
     {
-        TestSession session;
+        TestSession session({drawFor(3), drawFor(9), drawFor(1)}); // orvos, híd, ...
         session.settings.setFlag(speech::kSayAloudKey, true);
         widgets::Form *w = open(1);
-        const QString reason = u"No sound output was found."_s;
+        const QString reason = u"No sound output: no sound server answers."_s;
         session.speech.makeUnavailable(reason);
         for (const char *name : {"mnuSayAloud", "mnuSpeakSlowly", "mnuSayAgain"}) {
-            QVERIFY(!item(w, name)->isEnabled());
+            QVERIFY(item(w, name)->isEnabled());
             QCOMPARE(item(w, name)->toolTip(), reason);
         }
-        QVERIFY(session.messages.isEmpty());
+        QVERIFY(item(w, "mnuSayAloud")->isChecked());
+        item(w, "mnuSayAloud")->trigger();
+        QVERIFY(!session.settings.flag(speech::kSayAloudKey, true));
+        QVERIFY(!item(w, "mnuSayAgain")->isEnabled());
+        item(w, "mnuSayAloud")->trigger();
+        QVERIFY(session.settings.flag(speech::kSayAloudKey, false));
+        QVERIFY(session.messages.isEmpty()); // nothing was to be said yet
+
+        auto *box = control<widgets::TextBox>(w, u"Text2"_s);
+        control(w, u"Command1"_s)->click();
+        answer(box, u"az"_s);
+        QCOMPARE(session.messages.count(), 1);
+        QVERIFY(session.messages.last().text.contains(reason));
+        item(w, "mnuSayAgain")->trigger();
         w->close();
         TestSession::settle();
-        widgets::Form *next = open(2);
-        QVERIFY(!item(next, "mnuSayAloud")->isEnabled());
+        widgets::Form *next = open(1);
+        QVERIFY(item(next, "mnuSayAloud")->isChecked());
+        item(next, "mnuSayAgain")->trigger();
+        QCOMPARE(session.messages.count(), 1);
+
+        session.speech.makeAvailable();
+        QVERIFY(!item(next, "mnuSayAloud")->toolTip().contains(reason));
+        item(next, "mnuSayAgain")->trigger();
+        QCOMPARE(session.speech.texts(), QStringList{u"az orvos"_s});
     }
 };
 

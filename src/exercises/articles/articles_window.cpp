@@ -108,7 +108,10 @@ void ArticlesWindow::buildControls()
     // question on reaching the box.
     nameAnswerBox();
     connect(m_noun, &QTextEdit::textChanged, this, &ArticlesWindow::nameAnswerBox);
-    m_transcript->setAccessibleName(QStringLiteral("Articles put in so far"));
+    // The transcript's text is its accessible name, so a screen reader reads what has been put in
+    // and hears of each addition (Qt tells of a label's new text while no name is set by hand);
+    // the description says what the box is.
+    m_transcript->setAccessibleDescription(QStringLiteral("Articles put in so far"));
 
     m_next = onWindowColour(makeCommandButton(QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next")));
     setDefaultButton(m_next);

@@ -141,7 +141,10 @@ void GapFillWindow::buildControls()
     m_endBox = makeTextBox(area, QStringLiteral("Text3"), kEndBox, end);
     m_beginBox->setAccessibleName(QStringLiteral("Sentence before the gap"));
     m_endBox->setAccessibleName(QStringLiteral("Sentence after the gap"));
-    m_transcript->setAccessibleName(QStringLiteral("Sentences completed so far"));
+    // The transcript's text is its accessible name, so a screen reader reads what has been put in
+    // and hears of each addition (Qt tells of a label's new text while no name is set by hand);
+    // the description says what the box is.
+    m_transcript->setAccessibleDescription(QStringLiteral("Sentences completed so far"));
     // The answer box reads out the sentence around its gap, so a screen reader user hears the
     // question on reaching the box.
     nameAnswerBox();

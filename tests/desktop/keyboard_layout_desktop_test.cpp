@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The key map follows the layout group that the learner types with, on a real X server: a second
+// layout that types ő leaves the map on while the first one is in use, and a switch of group
+// while the program runs turns it off and on again.
+#include "test_session.h"
+#include "x11_view.h"
+
+#include "input/hungarian_keys.h"
+#include "widgets/form.h"
+#include "platform/keyboard_layout.h"
+#include "shell/navigation.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextEdit>
+
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
+
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool setKeymap(const QStringList &arguments)
+{
+    return QProcess::execute(u"setxkbmap"_s, arguments) == 0;
+}
+
+// Locks the layout group of the core keyboard, as a desktop's layout switcher does: the XKB
+// request LatchLockState on the program's own connection, where Qt has set XKB up already.
+// (xdotool puts the group back after every key it sends, so it cannot switch for good.)
+bool lockGroup(int group)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    static xcb_extension_t xkb = {"XKEYBOARD", 0};
+    struct {
+        std::uint8_t majorOpcode = 0, minorOpcode = 0; // filled in by xcb
+        std::uint16_t length = 0;
+        std::uint16_t deviceSpec = 0x100; // the core keyboard
+        std::uint8_t affectModLocks = 0, modLocks = 0;
+        std::uint8_t lockGroup = 1, groupLock = 0;
+        std::uint8_t affectModLatches = 0, pad0 = 0, pad1 = 0, latchGroup = 0;
+        std::uint16_t groupLatch = 0;
+    } request;
+    static_assert(sizeof request == 16);
+    request.groupLock = std::uint8_t(group);
+    const xcb_protocol_request_t protocol = {1, &xkb, 5 /* LatchLockState */, 1};
+    iovec parts[3] = {{}, {}, {&request, sizeof request}};
+    const xcb_void_cookie_t cookie{xcb_send_request(x11->connection(), XCB_REQUEST_CHECKED, parts + 2, &protocol)};
+    xcb_generic_error_t *error = xcb_request_check(x11->connection(), cookie);
+    std::free(error);
+    return error == nullptr;
+}
+
+bool typesHungarianSoon(bool expected)
+{
+    return x11::waitFor([expected] { return platform::keyboardTypesHungarian() == expected; });
+}
+
+} // namespace
+
+class KeyboardLayoutDesktopTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!x11::available())
+            QSKIP("needs the X session that ./test starts");
+        if (QStandardPaths::findExecutable(u"setxkbmap"_s).isEmpty())
+            QSKIP("needs setxkbmap");
+        QVERIFY(platform::KeyboardLayoutWatch::instance());
+    }
+
+    void cleanup()
+    {
+        // The session's other tests type on the plain US layout.
+        setKeymap({u"-layout"_s, u"us"_s, u"-option"_s, QString()});
+    }
+
+    void groupInUseDecides()
+    {
+        QVERIFY(setKeymap({u"-layout"_s, u"us,hu"_s, u"-option"_s, QString()}));
+        QVERIFY(typesHungarianSoon(false));
+
+        TestSession session;
+        widgets::Form *window = shell::openExercise(3);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->findChild<QPushButton *>(u"Command1"_s)->click();
+        auto *item = window->findChild<QAction *>(u"mnuHungarianKeys"_s);
+        QVERIFY(item->isChecked());
+        auto *answer = window->findChild<QTextEdit *>(u"Text1"_s);
+        QTest::keyClicks(answer, u"["_s);
+        QCOMPARE(answer->toPlainText(), u"\u0151"_s);
+
+        QVERIFY(lockGroup(1));
+        QVERIFY2(typesHungarianSoon(true), "the switch to the Hungarian group was not seen");
+        QVERIFY(!input::hungarianKeysOn());
+        QVERIFY(!item->isChecked());
+        answer->clear();
+        QTest::keyClicks(answer, u"["_s);
+        QCOMPARE(answer->toPlainText(), u"["_s);
+
+        QVERIFY(lockGroup(0));
+        QVERIFY2(typesHungarianSoon(false), "the switch back to the US group was not seen");
+        QVERIFY(item->isChecked());
+    }
+
+    void newKeymapIsFollowed()
+    {
+        QVERIFY(setKeymap({u"-layout"_s, u"hu"_s, u"-option"_s, QString()}));
+        QVERIFY(typesHungarianSoon(true));
+        QVERIFY(setKeymap({u"-layout"_s, u"us"_s}));
+        QVERIFY(typesHungarianSoon(false));
+    }
+};
+
+QTEST_MAIN(KeyboardLayoutDesktopTest)
+#include "keyboard_layout_desktop_test.moc"
