@@ -15,13 +15,47 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <QPointer>
+
 #include <algorithm>
-#include <stdexcept>
+#include <memory>
+#include <vector>
 
 namespace {
 
 const QStringList kAllWindows{shell::kAbout,      shell::kMenu,     shell::kBackground, shell::kExercise1,
                               shell::kExercise2, shell::kGapFill,  shell::kExercise5};
+
+// What stays installed between sessions: a timer that outlives its test finds these, never the
+// learner's files or the real voice.
+platform::Settings &settingsGuard()
+{
+    static platform::MemorySettings guard;
+    return guard;
+}
+
+platform::Speech &speechGuard()
+{
+    static platform::RecordingSpeech guard;
+    return guard;
+}
+
+platform::Record &recordGuard()
+{
+    // Closed with the application, while the SQL driver is still there.
+    static std::unique_ptr<platform::MemoryRecord> guard;
+    if (!guard) {
+        guard = std::make_unique<platform::MemoryRecord>();
+        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { guard.reset(); });
+    }
+    return *guard;
+}
+
+std::vector<QPointer<QObject>> &standIns()
+{
+    static std::vector<QPointer<QObject>> objects;
+    return objects;
+}
 
 } // namespace
 
@@ -55,9 +89,12 @@ TestSession::~TestSession()
     settle();
     platform::setMessages(nullptr);
     platform::setDraw(nullptr);
-    platform::setSettings(nullptr);
-    platform::setSpeech(nullptr);
-    platform::setRecord(nullptr);
+    platform::setSettings(&settingsGuard());
+    platform::setSpeech(&speechGuard());
+    platform::setRecord(&recordGuard());
+    for (const QPointer<QObject> &standIn : standIns())
+        delete standIn.data();
+    standIns().clear();
 }
 
 platform::Form *TestSession::window(const QString &name)
@@ -83,13 +120,16 @@ void TestSession::settle()
     QCoreApplication::processEvents();
 }
 
-void failMissingControl(const QWidget *window, const QString &name)
+void reportMissingControl(const QWidget *window, const QString &name)
 {
     const QString what = window ? QStringLiteral("no control named %1 in %2").arg(name, window->objectName())
                                 : QStringLiteral("no window to find %1 in").arg(name);
     QTest::qFail(qPrintable(what), __FILE__, __LINE__);
-    // Ends the test function here instead of at the null pointer the caller would use.
-    throw std::runtime_error(what.toStdString());
+}
+
+void keepStandIn(QObject *standIn)
+{
+    standIns().emplace_back(standIn);
 }
 
 void typeKeys(QWidget *box, const QString &text)
