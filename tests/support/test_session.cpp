@@ -120,11 +120,11 @@ void TestSession::settle()
     QCoreApplication::processEvents();
 }
 
-void reportMissingControl(const QWidget *window, const QString &name)
+void reportMissingControl(const QWidget *window, const QString &name, const std::source_location &where)
 {
     const QString what = window ? QStringLiteral("no control named %1 in %2").arg(name, window->objectName())
                                 : QStringLiteral("no window to find %1 in").arg(name);
-    QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+    QTest::qFail(qPrintable(what), where.file_name(), int(where.line()));
 }
 
 void keepStandIn(QObject *standIn)

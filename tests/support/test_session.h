@@ -17,6 +17,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <source_location>
 #include <type_traits>
 #include <vector>
 
@@ -46,8 +47,8 @@ public:
     static void settle();
 };
 
-// Fails the running test function, naming a control that it needs and the window lacks.
-void reportMissingControl(const QWidget *window, const QString &name);
+// Fails the running test function where it asked for a control the window lacks, naming it.
+void reportMissingControl(const QWidget *window, const QString &name, const std::source_location &where);
 // Deleted when the session ends.
 void keepStandIn(QObject *standIn);
 
@@ -55,11 +56,11 @@ void keepStandIn(QObject *standIn);
 // it; the test then goes on against a blank stand-in, since an exception would end the whole
 // test program and a null pointer would crash it.
 template <typename T>
-T *controlOf(QWidget *window, const QString &name)
+T *controlOf(QWidget *window, const QString &name, const std::source_location &where = std::source_location::current())
 {
     if (T *control = window ? window->findChild<T *>(name) : nullptr)
         return control;
-    reportMissingControl(window, name);
+    reportMissingControl(window, name, where);
     T *standIn = nullptr;
     if constexpr (std::is_base_of_v<QWidget, T>)
         standIn = new T(nullptr);
