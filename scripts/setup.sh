@@ -14,7 +14,7 @@ debian_packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sql6-sqlite libgl-dev libxcb1-dev
   fonts-liberation fonts-dejavu-core
   libespeak-ng-dev espeak-ng-data libpulse-dev
-  xvfb xauth openbox x11-utils xdotool
+  xvfb xauth openbox x11-utils x11-xkb-utils xdotool
   reuse desktop-file-utils appstream lintian dpkg-dev file
   dbus at-spi2-core python3-pyatspi
 )
@@ -76,10 +76,14 @@ start_x_session() {
     openbox --sm-disable >/dev/null 2>&1 &
     X_SESSION_PIDS+=($!)
     for i in $(seq 1 50); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
       sleep 0.1
     done
-    return 0
+    # The desktop tests would find no window manager to place, stack or close their windows.
+    echo "setup: openbox did not announce itself as the window manager on $DISPLAY within 5 s" >&2
+    stop_x_session
+    unset DISPLAY
+    return 1
   done
   echo "setup: could not start a private X display" >&2
   return 1

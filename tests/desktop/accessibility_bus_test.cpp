@@ -4,6 +4,7 @@
 // Every window as a screen reader reads it through the desktop's accessibility bus: no control a
 // learner can reach is without a name, and every picture is an image with its description. The
 // test runs itself inside a private session bus, so the learner's own desktop is never touched.
+#include "desktop_required.h"
 #include "learner_windows.h"
 #include "test_session.h"
 #include "x11_view.h"
@@ -100,10 +101,9 @@ class AccessibilityBusTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!x11::available())
-            QSKIP("needs the X session that ./test starts");
+        REQUIRE_DESKTOP(desktop::missingX11());
         if (qgetenv("PITRENKA_PRIVATE_BUS") != "1")
-            QSKIP("needs the private session bus (dbus-run-session) that this test starts for itself");
+            REQUIRE_DESKTOP(u"dbus-run-session (package dbus), to start a private session bus"_s);
     }
 
     void everyWindowReadsWhole_data()
@@ -127,7 +127,7 @@ private Q_SLOTS:
         bool skipped = false;
         const std::vector<Node> nodes = readTree(form->windowTitle(), skipped);
         if (skipped)
-            QSKIP("pyatspi is not installed");
+            REQUIRE_DESKTOP(u"the Python module pyatspi (package python3-pyatspi)"_s);
         QVERIFY2(!nodes.empty(), "the window is not on the accessibility bus");
 
         int images = 0;
@@ -199,7 +199,7 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     AccessibilityBusTest test;
-    return QTest::qExec(&test, argc, argv);
+    return desktop::exitCode(QTest::qExec(&test, argc, argv));
 }
 
 #include "accessibility_bus_test.moc"

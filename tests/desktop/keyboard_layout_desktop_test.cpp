@@ -5,6 +5,7 @@
 // The key map follows the layout group that the learner types with, on a real X server: a second
 // layout that types ő leaves the map on while the first one is in use, and a switch of group
 // while the program runs turns it off and on again.
+#include "desktop_required.h"
 #include "test_session.h"
 #include "x11_view.h"
 
@@ -75,10 +76,8 @@ class KeyboardLayoutDesktopTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!x11::available())
-            QSKIP("needs the X session that ./test starts");
-        if (QStandardPaths::findExecutable(u"setxkbmap"_s).isEmpty())
-            QSKIP("needs setxkbmap");
+        REQUIRE_DESKTOP(desktop::missingX11());
+        REQUIRE_DESKTOP(QStandardPaths::findExecutable(u"setxkbmap"_s).isEmpty() ? u"setxkbmap"_s : QString());
         QVERIFY(platform::KeyboardLayoutWatch::instance());
     }
 
@@ -126,5 +125,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(KeyboardLayoutDesktopTest)
+DESKTOP_TEST_MAIN(KeyboardLayoutDesktopTest)
 #include "keyboard_layout_desktop_test.moc"

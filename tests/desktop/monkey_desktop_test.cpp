@@ -3,6 +3,7 @@
 // The random learner on the real X session: every click and key goes through the X server (xdotool)
 // and the window manager, with the real message boxes. It runs for two minutes from a seed taken
 // from the clock (printed); MONKEY_SEED, MONKEY_ACTIONS and MONKEY_SECONDS replay a run.
+#include "desktop_required.h"
 #include "monkey.h"
 #include "test_session.h"
 #include "x11_view.h"
@@ -116,8 +117,7 @@ private Q_SLOTS:
 
 void MonkeyDesktopTest::randomLearnerWithRealInput()
 {
-    if (!x11::available())
-        QSKIP("needs the X session with a window manager");
+    REQUIRE_DESKTOP(desktop::missingX11());
     TestSession session;
     widgets::setMessages(nullptr);
 
@@ -150,7 +150,7 @@ int main(int argc, char **argv)
     monkey::allowLongRuns();
     monkey::CountingApplication app(argc, argv);
     MonkeyDesktopTest test;
-    return QTest::qExec(&test, argc, argv);
+    return desktop::exitCode(QTest::qExec(&test, argc, argv));
 }
 
 #include "monkey_desktop_test.moc"

@@ -3,11 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The windowing layer as the window manager sees it: centring by the outer frame, the topmost
-// switch, a maximised window and a real message box.
+// switch, a maximised window, a real message box, and the key map on a Hungarian layout.
+#include "input/hungarian_keys.h"
 #include "widgets/controls.h"
 #include "widgets/form.h"
+#include "platform/keyboard_layout.h"
 #include "widgets/messages.h"
+#include "platform/settings.h"
 #include "platform/stacking.h"
+#include "desktop_required.h"
 #include "x11_view.h"
 
 #include <QAction>
@@ -47,8 +51,7 @@ class PlatformDesktopTest : public QObject {
 private Q_SLOTS:
     void init()
     {
-        if (!x11::available())
-            QSKIP("needs the X session that ./test starts");
+        REQUIRE_DESKTOP(desktop::missingX11());
     }
 
     void frameIsCentredOnTheScreen()
@@ -104,10 +107,13 @@ private Q_SLOTS:
         QVERIFY(hints.size() >= 2);
         QVERIFY(hints[0] & 1);           // functions given
         QVERIFY(!(hints[1] & (1 | 32))); // neither "all" nor "close"
-        // ...and a close request that a window manager sends anyway changes nothing.
+        // ...and a close request that a window manager sends anyway (openbox keeps its close
+        // action whatever the hints say) changes nothing once it has arrived.
+        const x11::CloseRequests closeRequests(form);
         QVERIFY(x11::waitFor([&] { return QApplication::activeWindow() == form; }));
         x11::pressKey(QStringLiteral("alt+F4"));
-        QTest::qWait(500);
+        QVERIFY2(x11::waitFor([&] { return closeRequests.count() > 0; }), "no close request came from alt+F4");
+        QCoreApplication::processEvents();
         QVERIFY(form && form->isVisible());
         delete form;
     }
@@ -149,7 +155,28 @@ private Q_SLOTS:
         QVERIFY(hadOk);
         QVERIFY(!closedBySafety);
     }
+
+    // On a layout that types ő the learner needs no key map: it starts off, as nothing was chosen.
+    void hungarianLayoutTurnsTheKeyMapOff()
+    {
+        static MemorySettings nothingChosen;
+        setSettings(&nothingChosen);
+        const QString layout = x11::keyboardLayout();
+        QVERIFY(!layout.isEmpty());
+        if (!layout.startsWith(QStringLiteral("hu")))
+            QVERIFY(!keyboardTypesHungarian());
+
+        QVERIFY(x11::setKeyboardLayout(QStringLiteral("hu")));
+        // The program hears of the new keymap through the X server's keyboard events.
+        QTRY_VERIFY(keyboardTypesHungarian());
+        const bool mapOn = input::hungarianKeysOn();
+        QVERIFY(x11::setKeyboardLayout(layout));
+
+        QVERIFY(!mapOn);
+        if (!layout.startsWith(QStringLiteral("hu")))
+            QTRY_VERIFY(!keyboardTypesHungarian());
+    }
 };
 
-QTEST_MAIN(PlatformDesktopTest)
+DESKTOP_TEST_MAIN(PlatformDesktopTest)
 #include "platform_desktop_test.moc"

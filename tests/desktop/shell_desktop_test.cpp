@@ -6,6 +6,7 @@
 // and Exercise 1 come up centred and topmost, the background maximised, the splash cannot be
 // closed by the learner, and Exercise 1's OnTop item changes nothing but the stacking state.
 #include "test_session.h"
+#include "desktop_required.h"
 #include "x11_view.h"
 
 #include "widgets/form.h"
@@ -92,8 +93,7 @@ class ShellDesktopTest : public QObject {
 private Q_SLOTS:
     void init()
     {
-        if (!x11::available())
-            QSKIP("needs the X session that ./test starts");
+        REQUIRE_DESKTOP(desktop::missingX11());
     }
 
     void splashThenMenuAndBackground()
@@ -113,10 +113,13 @@ private Q_SLOTS:
         QVERIFY(hints[0] & 1);           // functions given
         QVERIFY(!(hints[1] & (1 | 32))); // neither "all" nor "close"
 
+        // openbox keeps its close action whatever the hints say: the request that alt+F4 sends
+        // reaches the splash, which turns it down.
+        const x11::CloseRequests closeRequests(splash);
         splash->activateWindow();
         QVERIFY(x11::waitFor([&] { return QApplication::activeWindow() == splash; }));
         x11::pressKey(u"alt+F4"_s);
-        QTest::qWait(500);
+        QVERIFY2(x11::waitFor([&] { return closeRequests.count() > 0; }), "no close request came from alt+F4");
         TestSession::settle();
         QVERIFY(splash && splash->isVisible());
         QCOMPARE(TestSession::window(shell::kAbout), splash.data());
@@ -147,7 +150,7 @@ private Q_SLOTS:
         QVERIFY(exercise);
         QVERIFY(!TestSession::window(shell::kMenu));
         QVERIFY2(centredAndTopmost(exercise), qPrintable(describe(exercise)));
-        auto *onTop = exercise->findChild<QAction *>(u"mnuOntop"_s);
+        auto *onTop = controlOf<QAction>(exercise, u"mnuOntop"_s);
         QVERIFY(onTop && onTop->isChecked());
         QTest::qWait(300); // let any late move by the window manager land before the frame is taken
         const QRect frame = x11::frameGeometry(exercise);
@@ -175,7 +178,7 @@ private Q_SLOTS:
         QVERIFY(exercise);
         QVERIFY(x11::waitFor([&] { return framed(exercise); }));
         // The learner turns the exercise's topmost state off first: the menu must not inherit it.
-        auto *onTop = exercise->findChild<QAction *>(u"mnuOntop"_s);
+        auto *onTop = controlOf<QAction>(exercise, u"mnuOntop"_s);
         QVERIFY(onTop);
         onTop->trigger();
         QVERIFY(x11::waitFor([&] { return !above(exercise); }));
@@ -192,5 +195,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ShellDesktopTest)
+DESKTOP_TEST_MAIN(ShellDesktopTest)
 #include "shell_desktop_test.moc"

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The real voice on a desktop without a sound output, as on the test machine: the speech items
-// stay switches and say why, one message tells the learner so, and the window never waits for the
-// engine.
+// The real voice on a desktop without a sound output: the speech items stay switches and say why,
+// one message tells the learner so, and the window never waits for the engine. The sound server is
+// pointed at a socket that is not there, so the test runs the same on a machine that has sound.
+#include "desktop_required.h"
 #include "test_session.h"
 #include "x11_view.h"
 
@@ -26,8 +27,8 @@ class SpeechDesktopTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!x11::available())
-            QSKIP("needs the X session that ./test starts");
+        REQUIRE_DESKTOP(desktop::missingX11());
+        qputenv("PULSE_SERVER", "unix:/nonexistent/pitrenka-test/native");
     }
 
     void withoutSoundTheLearnerIsToldOnceAndNothingWaits()
@@ -39,20 +40,20 @@ private Q_SLOTS:
         QVERIFY(w && w->isVisible());
 
         // While the engine loads on its own thread the learner goes on: Start and a right answer.
-        w->findChild<QPushButton *>(u"Command1"_s)->click();
-        auto *box = w->findChild<widgets::TextBox *>(u"Text2"_s);
+        controlOf<QPushButton>(w, u"Command1"_s)->click();
+        auto *box = controlOf<widgets::TextBox>(w, u"Text2"_s);
         QTest::keyClicks(box, u"a"_s);
         QTest::keyClick(box, Qt::Key_Return);
-        QVERIFY(!w->findChild<QLabel *>(u"Label3"_s)->text().isEmpty());
+        QVERIFY(!controlOf<QLabel>(w, u"Label3"_s)->text().isEmpty());
 
         speech::Speech &speech = speech::speech();
         QTRY_VERIFY_WITH_TIMEOUT(speech.availability() != speech::SpeechAvailability::Unknown, 20000);
-        if (speech.availability() == speech::SpeechAvailability::Available)
-            QSKIP("this computer has a sound output");
+        QVERIFY2(speech.availability() == speech::SpeechAvailability::Unavailable,
+                 "a sound server answered at a socket that does not exist");
         QVERIFY2(speech.unavailableReason().contains(u"sound"_s), qPrintable(speech.unavailableReason()));
         for (const QString &name : {u"mnuSayAloud"_s, u"mnuSpeakSlowly"_s, u"mnuSayAgain"_s}) {
-            auto *item = w->findChild<QAction *>(name);
-            QVERIFY(item && item->isEnabled());
+            auto *item = controlOf<QAction>(w, name);
+            QVERIFY(item->isEnabled());
             QCOMPARE(item->toolTip(), speech.unavailableReason());
         }
         QTRY_COMPARE_WITH_TIMEOUT(session.messages.count(), 1, 20000);
@@ -70,5 +71,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SpeechDesktopTest)
+DESKTOP_TEST_MAIN(SpeechDesktopTest)
 #include "speech_desktop_test.moc"

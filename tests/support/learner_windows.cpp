@@ -3,6 +3,8 @@
 
 #include "learner_windows.h"
 
+#include "test_session.h"
+
 #include "widgets/form.h"
 #include "shell/navigation.h"
 #include "shell/shared_state.h"
@@ -18,8 +20,8 @@ namespace {
 widgets::Form *startedExercise(int exercise)
 {
     widgets::Form *window = shell::openExercise(exercise);
-    if (auto *start = window ? window->findChild<QPushButton *>(u"Command1"_s) : nullptr)
-        start->click();
+    // Without its Start button the run never starts and fewer controls would be checked.
+    controlOf<QPushButton>(window, u"Command1"_s)->click();
     return window;
 }
 

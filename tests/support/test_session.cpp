@@ -15,13 +15,47 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <QPointer>
+
 #include <algorithm>
-#include <stdexcept>
+#include <memory>
+#include <vector>
 
 namespace {
 
 const QStringList kAllWindows{shell::kAbout,      shell::kMenu,     shell::kBackground, shell::kExercise1,
                               shell::kExercise2, shell::kGapFill,  shell::kExercise5};
+
+// What stays installed between sessions: a timer that outlives its test finds these, never the
+// learner's files or the real voice.
+platform::Settings &settingsGuard()
+{
+    static platform::MemorySettings guard;
+    return guard;
+}
+
+speech::Speech &speechGuard()
+{
+    static speech::RecordingSpeech guard;
+    return guard;
+}
+
+progress::Record &recordGuard()
+{
+    // Closed with the application, while the SQL driver is still there.
+    static std::unique_ptr<progress::MemoryRecord> guard;
+    if (!guard) {
+        guard = std::make_unique<progress::MemoryRecord>();
+        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { guard.reset(); });
+    }
+    return *guard;
+}
+
+std::vector<QPointer<QObject>> &standIns()
+{
+    static std::vector<QPointer<QObject>> objects;
+    return objects;
+}
 
 } // namespace
 
@@ -55,9 +89,12 @@ TestSession::~TestSession()
     settle();
     widgets::setMessages(nullptr);
     platform::setDraw(nullptr);
-    platform::setSettings(nullptr);
-    speech::setSpeech(nullptr);
-    progress::setRecord(nullptr);
+    platform::setSettings(&settingsGuard());
+    speech::setSpeech(&speechGuard());
+    progress::setRecord(&recordGuard());
+    for (const QPointer<QObject> &standIn : standIns())
+        delete standIn.data();
+    standIns().clear();
 }
 
 widgets::Form *TestSession::window(const QString &name)
@@ -83,13 +120,16 @@ void TestSession::settle()
     QCoreApplication::processEvents();
 }
 
-void failMissingControl(const QWidget *window, const QString &name)
+void reportMissingControl(const QWidget *window, const QString &name, const std::source_location &where)
 {
     const QString what = window ? QStringLiteral("no control named %1 in %2").arg(name, window->objectName())
                                 : QStringLiteral("no window to find %1 in").arg(name);
-    QTest::qFail(qPrintable(what), __FILE__, __LINE__);
-    // Ends the test function here instead of at the null pointer the caller would use.
-    throw std::runtime_error(what.toStdString());
+    QTest::qFail(qPrintable(what), where.file_name(), int(where.line()));
+}
+
+void keepStandIn(QObject *standIn)
+{
+    standIns().emplace_back(standIn);
 }
 
 void typeKeys(QWidget *box, const QString &text)

@@ -12,9 +12,13 @@
 #include "platform/settings.h"
 #include "speech/speech.h"
 
+#include <QCoreApplication>
+#include <QTest>
 #include <QString>
 #include <QWidget>
 
+#include <source_location>
+#include <type_traits>
 #include <vector>
 
 namespace widgets {
@@ -43,18 +47,37 @@ public:
     static void settle();
 };
 
-// Reports a control that a test needs and the window lacks, naming it, and ends the test function.
-[[noreturn]] void failMissingControl(const QWidget *window, const QString &name);
+// Fails the running test function where it asked for a control the window lacks, naming it.
+void reportMissingControl(const QWidget *window, const QString &name, const std::source_location &where);
+// Deleted when the session ends.
+void keepStandIn(QObject *standIn);
 
-// A control of an open window by objectName; a missing window or control fails the test.
+// A control of an open window by objectName. A missing window or control fails the test, naming
+// it; the test then goes on against a blank stand-in, since an exception would end the whole
+// test program and a null pointer would crash it.
 template <typename T>
-T *controlOf(QWidget *window, const QString &name)
+T *controlOf(QWidget *window, const QString &name, const std::source_location &where = std::source_location::current())
 {
-    T *control = window ? window->findChild<T *>(name) : nullptr;
-    if (!control)
-        failMissingControl(window, name);
-    return control;
+    if (T *control = window ? window->findChild<T *>(name) : nullptr)
+        return control;
+    reportMissingControl(window, name, where);
+    T *standIn = nullptr;
+    if constexpr (std::is_base_of_v<QWidget, T>)
+        standIn = new T(nullptr);
+    else
+        standIn = new T(QCoreApplication::instance());
+    keepStandIn(standIn);
+    return standIn;
 }
+
+// Calls a helper that checks with QVERIFY/QCOMPARE and ends the calling test function when one of
+// its checks failed, as a check written in place would.
+#define CHECKED(call)                                                                                 \
+    do {                                                                                              \
+        call;                                                                                         \
+        if (QTest::currentTestFailed())                                                               \
+            return;                                                                                   \
+    } while (false)
 
 // Key by key, as a learner types: ASCII through its key, any other letter (ő, á) as a keyboard
 // whose layout has it sends it, so that the window's key hook sees each press.

@@ -56,13 +56,6 @@ QStringList atomsAfterEquals(const QString &text)
 
 } // namespace
 
-bool available()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb")
-           && run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                  .contains(QLatin1String("window id"));
-}
-
 QStringList netWmState(const QWidget *window)
 {
     return atomsAfterEquals(run(QStringLiteral("xprop"), {QStringLiteral("-id"), idOf(window), QStringLiteral("_NET_WM_STATE")}));
@@ -123,6 +116,18 @@ QString title(WId window)
     return quote < 0 ? QString() : text.mid(quote + 1, text.lastIndexOf(QLatin1Char('"')) - quote - 1);
 }
 
+CloseRequests::CloseRequests(QWidget *window)
+{
+    window->installEventFilter(this);
+}
+
+bool CloseRequests::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close && event->spontaneous())
+        ++m_count;
+    return QObject::eventFilter(watched, event);
+}
+
 bool waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
@@ -137,6 +142,27 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
 void pressKey(const QString &keysym)
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), keysym});
+}
+
+QString keyboardLayout()
+{
+    const QString query = run(QStringLiteral("setxkbmap"), {QStringLiteral("-query")});
+    static const QRegularExpression layout(QStringLiteral("^layout:\\s*(\\S+)"), QRegularExpression::MultilineOption);
+    static const QRegularExpression variant(QStringLiteral("^variant:\\s*(\\S+)"), QRegularExpression::MultilineOption);
+    const QString name = layout.match(query).captured(1);
+    const QString variantName = variant.match(query).captured(1);
+    return variantName.isEmpty() ? name : name + QLatin1Char(' ') + variantName;
+}
+
+bool setKeyboardLayout(const QString &layout)
+{
+    const QStringList parts = layout.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return false;
+    QStringList arguments{QStringLiteral("-layout"), parts.front()};
+    if (parts.size() > 1)
+        arguments << QStringLiteral("-variant") << parts.at(1);
+    return QProcess::execute(QStringLiteral("setxkbmap"), arguments) == 0;
 }
 
 } // namespace x11

@@ -12,9 +12,6 @@
 
 namespace x11 {
 
-// True when the tests run on X with a window manager; desktop tests skip otherwise.
-bool available();
-
 QStringList netWmState(const QWidget *window);       // e.g. "_NET_WM_STATE_ABOVE"
 QStringList allowedActions(const QWidget *window);   // e.g. "_NET_WM_ACTION_CLOSE"
 QList<qulonglong> motifHints(const QWidget *window);  // flags, functions, decorations, ...
@@ -23,10 +20,29 @@ QRect workArea();
 QRect screenGeometry();
 QString title(WId window);                           // _NET_WM_NAME
 
+// Counts the close requests that reach a window from the window system (the window manager's
+// WM_DELETE_WINDOW after alt+F4 or its close button), whether the window takes them or not.
+class CloseRequests : public QObject {
+public:
+    explicit CloseRequests(QWidget *window);
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int m_count = 0;
+};
+
 // Waits (processing events) until condition holds or timeoutMs passes; returns the condition.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 3000);
 
 // A real key press through the X server, as a learner's keyboard sends it.
 void pressKey(const QString &keysym);
+
+// The X server's keyboard layout (setxkbmap's "layout" and "variant", e.g. "us" or "hu"), and a
+// change of it for every client of the server; false when setxkbmap refused.
+QString keyboardLayout();
+bool setKeyboardLayout(const QString &layout);
 
 } // namespace x11

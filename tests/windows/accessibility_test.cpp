@@ -56,15 +56,15 @@ widgets::TextBox *answerBoxOf(widgets::Form *window)
 {
     // Exercise 2 answers in the box of the picture picked; the others have one answer box.
     if (window->objectName() == shell::kExercise2) {
-        window->findChild<QCheckBox *>(u"Check1(0)"_s)->click();
-        return window->findChild<widgets::TextBox *>(u"Text1(0)"_s);
+        controlOf<QCheckBox>(window, u"Check1(0)"_s)->click();
+        return controlOf<widgets::TextBox>(window, u"Text1(0)"_s);
     }
-    return window->findChild<widgets::TextBox *>(u"Text1"_s);
+    return controlOf<widgets::TextBox>(window, u"Text1"_s);
 }
 
 QAction *keysItem(widgets::Form *window)
 {
-    return window->findChild<QAction *>(u"mnuHungarianKeys"_s);
+    return controlOf<QAction>(window, u"mnuHungarianKeys"_s);
 }
 
 } // namespace
@@ -157,7 +157,7 @@ private Q_SLOTS:
         QAction *item = keysItem(window);
         QVERIFY(item);
         // The window's own items come first.
-        const QList<QAction *> items = window->findChild<QMenu *>(u"mnuOptions"_s)->actions();
+        const QList<QAction *> items = controlOf<QMenu>(window, u"mnuOptions"_s)->actions();
         QVERIFY(items.indexOf(item) > 0);
         QVERIFY(items.front()->objectName().compare(u"mnuOntop"_s, Qt::CaseInsensitive) == 0);
         QCOMPARE(item->text(), u"&Hungarian letters on the English keyboard"_s);
@@ -167,10 +167,10 @@ private Q_SLOTS:
         item->trigger();
         QVERIFY(!item->isChecked());
         QCOMPARE(session.settings.flag(input::kHungarianKeysSetting, true), false);
-        if (auto *help = window->findChild<QLabel *>(u"Label5"_s))
-            QCOMPARE(help->text(), input::kCharHelpOffCaption);
         if (exercise == 1)
-            return; // an article needs no Hungarian letters: its box has no map
+            return; // an article needs no Hungarian letters: its box has no map and no help line
+        auto *help = controlOf<QLabel>(window, u"Label5"_s);
+        QCOMPARE(help->text(), input::kCharHelpOffCaption);
         widgets::TextBox *answer = answerBoxOf(window);
         const QString typed = u"0-=';[]\\`\":+)"_s;
         QTest::keyClicks(answer, typed);
@@ -178,8 +178,7 @@ private Q_SLOTS:
 
         item->trigger();
         QVERIFY(item->isChecked());
-        if (auto *help = window->findChild<QLabel *>(u"Label5"_s))
-            QCOMPARE(help->text(), input::kCharHelpCaption);
+        QCOMPARE(help->text(), input::kCharHelpCaption);
         answer->clear();
         QTest::keyClicks(answer, u"0-="_s);
         QCOMPARE(answer->text(), u"öüó"_s);
@@ -199,7 +198,7 @@ private Q_SLOTS:
             keysItem(window)->trigger();
             window->close();
             TestSession::settle();
-            platform::setSettings(nullptr);
+            platform::setSettings(&session.settings);
         }
         TestSession session;
         platform::FileSettings file(path);
@@ -209,7 +208,7 @@ private Q_SLOTS:
         QVERIFY(!keysItem(window)->isChecked());
         window->close();
         TestSession::settle();
-        platform::setSettings(nullptr);
+        platform::setSettings(&session.settings);
     }
 
     // A damaged settings file is told once, after the menu is up; reopening the menu says nothing.
@@ -234,9 +233,10 @@ private Q_SLOTS:
         TestSession::window(shell::kExercise1)->close();
         TestSession::settle();
         QVERIFY(TestSession::window(shell::kMenu));
-        QTest::qWait(500);
+        // Nothing is left to tell: the reopened menu's report finds the problem already said.
+        QCOMPARE(file.takeProblem(), QString());
         QCOMPARE(session.messages.count(), 1);
-        platform::setSettings(nullptr);
+        platform::setSettings(&session.settings);
     }
 
     void messageBoxesKeepTheirTitleWhole()

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using exercises::articles::wordTable;
@@ -89,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(TestSession::openWindows(), (QStringList{u"hatter"_s, u"p01d1"_s}));
         QCOMPARE(exercise.window->windowTitle(), kTitle);
         QVERIFY(platform::isTopmost(exercise.window));
-        QVERIFY(exercise.window->findChild<QAction *>(u"mnuOntop"_s)->isChecked());
+        QVERIFY(controlOf<QAction>(exercise.window, u"mnuOntop"_s)->isChecked());
         QVERIFY(!controlOf<QPushButton>(exercise.window, u"Command10"_s)->isEnabled());
         QCOMPARE(exercise.start->text(), u"&Start"_s);
         QCOMPARE(exercise.nounBox->text(), QString());
@@ -223,13 +224,13 @@ private Q_SLOTS:
     {
         TestSession session;
         Exercise exercise;
-        exercise.window->findChild<QAction *>(u"mnuHowto"_s)->trigger();
+        controlOf<QAction>(exercise.window, u"mnuHowto"_s)->trigger();
         QCOMPARE(session.messages.last(),
                  (widgets::RecordedMessage{kTitle,
                                             u"Click the \"Start\" button and type your solution in the blank "
                                             u"textbox. Then press the \"Enter\" key. Go on."_s,
                                             widgets::MessageIcon::Information, false}));
-        auto *onTop = exercise.window->findChild<QAction *>(u"mnuOntop"_s);
+        auto *onTop = controlOf<QAction>(exercise.window, u"mnuOntop"_s);
         onTop->trigger();
         QVERIFY(!platform::isTopmost(exercise.window));
         QVERIFY(!onTop->isChecked());
@@ -242,11 +243,13 @@ private Q_SLOTS:
     {
         TestSession session;
         Exercise exercise;
-        exercise.window->findChild<QAction *>(u"MnuAbout"_s)->trigger();
+        controlOf<QAction>(exercise.window, u"MnuAbout"_s)->trigger();
         widgets::Form *about = TestSession::window(shell::kAbout);
         QVERIFY(about);
         QVERIFY(controlOf<QPushButton>(about, u"Command1"_s)->isVisible());
-        QTest::qWait(1000);
+        // Opened from the menu it is no splash: no timer will take it away.
+        QVERIFY(!controlOf<QTimer>(about, u"Timer1"_s)->isActive());
+        TestSession::settle();
         QCOMPARE(TestSession::openWindows(), (QStringList{u"hatter"_s, u"p01d1"_s, u"sobre"_s}));
     }
 

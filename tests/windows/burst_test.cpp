@@ -11,6 +11,7 @@
 #include "widgets/messages.h"
 #include "widgets/text_box.h"
 #include "shell/navigation.h"
+#include "shell/shared_state.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -38,9 +39,11 @@ QStringList openWorkingWindows()
     return open;
 }
 
-// Acts, then lets the program run for ms, answering every message box after it has been up boxDelay ms. The
-// answers come from a timer, as boxes run their own loops.
-QStringList runAnsweringBoxes(OffscreenHands &hands, const std::function<void()> &act, int ms, int boxDelay)
+// Acts, then lets the program run until done() holds (or timeoutMs passes), answering every message
+// box after it has been up boxDelay ms; returns the texts of the boxes seen. The answers come from
+// a timer, as boxes run their own loops.
+QStringList runAnsweringBoxes(OffscreenHands &hands, const std::function<void()> &act,
+                              const std::function<bool()> &done, int boxDelay, int timeoutMs = 10000)
 {
     QStringList seen;
     QElapsedTimer boxUp;
@@ -65,7 +68,7 @@ QStringList runAnsweringBoxes(OffscreenHands &hands, const std::function<void()>
     QElapsedTimer clock;
     clock.start();
     act();
-    while (clock.elapsed() < ms)
+    while (!done() && clock.elapsed() < timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     answerer.stop();
     TestSession::settle();
@@ -90,13 +93,19 @@ void BurstTest::jumpAndEnterInOneBurst_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("jumpKey");
     QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("boxes"); // the texts of the message boxes that come up, in order
 
-    QTest::newRow("Exercise 1, Alt+2") << 1 << u"p01d1"_s << QString() << u"x"_s << int(Qt::Key_2) << u"p01d2"_s;
+    const QStringList wrong{shell::kWrongAnswerText};
+
+    QTest::newRow("Exercise 1, Alt+2") << 1 << u"p01d1"_s << QString() << u"x"_s << int(Qt::Key_2) << u"p01d2"_s
+                                       << wrong;
     QTest::newRow("Exercise 2, Alt+3") << 2 << u"p01d2"_s << u"Check1(0)"_s << u"x"_s << int(Qt::Key_3)
-                                       << u"p01d3"_s;
-    QTest::newRow("Exercise 3, Alt+5") << 3 << u"p01d3"_s << QString() << u"x"_s << int(Qt::Key_5) << u"lex1"_s;
+                                       << u"p01d3"_s
+                                       << QStringList{u"Attention to capital letters!"_s, shell::kWrongAnswerText};
+    QTest::newRow("Exercise 3, Alt+5") << 3 << u"p01d3"_s << QString() << u"x"_s << int(Qt::Key_5) << u"lex1"_s
+                                       << wrong;
     QTest::newRow("Exercise 5, Alt+L (Close)") << 5 << u"lex1"_s << QString() << QString() << int(Qt::Key_L)
-                                               << u"alap"_s;
+                                               << u"alap"_s << wrong;
 }
 
 void BurstTest::jumpAndEnterInOneBurst()
@@ -107,6 +116,7 @@ void BurstTest::jumpAndEnterInOneBurst()
     QFETCH(QString, typed);
     QFETCH(int, jumpKey);
     QFETCH(QString, target);
+    QFETCH(QStringList, boxes);
 
     TestSession session;
     widgets::setMessages(nullptr);
@@ -118,10 +128,11 @@ void BurstTest::jumpAndEnterInOneBurst()
         hands.click(form->control<QWidget>(pick));
     hands.type(form, typed);
 
-    const QStringList boxes = runAnsweringBoxes(
-        hands, [&] { hands.burst(form, {{jumpKey, Qt::AltModifier}, {Qt::Key_Return, Qt::NoModifier}}); }, 600, 250);
+    const QStringList seen = runAnsweringBoxes(
+        hands, [&] { hands.burst(form, {{jumpKey, Qt::AltModifier}, {Qt::Key_Return, Qt::NoModifier}}); },
+        [&] { return openWorkingWindows() == QStringList{target} && !QApplication::activeModalWidget(); }, 250);
 
-    QVERIFY(!boxes.isEmpty()); // the wrong answer (Exercise 2: the capital letter first)
+    QCOMPARE(seen, boxes);
     QCOMPARE(openWorkingWindows(), QStringList{target});
     QVERIFY(!QApplication::activeModalWidget());
 }

@@ -21,6 +21,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <array>
+
 using exercises::gap_fill::GapFillWindow;
 using exercises::gap_fill::sentences;
 using widgets::MessageIcon;
@@ -38,6 +40,51 @@ const QString kAccomplished = QStringLiteral(
 const std::vector<double> kMixedDraws{0.53, 0.11, 0.87, 0.36, 0.72, 0.04, 0.95, 0.28, 0.61, 0.19, 0.44, 0.79,
                                       0.08, 0.66, 0.31, 0.91, 0.49, 0.14, 0.83, 0.25, 0.58, 0.02, 0.97, 0.39};
 
+// Each sentence as the transcript shows it once answered rightly, written out by hand so that a
+// wrong word in the sentence table shows; an empty gap before a word leaves two spaces.
+const std::array<QString, exercises::gap_fill::kSentenceCount> kAnsweredLines{
+    QStringLiteral("Én újságíró vagyok. "), // 0
+    QStringLiteral("Te nem mérnök vagy? "), // 1
+    QStringLiteral("Ő bolgár. "), // 2
+    QStringLiteral("Nagy János magyar. "), // 3
+    QStringLiteral("Te magas vagy. "), // 4
+    QStringLiteral("Én alacsony vagyok. "), // 5
+    QStringLiteral("Ön orvos? "), // 6
+    QStringLiteral("John nem amerikai. "), // 7
+    QStringLiteral("Te német vagy, ugye? "), // 8
+    QStringLiteral("Karin nem lengyel. "), // 9
+    QStringLiteral("Én nem vagyok szép. "), // 10
+    QStringLiteral("Ő nem sofőr. "), // 11
+    QStringLiteral("Te nem újságíró vagy. "), // 12
+    QStringLiteral("Te Viktor vagy? "), // 13
+    QStringLiteral("Ő bolgár. "), // 14
+    QStringLiteral("Anna francia? "), // 15
+    QStringLiteral("A sofőr nem német. "), // 16
+    QStringLiteral("Én Kati vagyok. "), // 17
+    QStringLiteral("Te nem vagy angol? "), // 18
+    QStringLiteral("Ön  az orvos? "), // 19
+    QStringLiteral("Ön nem Kis József? "), // 20
+    QStringLiteral("Ki  ön? "), // 21
+    QStringLiteral("Te mi vagy? "), // 22
+    QStringLiteral("Nem én vagyok a tanár. "), // 23
+    QStringLiteral("Ez a lány szép, az csúnya. "), // 24
+    QStringLiteral("Ez a fiú magas, az alacsony. "), // 25
+    QStringLiteral("Ez a szálloda olcsó, az drága. "), // 26
+    QStringLiteral("Ez a szoba világos, az sötét. "), // 27
+    QStringLiteral("Ez az autó új, az régi. "), // 28
+    QStringLiteral("Ez a ház kényelmes, az kényelmetlen. "), // 29
+    QStringLiteral("Ez a fürdőszoba tiszta, az piszkos. "), // 30
+    QStringLiteral("Ez a szekrény kicsi, az nagy. "), // 31
+    QStringLiteral("Ez a híd szép, az csúnya. "), // 32
+    QStringLiteral("Ez az orvos rossz, az jó. "), // 33
+    QStringLiteral("Ez a sziget kicsi, az nagy. "), // 34
+    QStringLiteral("Ez az étterem drága, az olcsó. "), // 35
+    QStringLiteral("Ez a kulcs régi, az új. "), // 36
+    QStringLiteral("Ez a templom magas, az alacsony. "), // 37
+    QStringLiteral("Ez a szoba kényelmes, az kényelmetlen. "), // 38
+    QStringLiteral("Ez az autó tiszta, az piszkos. "), // 39
+};
+
 struct GapFill {
     GapFillWindow *window;
 
@@ -47,7 +94,7 @@ struct GapFill {
         return controlOf<QPushButton>(window, QString::fromLatin1(name));
     }
     QLabel *label(const char *name) const { return controlOf<QLabel>(window, QString::fromLatin1(name)); }
-    QAction *action(const char *name) const { return window->findChild<QAction *>(QString::fromLatin1(name)); }
+    QAction *action(const char *name) const { return controlOf<QAction>(window, QString::fromLatin1(name)); }
 
     int current() const { return window->values().currentItem; }
     QString transcript() const { return label("Label3")->text(); }
@@ -84,13 +131,7 @@ QList<int> answerUntilComplete(const GapFill &gapFill, TestSession &session, QSt
     while (session.messages.count() == before && asked.size() < 60) {
         if (!gapFill.showsCurrentSentence())
             return asked << -1;
-        const auto &sentence = sentences().at(std::size_t(gapFill.current()));
-        QString joined = sentence.begin;
-        if (sentence.end.startsWith(u'.') || sentence.end.startsWith(u'?') || sentence.end.startsWith(u','))
-            joined += sentence.answer.isEmpty() ? sentence.end : u' ' + sentence.answer + sentence.end;
-        else
-            joined += u' ' + sentence.answer + u' ' + sentence.end;
-        *expectedTranscript += joined + u' ';
+        *expectedTranscript += kAnsweredLines.at(std::size_t(gapFill.current()));
         asked << gapFill.current();
         gapFill.answerRightly();
     }
@@ -184,7 +225,7 @@ private Q_SLOTS:
         QCOMPARE(*std::min_element(asked.begin(), asked.end()), lo);
         QCOMPARE(*std::max_element(asked.begin(), asked.end()), lo + count - 1);
         QCOMPARE(gapFill.transcript(), expectedTranscript);
-        verifyCompleted(gapFill, session, exercise == 3 ? kTitle3 : kTitle4);
+        CHECKED(verifyCompleted(gapFill, session, exercise == 3 ? kTitle3 : kTitle4));
         QCOMPARE(gapFill.window->values().plusFlag, plus ? 1 : 0);
 
         // Restart clears the transcript and runs the same range again, Plus included.
@@ -284,7 +325,7 @@ private Q_SLOTS:
         QCOMPARE(asked.size(), 12 - solved.size()); // the run ends when nothing unsolved is left
         for (int position : asked)
             QVERIFY(!solved.contains(position) && position <= 11);
-        verifyCompleted(gapFill, session, kTitle3);
+        CHECKED(verifyCompleted(gapFill, session, kTitle3));
     }
 
     // Positions solved in a Plus run stay solved after a switch: a Start that finds nothing left
@@ -309,7 +350,7 @@ private Q_SLOTS:
 
         gapFill.button("Command1")->click();
         QCOMPARE(shell::shared().exerciseMode, 3);
-        verifyCompleted(gapFill, session, kTitle3);
+        CHECKED(verifyCompleted(gapFill, session, kTitle3));
 
         gapFill.button("Command1")->click();
         QVERIFY(gapFill.showsCurrentSentence());
@@ -344,6 +385,31 @@ private Q_SLOTS:
         onTop->trigger();
         QVERIFY(onTop->isChecked());
         QVERIFY(platform::isTopmost(gapFill.window));
+    }
+
+    void solutionShowsTheMissingWord_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("word");
+        QTest::addRow("Exercise 3, \"Én újságíró\"") << 3 << 0.0 << kTitle3 << QStringLiteral("vagyok");
+        QTest::addRow("Exercise 3, \"Te nem mérnök\"") << 3 << 0.1 << kTitle3 << QStringLiteral("vagy");
+        QTest::addRow("Exercise 4, \"Ez a szálloda olcsó, az\"") << 4 << 0.3 << kTitle4 << QStringLiteral("drága");
+    }
+    void solutionShowsTheMissingWord()
+    {
+        QFETCH(int, exercise);
+        QFETCH(double, draw);
+        QFETCH(QString, title);
+        QFETCH(QString, word);
+        TestSession session({draw});
+        const GapFill gapFill = openGapFill(exercise);
+        gapFill.button("Command1")->click();
+        gapFill.button("Command8")->click();
+        QCOMPARE(session.messages.last(),
+                 (widgets::RecordedMessage{title, QStringLiteral("The correct solution is: ") + word,
+                                            MessageIcon::Information, false}));
     }
 
     void valuesSurviveClosing()

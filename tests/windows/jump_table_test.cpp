@@ -56,11 +56,15 @@ QStringList windowsBehindAbout()
     return open;
 }
 
+// A jump button the window lacks is listed as missing, so that it never passes for an enabled one.
 QStringList disabledJumps(QWidget *window)
 {
     QStringList disabled;
     for (const QString &caption : kJumpCaptions) {
-        if (QPushButton *button = buttonCaptioned(window, caption); button && !button->isEnabled())
+        QPushButton *button = buttonCaptioned(window, caption);
+        if (!button)
+            disabled << caption + u" (missing)"_s;
+        else if (!button->isEnabled())
             disabled << caption;
     }
     return disabled;
@@ -80,6 +84,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("disabled"); // the jump buttons disabled in the target
 
         const QStringList none;
+        // Exercise 5's window has no jump buttons at all.
+        QStringList noJumpButtons;
+        for (const QString &caption : kJumpCaptions)
+            noJumpButtons << caption + u" (missing)"_s;
         const auto row = [](const QString &from, const QString &button) {
             QTestData &data = QTest::addRow("%s %s", qPrintable(from), qPrintable(button));
             data << from << button;
@@ -90,13 +98,13 @@ private Q_SLOTS:
         *row(u"alap"_s, u"&2"_s) << u"p01d2"_s << 0 << QStringList{u"&2"_s};
         *row(u"alap"_s, u"&3"_s) << u"p01d3"_s << 3 << QStringList{u"&3"_s};
         *row(u"alap"_s, u"&4"_s) << u"p01d3"_s << 4 << QStringList{u"&4"_s};
-        *row(u"alap"_s, u"&5"_s) << u"lex1"_s << 0 << none;
+        *row(u"alap"_s, u"&5"_s) << u"lex1"_s << 0 << noJumpButtons;
 
         *row(u"p01d1"_s, u"&1"_s) << u"p01d1"_s << 0 << QStringList{u"&1"_s}; // its own: disabled
         *row(u"p01d1"_s, u"&2"_s) << u"p01d2"_s << 0 << QStringList{u"&2"_s};
         *row(u"p01d1"_s, u"&3"_s) << u"p01d3"_s << 3 << QStringList{u"&3"_s};
         *row(u"p01d1"_s, u"&4"_s) << u"p01d3"_s << 4 << QStringList{u"&4"_s};
-        *row(u"p01d1"_s, u"&5"_s) << u"lex1"_s << 0 << none;
+        *row(u"p01d1"_s, u"&5"_s) << u"lex1"_s << 0 << noJumpButtons;
         *row(u"p01d1"_s, u"&Close"_s) << u"alap"_s << 0 << none;
         *row(u"p01d1"_s, kCloseBox) << u"alap"_s << 0 << none;
 
@@ -104,7 +112,7 @@ private Q_SLOTS:
         *row(u"p01d2"_s, u"&2"_s) << u"p01d2"_s << 0 << QStringList{u"&2"_s}; // its own: disabled
         *row(u"p01d2"_s, u"&3"_s) << u"p01d3"_s << 3 << QStringList{u"&3"_s};
         *row(u"p01d2"_s, u"&4"_s) << u"p01d3"_s << 4 << QStringList{u"&4"_s};
-        *row(u"p01d2"_s, u"&5"_s) << u"lex1"_s << 0 << none;
+        *row(u"p01d2"_s, u"&5"_s) << u"lex1"_s << 0 << noJumpButtons;
         *row(u"p01d2"_s, u"Cl&ose"_s) << u"alap"_s << 0 << none;
         *row(u"p01d2"_s, kCloseBox) << u"alap"_s << 0 << none;
 
@@ -116,7 +124,7 @@ private Q_SLOTS:
             *row(from, u"&2"_s) << u"p01d2"_s << 0 << QStringList{u"&2"_s};
             *row(from, u"&3"_s) << u"p01d3"_s << shown << QStringList{u"&3"_s};
             *row(from, u"&4"_s) << u"p01d3"_s << shown << QStringList{u"&4"_s};
-            *row(from, u"&5"_s) << u"lex1"_s << 0 << none;
+            *row(from, u"&5"_s) << u"lex1"_s << 0 << noJumpButtons;
             *row(from, u"Cl&ose"_s) << u"alap"_s << 0 << none;
             *row(from, kCloseBox) << u"alap"_s << 0 << none;
         }

@@ -86,7 +86,7 @@ void verifyDesignState(const Exercise &e)
     QVERIFY(!e.hint->isVisible());
     QVERIFY(!controlOf<QLabel>(e.window, u"Label5"_s)->isVisible());
     QVERIFY(!controlOf<QPushButton>(e.window, u"Command11"_s)->isVisible());
-    QVERIFY(e.window->findChild<QAction *>(u"mnuOnTop"_s)->isChecked());
+    QVERIFY(controlOf<QAction>(e.window, u"mnuOnTop"_s)->isChecked());
     for (int k = 0; k < 24; ++k) {
         QVERIFY(e.picture(k)->isVisible());
         QVERIFY(e.picture(k)->isEmpty());
@@ -106,7 +106,7 @@ private Q_SLOTS:
     {
         TestSession session;
         Exercise e;
-        verifyDesignState(e);
+        CHECKED(verifyDesignState(e));
     }
 
     void startShowsTwentyGreyPictures()
@@ -367,7 +367,7 @@ private Q_SLOTS:
     {
         TestSession session;
         Exercise e;
-        const auto howTo = [&e] { e.window->findChild<QAction *>(u"mnuHow"_s)->trigger(); };
+        const auto howTo = [&e] { controlOf<QAction>(e.window, u"mnuHow"_s)->trigger(); };
         howTo();
         QCOMPARE(session.messages.count(), 1);
         QCOMPARE(session.messages.last().title, kTitle);
@@ -395,7 +395,7 @@ private Q_SLOTS:
     {
         TestSession session;
         Exercise e;
-        auto *onTop = e.window->findChild<QAction *>(u"mnuOnTop"_s);
+        auto *onTop = controlOf<QAction>(e.window, u"mnuOnTop"_s);
         QVERIFY(onTop->isChecked());
         QVERIFY(platform::isTopmost(e.window));
         onTop->trigger();
@@ -417,13 +417,13 @@ private Q_SLOTS:
             e.answer(u"h'z"_s);
             e.hintBox(3)->click();
             controlOf<QPushButton>(e.window, u"Command11"_s)->click();
-            e.window->findChild<QAction *>(u"mnuOnTop"_s)->trigger();
+            controlOf<QAction>(e.window, u"mnuOnTop"_s)->trigger();
             e.window->close();
             TestSession::settle();
             QVERIFY(!TestSession::window(shell::kExercise5));
         }
         Exercise again;
-        verifyDesignState(again);
+        CHECKED(verifyDesignState(again));
         again.start->click();
         QCOMPARE(again.named(), 0);
         again.answer(u"h'z"_s);

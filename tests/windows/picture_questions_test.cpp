@@ -116,7 +116,7 @@ private Q_SLOTS:
         TestSession session;
         auto *w = openExercise2();
         QCOMPARE(w->windowTitle(), kTitle);
-        QVERIFY(w->findChild<QAction *>(u"mnuOntop"_s)->isChecked());
+        QVERIFY(controlOf<QAction>(w, u"mnuOntop"_s)->isChecked());
         QVERIFY(button(w, "Command11")->isHidden());
         QVERIFY(!button(w, "Command5")->isEnabled());
         for (int k = 0; k < 8; ++k)
@@ -323,7 +323,7 @@ private Q_SLOTS:
         button(w, "Command1")->click();
         pick(w, 2);
         button(w, "Command4")->setFocus();
-        w->findChild<QAction *>(u"mnuHow"_s)->trigger();
+        controlOf<QAction>(w, u"mnuHow"_s)->trigger();
         QCOMPARE(session.messages.last(),
                  (RecordedMessage{kTitle,
                                   u"Click the \"Start\" button. Then choose a picture and click the check box in its "
@@ -392,7 +392,7 @@ private Q_SLOTS:
     {
         TestSession session;
         auto *w = openExercise2();
-        w->findChild<QAction *>(u"mnuAbout"_s)->trigger();
+        controlOf<QAction>(w, u"mnuAbout"_s)->trigger();
         QVERIFY(TestSession::window(shell::kAbout));
         QCOMPARE(button(w, "Command3")->text(), u"Cl&ose"_s);
         button(w, "Command3")->click();

@@ -47,9 +47,9 @@ widgets::Form *openExercise(int exercise)
 // The item as the learner finds it: the Options menu opened first.
 QAction *practiseItem(widgets::Form *window)
 {
-    auto *options = window->findChild<QMenu *>(u"mnuOptions"_s);
+    auto *options = controlOf<QMenu>(window, u"mnuOptions"_s);
     Q_EMIT options->aboutToShow();
-    return window->findChild<QAction *>(u"mnuPractise"_s);
+    return controlOf<QAction>(window, u"mnuPractise"_s);
 }
 
 void armPractice(widgets::Form *window)
@@ -78,9 +78,9 @@ private Q_SLOTS:
         QVERIFY(item);
         QCOMPARE(item->text(), u"Practise my &mistakes"_s);
         // After the design's item.
-        const QList<QAction *> items = window->findChild<QMenu *>(u"mnuOptions"_s)->actions();
+        const QList<QAction *> items = controlOf<QMenu>(window, u"mnuOptions"_s)->actions();
         QCOMPARE(items.indexOf(item), items.size() - 1);
-        QVERIFY(items.indexOf(window->findChild<QAction *>(u"mnuOntop"_s)) < items.indexOf(item));
+        QVERIFY(items.indexOf(controlOf<QAction>(window, u"mnuOntop"_s)) < items.indexOf(item));
         QVERIFY(!item->isEnabled());
         QVERIFY(item->toolTip().startsWith(u"No mistakes to practise"_s));
 
@@ -103,7 +103,7 @@ private Q_SLOTS:
         TestSession session; // every draw 0: the draw walks on to the next noun still to ask
         recordMistakes(session.record, 1, {3, 9});
         widgets::Form *window = openExercise(1);
-        armPractice(window);
+        CHECKED(armPractice(window));
         auto *start = controlOf<QPushButton>(window, u"Command1"_s);
         auto *noun = controlOf<widgets::TextBox>(window, u"Text1"_s);
         auto *box = controlOf<widgets::TextBox>(window, u"Text2"_s);
@@ -133,7 +133,7 @@ private Q_SLOTS:
         TestSession session;
         recordMistakes(session.record, 2, {4});
         widgets::Form *window = openExercise(2);
-        armPractice(window);
+        CHECKED(armPractice(window));
         controlOf<QPushButton>(window, u"Command1"_s)->click();
         for (int k = 0; k < 8; ++k) {
             auto *box = controlOf<widgets::TextBox>(window, indexed("Text1", k));
@@ -155,7 +155,7 @@ private Q_SLOTS:
         recordMistakes(session.record, 4, {30});
         auto *window = qobject_cast<exercises::gap_fill::GapFillWindow *>(openExercise(3));
         QVERIFY(window);
-        armPractice(window);
+        CHECKED(armPractice(window));
         controlOf<QPushButton>(window, u"Command1"_s)->click();
         auto *box = controlOf<widgets::TextBox>(window, u"Text1"_s);
         QList<int> asked;
@@ -176,7 +176,7 @@ private Q_SLOTS:
         TestSession session;
         recordMistakes(session.record, 5, {0, 7});
         widgets::Form *window = openExercise(5);
-        armPractice(window);
+        CHECKED(armPractice(window));
         controlOf<QPushButton>(window, u"Command1"_s)->click();
         for (int k = 0; k < 20; ++k) {
             auto *name = controlOf<widgets::TextBox>(window, indexed("Text2", k));

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The learner's record as the program keeps and shows it: answers played in a window are
+// The learner's record as the program keeps and shows it: answers played in each window are
 // recorded, the Progress window reads them (its chart as a table too), forgetting asks first,
 // and a record that cannot be written is said once.
 #include "test_session.h"
 
+#include "input/hungarian_keys.h"
 #include "widgets/form.h"
 #include "widgets/text_box.h"
 #include "progress/accuracy_chart.h"
@@ -17,6 +18,7 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +36,10 @@ namespace {
 constexpr int kOrvos = 3; // "az orvos"
 constexpr int kHid = 9;   // "a híd"
 
+// A fixed moment in the learner's day for answers put into the record by hand, so that no check
+// depends on the clock (or on the test running across midnight).
+const QDateTime kAnsweredAt{QDate(2026, 3, 14), QTime(12, 0)};
+
 double drawFor(int position)
 {
     return (position - 1 + 0.5) / 23.0;
@@ -48,7 +54,7 @@ widgets::Form *openMenu()
 progress::ProgressWindow *openProgress()
 {
     widgets::Form *menu = openMenu();
-    menu->findChild<QAction *>(u"mnuProgress"_s)->trigger();
+    controlOf<QAction>(menu, u"mnuProgress"_s)->trigger();
     return menu->findChild<progress::ProgressWindow *>(progress::kProgress);
 }
 
@@ -56,8 +62,7 @@ progress::ProgressWindow *openProgress()
 QString figure(QWidget *progress, int exercise, const QString &name)
 {
     controlOf<QTabWidget>(progress, u"exercises"_s)->setCurrentIndex(exercise - 1);
-    QWidget *page = progress->findChild<QWidget *>(u"exercise%1"_s.arg(exercise));
-    return page ? controlOf<QLabel>(page, name)->text() : QString();
+    return controlOf<QLabel>(controlOf<QWidget>(progress, u"exercise%1"_s.arg(exercise)), name)->text();
 }
 
 // Exercise 1 opened from the lesson menu and started; its answer box.
@@ -74,6 +79,22 @@ void answer(widgets::TextBox *box, const QString &text)
 {
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Types a word with its Hungarian letters through the key map, in place of what the box holds.
+void answerWord(widgets::TextBox *box, const QString &word)
+{
+    box->clear();
+    answer(box, input::keysForWord(word));
+}
+
+// The record after a run in which one item was missed before it was answered, and another was
+// answered right at the first try.
+void verifyOneMissedOneRight(const progress::Record &record, int exercise, const progress::MissedItem &missed)
+{
+    QCOMPARE(record.summary(exercise).allRuns, (Accuracy{2, 1}));
+    QCOMPARE(record.mostMissed(exercise, 5), std::vector<progress::MissedItem>{missed});
+    QCOMPARE(record.toPractise(exercise), std::set<int>{missed.position});
 }
 
 } // namespace
@@ -99,11 +120,59 @@ private Q_SLOTS:
         QCOMPARE(session.record.toPractise(1), toPractise);
     }
 
+    void exercise2AnswersAreRecorded()
+    {
+        TestSession session;
+        widgets::Form *window = shell::openWindow(shell::kExercise2);
+        controlOf<QPushButton>(window, u"Command1"_s)->click();
+        const auto answerPicture = [window](int k, const QString &typed) {
+            controlOf<QCheckBox>(window, u"Check1(%1)"_s.arg(k))->click();
+            answerWord(controlOf<widgets::TextBox>(window, u"Text1(%1)"_s.arg(k)), typed);
+        };
+        answerPicture(0, u"Nem, nem az."_s); // a car: wrong at the first try
+        QCOMPARE(session.messages.count(), 1);
+        answerPicture(0, u"Igen, az."_s);
+        answerPicture(1, u"Nem, nem az."_s); // a museum, not a hotel: right at the first try
+        QCOMPARE(session.messages.count(), 1);
+        CHECKED(verifyOneMissedOneRight(session.record, 2, {0, u"Ez autó?"_s, 1}));
+    }
+
+    void exercise4AnswersAreRecorded()
+    {
+        TestSession session({0.3, 0.0}); // "Ez a szálloda olcsó, az drága.", then "Ez a lány szép, az csúnya."
+        widgets::Form *window = shell::openExercise(4);
+        controlOf<QPushButton>(window, u"Command1"_s)->click();
+        auto *box = controlOf<widgets::TextBox>(window, u"Text1"_s);
+        answerWord(box, u"olcsó"_s);
+        QCOMPARE(session.messages.count(), 1);
+        answerWord(box, u"drága"_s);
+        answerWord(box, u"csúnya"_s);
+        QCOMPARE(session.messages.count(), 1);
+        QCOMPARE(controlOf<QLabel>(window, u"Label3"_s)->text(),
+                 u"Ez a szálloda olcsó, az drága. Ez a lány szép, az csúnya. "_s);
+        CHECKED(verifyOneMissedOneRight(session.record, 4, {26, u"Ez a szálloda olcsó, az drága."_s, 1}));
+    }
+
+    void exercise5AnswersAreRecorded()
+    {
+        TestSession session;
+        widgets::Form *window = shell::openExercise(5);
+        controlOf<QPushButton>(window, u"Command1"_s)->click();
+        auto *box = controlOf<widgets::TextBox>(window, u"Text1"_s);
+        answerWord(box, u"macska"_s); // names no picture: a mistake about no item
+        QCOMPARE(session.messages.count(), 1);
+        controlOf<QCheckBox>(window, u"Check1(4)"_s)->click(); // the house: its word shown first
+        answerWord(box, u"ház"_s);
+        answerWord(box, u"kulcs"_s); // the key: right at the first try
+        QCOMPARE(session.messages.count(), 1);
+        CHECKED(verifyOneMissedOneRight(session.record, 5, {4, u"ház"_s, 1}));
+    }
+
     void progressWindowShowsEachExercise()
     {
         TestSession session;
         progress::Record &r = session.record;
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = kAnsweredAt;
         const qint64 run = r.startRun(3, 0, now);
         r.addAnswer(run, {3, 0, 7, u"Te tanár vagy."_s, u"vagyok"_s, AnswerVerdict::Wrong, true, now});
         r.addAnswer(run, {3, 0, 7, u"Te tanár vagy."_s, u"vagy"_s, AnswerVerdict::Right, false, now});
@@ -125,21 +194,23 @@ private Q_SLOTS:
         QCOMPARE(figure(progress, 1, u"runs"_s), u"0"_s);
         QCOMPARE(figure(progress, 1, u"allRuns"_s), u"no answers yet"_s);
 
-        QWidget *page = progress->findChild<QWidget *>(u"exercise3"_s);
+        QWidget *page = controlOf<QWidget>(progress, u"exercise3"_s);
         auto *missed = controlOf<QTableWidget>(page, u"missed"_s);
         QCOMPARE(missed->rowCount(), 1);
         QCOMPARE(missed->item(0, 0)->text(), u"Te tanár vagy."_s);
         QCOMPARE(missed->item(0, 1)->text(), u"1"_s);
 
-        // The chart reads as a table of the last 30 days, today last.
-        auto *chart = controlOf<progress::AccuracyChart>(page, u"chart"_s);
+        // The chart reads as a table of the last 30 days, the window's day last.
+        progress::ProgressWindow onTheDay(nullptr, kAnsweredAt.date());
+        QCOMPARE(figure(&onTheDay, 3, u"runs"_s), u"1"_s);
+        auto *chart = controlOf<progress::AccuracyChart>(controlOf<QWidget>(&onTheDay, u"exercise3"_s), u"chart"_s);
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(chart);
         QVERIFY(accessible && accessible->tableInterface());
         QAccessibleTableInterface *table = accessible->tableInterface();
         QCOMPARE(table->rowCount(), 30);
         QCOMPARE(table->columnCount(), 2);
         QCOMPARE(table->cellAt(29, 0)->text(QAccessible::Name),
-                 QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+                 QLocale().toString(kAnsweredAt.date(), QLocale::ShortFormat));
         QCOMPARE(table->cellAt(29, 1)->text(QAccessible::Name), u"50% (1 of 2)"_s);
         QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), u"no answers yet"_s);
         QCOMPARE(accessible->text(QAccessible::Name), u"First try right per day, last 30 days"_s);
@@ -154,7 +225,7 @@ private Q_SLOTS:
     void forgettingAsksFirst()
     {
         TestSession session;
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = kAnsweredAt;
         const qint64 run = session.record.startRun(1, 0, now);
         session.record.addAnswer(run, {1, 0, 3, u"az orvos"_s, u"a"_s, AnswerVerdict::Wrong, true, now});
         progress::ProgressWindow *progress = openProgress();

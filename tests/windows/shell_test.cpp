@@ -38,7 +38,7 @@ widgets::Form *openMenuAfterSplash()
 
 QAction *menuItem(QWidget *window, const QString &name)
 {
-    return window->findChild<QAction *>(name);
+    return controlOf<QAction>(window, name);
 }
 
 // A message box that stays up for a while, as a learner reading it does.

@@ -33,16 +33,13 @@ widgets::Form *open(int exercise)
 
 QAction *item(QWidget *window, const char *name)
 {
-    return window->findChild<QAction *>(QString::fromLatin1(name));
+    return controlOf<QAction>(window, QString::fromLatin1(name));
 }
 
 template <typename T = QPushButton>
 T *control(QWidget *window, const QString &name)
 {
-    T *found = controlOf<T>(window, name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
+    return controlOf<T>(window, name);
 }
 
 // Types through the Hungarian key map, as on an English keyboard, and presses Enter.
