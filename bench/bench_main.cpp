@@ -97,6 +97,7 @@ void benchStartUp(const QString &folder)
     const QString pitrenka = folder + QStringLiteral("/bench_probed_program");
     const QString bare = folder + QStringLiteral("/bench_bare_window");
     const QString fixture = folder + QStringLiteral("/bench_splash_timer_menu");
+    const std::array<QString, 3> programs{pitrenka, bare, fixture};
     std::vector<double> splash, menuAfterTimer, menu, bareExposed, pitrenkaPeak, barePeak;
     std::vector<double> fixtureSplash, fixtureMenu, fixtureMenuAfterTimer, fixturePeak;
     const auto at = [](const ProbedRun &r, const char *event) {
@@ -107,8 +108,8 @@ void benchStartUp(const QString &folder)
         // Each program takes its turn first: a start right after another program's end meets the
         // X server still tidying up after it.
         std::map<QString, ProbedRun> runs;
-        for (int k = 0; k < 3; ++k) {
-            const QString &next = std::array{pitrenka, bare, fixture}[std::size_t((run + k) % 3)];
+        for (int k = 0; k < int(programs.size()); ++k) {
+            const QString &next = programs[std::size_t((run + k) % int(programs.size()))];
             runs[next] = probedRun(next);
         }
         const ProbedRun &p = runs[pitrenka];
