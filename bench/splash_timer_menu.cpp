@@ -15,7 +15,7 @@ namespace {
 // The splash's length and the two windows' sizes, in pixels, as the program has them.
 constexpr int kSplashMilliseconds = 800;
 constexpr QSize kSplashSize{363, 227};
-constexpr QSize kMenuSize{399, 482};
+constexpr QSize kMenuSize{399, 479};
 
 } // namespace
 
