@@ -26,6 +26,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -85,25 +86,37 @@ ProbedRun probedRun(const QString &program)
 void row(const char *what, double pitrenka, double bare, const char *unit, const char *target)
 {
     if (bare > 0)
-        std::printf("  %-44s %9.1f %-3s %9.1f %-3s %6.2f   %s\n", what, pitrenka, unit, bare, unit,
+        std::printf("  %-50s %9.1f %-3s %9.1f %-3s %6.2f   %s\n", what, pitrenka, unit, bare, unit,
                     pitrenka / bare, target);
     else
-        std::printf("  %-44s %9.1f %-3s %13s %6s   %s\n", what, pitrenka, unit, "", "", target);
+        std::printf("  %-50s %9.1f %-3s %13s %6s   %s\n", what, pitrenka, unit, "", "", target);
 }
 
 void benchStartUp(const QString &folder)
 {
     const QString pitrenka = folder + QStringLiteral("/bench_probed_program");
     const QString bare = folder + QStringLiteral("/bench_bare_window");
+    const QString fixture = folder + QStringLiteral("/bench_splash_timer_menu");
+    const std::array<QString, 3> programs{pitrenka, bare, fixture};
     std::vector<double> splash, menuAfterTimer, menu, bareExposed, pitrenkaPeak, barePeak;
+    std::vector<double> fixtureSplash, fixtureMenu, fixtureMenuAfterTimer, fixturePeak;
+    const auto at = [](const ProbedRun &r, const char *event) {
+        const auto found = r.events.find(QString::fromLatin1(event));
+        return found == r.events.end() ? -1.0 : found->second;
+    };
     for (int run = 0; run < kStartUpRuns; ++run) {
-        const ProbedRun p = probedRun(pitrenka);
-        const ProbedRun b = probedRun(bare);
-        const auto at = [](const ProbedRun &r, const char *event) {
-            const auto found = r.events.find(QString::fromLatin1(event));
-            return found == r.events.end() ? -1.0 : found->second;
-        };
-        if (at(p, "exposed sobre") < 0 || at(p, "exposed alap") < 0 || at(b, "exposed bare") < 0) {
+        // Each program takes its turn first: a start right after another program's end meets the
+        // X server still tidying up after it.
+        std::map<QString, ProbedRun> runs;
+        for (int k = 0; k < int(programs.size()); ++k) {
+            const QString &next = programs[std::size_t((run + k) % int(programs.size()))];
+            runs[next] = probedRun(next);
+        }
+        const ProbedRun &p = runs[pitrenka];
+        const ProbedRun &b = runs[bare];
+        const ProbedRun &f = runs[fixture];
+        if (at(p, "exposed sobre") < 0 || at(p, "exposed alap") < 0 || at(b, "exposed bare") < 0
+            || at(f, "exposed splash") < 0 || at(f, "exposed menu") < 0) {
             std::printf("  run %d: a window was never exposed (is there a display?)\n", run + 1);
             continue;
         }
@@ -113,12 +126,23 @@ void benchStartUp(const QString &folder)
         bareExposed.push_back(at(b, "exposed bare"));
         pitrenkaPeak.push_back(p.peakMiB);
         barePeak.push_back(b.peakMiB);
+        fixtureSplash.push_back(at(f, "exposed splash"));
+        fixtureMenu.push_back(at(f, "exposed menu"));
+        fixtureMenuAfterTimer.push_back(at(f, "exposed menu") - at(f, "timer Timer1"));
+        fixturePeak.push_back(f.peakMiB);
     }
-    std::printf("Start-up (%d alternating runs of each program, medians)      pitrenka       bare Qt   ratio   target\n", kStartUpRuns);
-    row("process start -> splash exposed", median(splash), median(bareExposed), "ms", "ratio <= 1.15");
-    row("process start -> lesson menu exposed", median(menu), 0, "ms", "");
-    row("splash timer fires -> lesson menu exposed", median(menuAfterTimer), 0, "ms", "<= 30 ms");
-    row("peak RSS, menu + About + Exercise 1 drawn", median(pitrenkaPeak), median(barePeak), "MiB", "ratio <= 1.4");
+    std::printf("Start-up (%d alternating runs of each program, medians)      pitrenka     reference   ratio   target\n",
+                kStartUpRuns);
+    std::printf("  references: a bare Qt window; a splash-timer-menu fixture (a bare label, the splash's timer,\n"
+                "  then a bare window of the menu's size)\n");
+    row("process start -> splash exposed (fixture)", median(splash), median(fixtureSplash), "ms", "ratio <= 1.00");
+    row("process start -> splash exposed (bare)", median(splash), median(bareExposed), "ms", "");
+    row("process start -> lesson menu exposed (fixture)", median(menu), median(fixtureMenu), "ms", "ratio <= 1.01");
+    row("splash timer fires -> lesson menu (fixture)", median(menuAfterTimer), median(fixtureMenuAfterTimer), "ms",
+        "<= 30 ms");
+    row("peak RSS, menu + About + Exercise 1 drawn (bare)", median(pitrenkaPeak), median(barePeak), "MiB",
+        "ratio <= 1.20");
+    row("peak RSS, fixture's menu drawn (bare)", median(fixturePeak), median(barePeak), "MiB", "");
 }
 
 bool waitExposed(QWidget *window, int timeoutMs = 5000)

@@ -17,7 +17,7 @@ int main(int argc, char **argv)
 {
     platform::choosePlatform();
     platform::GuardedApplication app(argc, argv);
-    program::setUpApplication();
+    program::setUpApplication(program::WindowIcon::AfterSplash);
     QApplication::setDesktopFileName(QStringLiteral("pitrenka"));
     platform::reportUnavailableFeatures(QStringLiteral("pitrenka"));
 

@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     platform::choosePlatform();
 
     platform::GuardedApplication app(argc, argv);
-    program::setUpApplication();
+    program::setUpApplication(program::WindowIcon::AfterSplash);
     QApplication::setApplicationVersion(program.version);
     QApplication::setDesktopFileName(QStringLiteral(PITRENKA_APP_ID));
     platform::reportUnavailableFeatures(program.name);

@@ -12,15 +12,57 @@
 #include "shell/window_registry.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
+#include <QWindow>
 
 namespace program {
 
-void setUpApplication()
+namespace {
+
+// Should the splash never be exposed (no display that reports it), the icon still comes before the
+// lesson menu is built.
+constexpr int kIconAtTheLatestMs = 100;
+
+void giveProgramIcon()
+{
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(widgets::sceneIcon(shell::programIconScene()));
+}
+
+// The icon's sizes are all drawn from its SVG when a window is created with it: the splash is put
+// on screen first and takes the icon once it has been drawn, as do the windows after it.
+class IconAfterFirstFrame final : public QObject {
+public:
+    explicit IconAfterFirstFrame(QWindow *window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && !m_done) {
+            m_done = true;
+            // The window draws its first frame while the exposure is handled; this runs after it.
+            QTimer::singleShot(0, this, [this] {
+                giveProgramIcon();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_done = false;
+};
+
+} // namespace
+
+void setUpApplication(WindowIcon icon)
 {
     QApplication::setApplicationName(QStringLiteral("Pitrenka"));
     widgets::installAppearance();
-    QApplication::setWindowIcon(widgets::sceneIcon(shell::programIconScene()));
+    if (icon == WindowIcon::Now)
+        giveProgramIcon();
 }
 
 void registerAllWindows(shell::WindowRegistry &registry)
@@ -34,8 +76,14 @@ int runFromSplash()
     shell::WindowRegistry &registry = shell::WindowRegistry::instance();
     registerAllWindows(registry);
     progress::startRecordingProgress();
-    if (!registry.open(shell::kAbout))
+    widgets::Form *splash = registry.open(shell::kAbout);
+    if (!splash)
         return 1;
+    if (QApplication::windowIcon().isNull()) {
+        if (QWindow *window = splash->windowHandle())
+            new IconAfterFirstFrame(window); // the window owns it
+        QTimer::singleShot(kIconAtTheLatestMs, qApp, &giveProgramIcon);
+    }
     return QApplication::exec();
 }
 

@@ -10,8 +10,10 @@ class WindowRegistry;
 
 namespace program {
 
-// Once the application object exists and before the first window is built.
-void setUpApplication();
+// Once the application object exists and before the first window is built. A start from the
+// splash may leave the window icon to runFromSplash, which gives it once the splash is drawn.
+enum class WindowIcon { Now, AfterSplash };
+void setUpApplication(WindowIcon icon = WindowIcon::Now);
 
 // The shell's windows (About, background, lesson menu) and the exercise windows.
 void registerAllWindows(shell::WindowRegistry &registry);
