@@ -224,12 +224,12 @@ void Record::reportProblem(const QString &text)
         m_pending = text;
 }
 
+// Working again: the problem told is over, and the next one is told.
 void Record::resumed()
 {
     if (m_db)
         m_db->recording = true;
     m_told.clear();
-    m_pending.clear();
 }
 
 void Record::stopRecording(const QString &problem)
@@ -417,6 +417,11 @@ bool Record::migrate()
         const QSqlError error = q.lastError();
         if (isDamage(error))
             return false;
+        // Another copy is writing: the update is tried again when the record is next used.
+        if (isBusy(error)) {
+            m_db.reset();
+            return false;
+        }
         reportProblem(QStringLiteral("Pitrenka cannot write your progress record %1 (%2). The lessons work, but "
                                      "nothing is recorded.")
                           .arg(nativePath(m_path), reasonOf(error)));

@@ -183,8 +183,9 @@ private:
             if (!problem.isEmpty())
                 m_shared.problems << problem;
         }
-        QMetaObject::invokeMethod(m_keeper, [keeper = m_keeper] { Q_EMIT static_cast<RecordKeeper *>(keeper.data())->changed(); },
-                                  Qt::QueuedConnection);
+        if (QObject *keeper = m_keeper.data())
+            QMetaObject::invokeMethod(keeper, [keeper] { Q_EMIT static_cast<RecordKeeper *>(keeper)->changed(); },
+                                      Qt::QueuedConnection);
     }
 
     QString m_path;

@@ -197,7 +197,7 @@ private Q_SLOTS:
         QVERIFY(!problem.contains(u"()"_s));
         QVERIFY(!problem.contains(u"started"_s));
 
-        record.addAnswer(0, answerAt(QDateTime::currentDateTimeUtc()));
+        record.addAnswer(0, answerAt(QDateTime::currentDateTimeUtc(), longText));
         QCOMPARE(record.lastOutcome(), WriteOutcome::Stopped);
         QCOMPARE(record.takeProblem(), QString()); // the same problem, not told again
 
