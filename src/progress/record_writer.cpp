@@ -45,11 +45,7 @@ struct Answer {
     qint64 run;
     RecordedAnswer answer;
 };
-struct Forget {
-    QPointer<QObject> context;
-    std::function<void(const QString &)> done;
-};
-using Event = std::variant<StartRun, CompleteRun, Answer, Forget>;
+using Event = std::variant<StartRun, CompleteRun, Answer>;
 
 // What the two threads share, always under the mutex.
 struct Shared {
@@ -96,6 +92,28 @@ public:
         publish();
         if (retryMs > 0 && !m_retry.isActive())
             m_retry.start(retryMs);
+    }
+
+    // Not queued behind answers waiting for a lock: the learner is waiting for the outcome. The
+    // answers still queued were given before, and are forgotten with the rest.
+    void forget(QPointer<QObject> context, const std::function<void(const QString &)> &done)
+    {
+        QString why;
+        if (m_record) {
+            m_record->mend();
+            if (m_record->forgetAll(&why)) {
+                QMutexLocker lock(&m_shared.mutex);
+                m_shared.queue.clear();
+                m_runs.clear();
+            }
+        } else {
+            why = QStringLiteral("Your progress could not be forgotten: the record is not open yet.");
+        }
+        m_touched.fill(true);
+        if (m_record)
+            publish();
+        if (context)
+            QMetaObject::invokeMethod(context, [done, why] { done(why); }, Qt::QueuedConnection);
     }
 
     // The last chance before the program ends: one more try, then the file is closed here.
@@ -145,16 +163,6 @@ private:
         } else if (const auto *answer = std::get_if<Answer>(&event)) {
             record.addAnswer(stored(answer->run), answer->answer);
             m_touched[std::size_t(answer->answer.exercise - 1) % kExercises] = true;
-        } else if (const auto *forget = std::get_if<Forget>(&event)) {
-            QString why;
-            record.forgetAll(&why);
-            m_touched.fill(true);
-            // Said at once whatever the reason: the learner is waiting for the answer.
-            if (forget->context) {
-                QMetaObject::invokeMethod(forget->context, [done = forget->done, why] { done(why); },
-                                          Qt::QueuedConnection);
-            }
-            return WriteOutcome::Written;
         }
         return record.lastOutcome();
     }
@@ -268,7 +276,9 @@ public:
     }
     void forgetAll(QObject *context, std::function<void(const QString &)> done) override
     {
-        hand({Forget{context, std::move(done)}});
+        QMetaObject::invokeMethod(m_writer, [writer = m_writer, context = QPointer<QObject>(context), done] {
+            writer->forget(context, done);
+        }, Qt::QueuedConnection);
     }
 
 private:

@@ -171,7 +171,7 @@ private Q_SLOTS:
         progress::Record record(path);
         const QString problem = record.takeProblem();
         QVERIFY2(problem.contains(u"a new record has been started"_s), qPrintable(problem));
-        const QStringList aside = QDir(m_dir.path()).entryList({u"damaged.sqlite.damaged-*"_s});
+        const QStringList aside = QDir(m_dir.path()).entryList({u"damaged.sqlite.damaged-????????-??????"_s});
         QCOMPARE(aside.size(), 1);
         QFile kept(m_dir.filePath(aside.constFirst()));
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -286,7 +286,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, writtenIn);
         QFETCH(QString, readIn);
-        const QString path = m_dir.filePath(u"zones-%1.sqlite"_s.arg(QTest::currentDataTag()).replace(u' ', u'-'));
+        const QString path = m_dir.filePath(u"zones-%1.sqlite"_s.arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"TZ"_s, writtenIn);
         Child writer({u"answer-now"_s, path}, env);
