@@ -214,6 +214,19 @@ private Q_SLOTS:
         QVERIFY(record.takeProblem().contains(u"the disk is full"_s));
     }
 
+    // A pipe where the record belongs is not opened: opening it would wait for a writer for ever.
+    void pipeAtTheRecordsPathIsRefusedAtOnce()
+    {
+        const QString path = m_dir.filePath(u"pipe.sqlite"_s);
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        QElapsedTimer timer;
+        timer.start();
+        progress::Record record(path);
+        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY(!record.isRecording());
+        QVERIFY(record.takeProblem().contains(u"not a file"_s));
+    }
+
     // Through the writer, the GUI thread only hands answers over, however long the lock is held.
     void writerKeepsEveryAnswerThroughALock()
     {
