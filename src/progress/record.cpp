@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 
 namespace progress {
@@ -623,22 +624,29 @@ std::vector<DayAccuracy> Record::dailyAccuracy(int exercise, QDate first, QDate 
         days.push_back({d, {}});
     if (!m_db || days.empty())
         return days;
-    // Days are those of the zone the learner is in now, whatever zone the answer was given in;
-    // an answer dated after the last day (a clock that ran ahead) counts on the last day.
-    QSqlQuery &q = m_db->prepared("SELECT date(answered_at / 1000, 'unixepoch', 'localtime') AS local_day,"
-                                  " count(*), sum(verdict = 0) FROM answers"
-                                  " WHERE exercise = ? AND first_try = 1 AND answered_at >= ? GROUP BY local_day");
+    // Days are those of the zone the learner is in now, whatever zone the answer was given in:
+    // each day is the span of instants between two local midnights. An answer dated after the
+    // last day (a clock that ran ahead) counts on the last day.
+    QStringList spans;
+    for (std::size_t k = 0; k < days.size(); ++k) {
+        const bool last = k + 1 == days.size();
+        spans << QStringLiteral("(%1, %2, %3)")
+                     .arg(k)
+                     .arg(days[k].day.startOfDay().toMSecsSinceEpoch())
+                     .arg(last ? std::numeric_limits<qint64>::max()
+                               : days[k].day.addDays(1).startOfDay().toMSecsSinceEpoch());
+    }
+    QSqlQuery q = m_db->query();
+    q.prepare(QStringLiteral("WITH spans(k, lo, hi) AS (VALUES %1)"
+                             " SELECT k, count(*), coalesce(sum(verdict = 0), 0) FROM spans JOIN answers"
+                             " ON answers.exercise = ? AND answers.first_try = 1"
+                             " AND answers.answered_at >= lo AND answers.answered_at < hi GROUP BY k")
+                  .arg(spans.join(QLatin1Char(','))));
     q.bindValue(0, exercise);
-    // A day before the first, for zones whose offset SQLite and Qt might see differently.
-    q.bindValue(1, first.addDays(-1).startOfDay(Qt::UTC).toMSecsSinceEpoch());
-    checkRead(forEachRow(q, [&days, first](const QSqlQuery &row) {
-        const QDate day = QDate::fromString(row.value(0).toString(), kDayFormat);
-        const qint64 k = std::min(first.daysTo(day), qint64(days.size()) - 1);
-        if (day.isValid() && k >= 0) {
-            Accuracy &a = days[std::size_t(k)].accuracy;
-            a.tried += row.value(1).toInt();
-            a.right += row.value(2).toInt();
-        }
+    checkRead(forEachRow(q, [&days](const QSqlQuery &row) {
+        const qint64 k = row.value(0).toLongLong();
+        if (k >= 0 && k < qint64(days.size()))
+            days[std::size_t(k)].accuracy = {row.value(1).toInt(), row.value(2).toInt()};
     }));
     return days;
 }
