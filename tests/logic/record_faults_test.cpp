@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -171,7 +172,10 @@ private Q_SLOTS:
         progress::Record record(path);
         const QString problem = record.takeProblem();
         QVERIFY2(problem.contains(u"a new record has been started"_s), qPrintable(problem));
-        const QStringList aside = QDir(m_dir.path()).entryList({u"damaged.sqlite.damaged-????????-??????"_s});
+        // The file itself, not its journal files kept beside it.
+        const QStringList aside = QDir(m_dir.path())
+                                      .entryList({u"damaged.sqlite.damaged-*"_s})
+                                      .filter(QRegularExpression(u"-\\d{8}-\\d{6}$"_s));
         QCOMPARE(aside.size(), 1);
         QFile kept(m_dir.filePath(aside.constFirst()));
         QVERIFY(kept.open(QIODevice::ReadOnly));
