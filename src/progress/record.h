@@ -90,6 +90,8 @@ public:
     // Sets a file found damaged by a read aside, or opens again a file that could not be opened
     // (a folder made writable, a lock released).
     void mend();
+    // A read found the file damaged: mend() sets it aside.
+    bool foundDamage() const { return m_damageFound; }
     // How long a write waits for another program's lock before it reports Busy.
     void setBusyWait(int ms);
     // Caps the file at its present size, as a full disk would, or lifts the cap.

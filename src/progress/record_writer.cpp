@@ -90,7 +90,10 @@ public:
             m_shared.queue.pop_front();
         }
         publish();
-        if (retryMs > 0 && !m_retry.isActive())
+        // Damage met while working out the figures is mended now, not at the next answer.
+        if (m_record->foundDamage())
+            m_retry.start(0);
+        else if (retryMs > 0 && !m_retry.isActive())
             m_retry.start(retryMs);
     }
 
