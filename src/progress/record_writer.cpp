@@ -115,8 +115,13 @@ public:
         m_touched.fill(true);
         if (m_record)
             publish();
-        if (context)
-            QMetaObject::invokeMethod(context, [done, why] { done(why); }, Qt::QueuedConnection);
+        // Whether the window is still there is asked on its own thread.
+        if (QObject *keeper = m_keeper.data()) {
+            QMetaObject::invokeMethod(keeper, [context, done, why] {
+                if (context)
+                    done(why);
+            }, Qt::QueuedConnection);
+        }
     }
 
     // The last chance before the program ends: one more try, then the file is closed here.
