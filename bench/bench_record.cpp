@@ -7,9 +7,13 @@
 #include "events/exercise_events.h"
 #include "progress/progress_recorder.h"
 #include "progress/progress_window.h"
+#include "progress/record_writer.h"
+#include "speech/espeak_speech.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -17,7 +21,12 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <vector>
 
@@ -37,6 +46,88 @@ double percentile95(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0.0 : values[values.size() * 95 / 100];
+}
+
+// Another process holding the record's write lock for seconds: SQLite from Python, as any tool
+// that opens the file might.
+bool holdLock(QProcess &holder, const QString &path, int seconds)
+{
+    holder.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sqlite3, sys, time\n"
+                                 "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                 "c.execute('BEGIN IMMEDIATE')\n"
+                                 "print('locked', flush=True)\n"
+                                 "time.sleep(float(sys.argv[2]))\n"
+                                 "c.execute('COMMIT')\n"),
+                  path, QString::number(seconds)});
+    return holder.waitForReadyRead(10000) && holder.readLine().trimmed() == "locked";
+}
+
+void benchHandOverUnderLock(const QString &path)
+{
+    std::unique_ptr<progress::RecordKeeper> keeper = progress::startRecordWriter(path);
+    bool opened = false;
+    QObject::connect(keeper.get(), &progress::RecordKeeper::changed, keeper.get(), [&opened] { opened = true; });
+    QElapsedTimer opening;
+    opening.start();
+    while (!opened && opening.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QProcess holder;
+    if (!holdLock(holder, path, 30)) {
+        std::printf("  %-44s (no python3 with sqlite3 to hold the lock)\n", "hand over an answer, file locked");
+        return;
+    }
+    const qint64 run = keeper->startRun(1, 0, QDateTime::currentDateTimeUtc());
+    std::vector<double> times;
+    for (int k = 0; k < 1000; ++k) {
+        const progress::RecordedAnswer answer{1, 0, 1 + k % 23, QStringLiteral("az orvos"), QStringLiteral("a"),
+                                              progress::AnswerVerdict::Wrong, true, QDateTime::currentDateTimeUtc()};
+        QElapsedTimer timer;
+        timer.start();
+        keeper->addAnswer(run, answer);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        if (k % 50 == 0)
+            QCoreApplication::processEvents();
+    }
+    std::printf("  %-44s %9.4f ms (worst %.4f ms, 1,000 answers)        target: median <= 0.1 ms, worst <= 1 ms\n",
+                "hand over an answer, file locked (GUI)", medianOf(times), *std::max_element(times.begin(), times.end()));
+    holder.kill();
+    holder.waitForFinished();
+}
+
+// A sound server that accepts the connection and never answers, as one stopped in a debugger.
+void benchEndWithMuteSoundServer(const QString &folder)
+{
+    const QByteArray socketPath = QFile::encodeName(folder + QStringLiteral("/mute-pulse"));
+    const int mute = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path);
+    if (::bind(mute, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(mute, 8) != 0) {
+        std::printf("  %-44s (no local socket)\n", "End with a mute sound server");
+        return;
+    }
+    const QByteArray before = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:" + socketPath);
+    QElapsedTimer timer;
+    {
+        speech::EspeakSpeech voice;
+        voice.say(QStringLiteral("alma"), speech::SpeechRate::Normal);
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 500) // the worker reaches the server and waits for its answer
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        timer.start();
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    std::printf("  %-44s %9.1f ms (speech worker let go)                target: <= 1000 ms\n",
+                "End with a mute sound server", ms);
+    ::close(mute);
+    if (before.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", before);
 }
 
 // A learner's many months: runs of about twenty answers over the last 90 days, one in five wrong.
@@ -115,6 +206,9 @@ void benchRecord()
                     "record an answer (GUI thread)", medianOf(times), percentile95(times), kAnswersTimed);
         progress::setRecord(nullptr);
     }
+
+    benchHandOverUnderLock(folder.filePath(QStringLiteral("locked.sqlite")));
+    benchEndWithMuteSoundServer(folder.path());
 
     const QString path = folder.filePath(QStringLiteral("generated.sqlite"));
     if (!generateRecord(path)) {

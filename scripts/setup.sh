@@ -75,12 +75,13 @@ start_x_session() {
     export DISPLAY=":$n"
     openbox --sm-disable >/dev/null 2>&1 &
     X_SESSION_PIDS+=($!)
-    for i in $(seq 1 50); do
+    # A loaded machine may take seconds to start it; the wait ends as soon as it is there.
+    for i in $(seq 1 200); do
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
       sleep 0.1
     done
     # The desktop tests would find no window manager to place, stack or close their windows.
-    echo "setup: openbox did not announce itself as the window manager on $DISPLAY within 5 s" >&2
+    echo "setup: openbox did not announce itself as the window manager on $DISPLAY within 20 s" >&2
     stop_x_session
     unset DISPLAY
     return 1

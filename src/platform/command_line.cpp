@@ -5,6 +5,7 @@
 #include "platform/command_line.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -53,6 +54,23 @@ CommandLineOutcome readCommandLine(const QStringList &arguments, const ProgramIn
                                   QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
                                       .arg(program.name, text)};
     };
+    // Qt reads its own options as two words, "-style=NAME" and "-stylesheet=FILE" aside:
+    // "-platform=xcb" would pass the parser and then be ignored by Qt, or end the program.
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (!argument.startsWith(QLatin1Char('-')) || equals < 0)
+            continue;
+        const QString name = argument.left(equals).remove(QRegularExpression(QStringLiteral("^--?")));
+        if (name == QLatin1String("style") || name == QLatin1String("stylesheet"))
+            continue;
+        for (const char *qtOption : kQtValueOptions) {
+            if (name == QLatin1String(qtOption))
+                return usageError(QStringLiteral("Qt's option -%1 takes its value as the next word: -%1 %2")
+                                      .arg(name, argument.mid(equals + 1)));
+        }
+    }
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())

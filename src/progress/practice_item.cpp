@@ -3,10 +3,11 @@
 
 #include "progress/practice_item.h"
 
-#include "progress/record.h"
+#include "progress/record_keeper.h"
 #include "progress/progress_recorder.h"
 
 #include <QAction>
+#include <QDate>
 #include <QMenu>
 
 namespace progress {
@@ -27,7 +28,7 @@ PracticeItem::PracticeItem(QMenu *options, std::function<int()> exercise)
 
 void PracticeItem::refresh()
 {
-    const std::size_t count = progress::record().toPractise(m_exercise()).size();
+    const std::size_t count = keeper().figures(m_exercise(), QDate::currentDate()).toPractise.size();
     tellRecordProblem();
     m_action->setEnabled(count > 0);
     if (count == 0) {
@@ -47,7 +48,7 @@ std::optional<std::set<int>> PracticeItem::takeForRun()
     if (!m_action->isChecked())
         return std::nullopt;
     m_action->setChecked(false);
-    std::set<int> positions = progress::record().toPractise(m_exercise());
+    std::set<int> positions = keeper().figures(m_exercise(), QDate::currentDate()).toPractise;
     if (positions.empty())
         return std::nullopt;
     return positions;

@@ -4,11 +4,12 @@
 #include "progress/progress_recorder.h"
 
 #include "widgets/messages.h"
-#include "progress/record.h"
+#include "progress/record_keeper.h"
 #include "events/exercise_events.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QPointer>
 #include <QTimer>
 
 namespace progress {
@@ -39,14 +40,14 @@ public:
     void runStarted(const events::RunEvent &run)
     {
         m_exercise = run.exercise;
-        m_run = progress::record().startRun(run.exercise, run.mode, QDateTime::currentDateTimeUtc());
+        m_run = keeper().startRun(run.exercise, run.mode, QDateTime::currentDateTimeUtc());
         tellRecordProblem();
     }
 
     void runCompleted(const events::RunEvent &run)
     {
         if (run.exercise == m_exercise)
-            progress::record().completeRun(m_run, run.errors, run.durationMs, QDateTime::currentDateTimeUtc());
+            keeper().completeRun(m_run, run.errors, run.durationMs, QDateTime::currentDateTimeUtc());
         m_run = 0;
         tellRecordProblem();
     }
@@ -61,7 +62,7 @@ public:
                                           recordedVerdict(answer.verdict),
                                           answer.firstTry,
                                           QDateTime::currentDateTimeUtc()};
-        progress::record().addAnswer(answer.exercise == m_exercise ? m_run : 0, recorded);
+        keeper().addAnswer(answer.exercise == m_exercise ? m_run : 0, recorded);
         tellRecordProblem();
     }
 
@@ -86,15 +87,19 @@ void startRecordingProgress()
 
 void openRecordSoon(QObject *context)
 {
-    QTimer::singleShot(kOpenDelayMs, context, [] {
-        progress::record();
-        tellRecordProblem();
-    });
+    QTimer::singleShot(kOpenDelayMs, context, [] { tellRecordProblem(); });
 }
 
 void tellRecordProblem()
 {
-    const QString problem = progress::record().takeProblem();
+    // A problem met on the writer's thread is told when it is handed over.
+    RecordKeeper &current = keeper();
+    static QPointer<RecordKeeper> listened;
+    if (listened != &current) {
+        listened = &current;
+        QObject::connect(&current, &RecordKeeper::changed, QCoreApplication::instance(), &tellRecordProblem);
+    }
+    const QString problem = current.takeProblem();
     if (problem.isEmpty())
         return;
     // Said after the handler that met it, never in the middle of judging an answer.

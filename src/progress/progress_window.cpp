@@ -4,7 +4,7 @@
 #include "progress/progress_window.h"
 
 #include "widgets/messages.h"
-#include "progress/record.h"
+#include "progress/record_keeper.h"
 #include "progress/accuracy_chart.h"
 #include "progress/progress_recorder.h"
 
@@ -71,6 +71,8 @@ ProgressWindow::ProgressWindow(QWidget *parent, QDate today) : QDialog(parent), 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
+    // Figures written since the window opened are shown as the writer works them out.
+    connect(&keeper(), &RecordKeeper::changed, this, &ProgressWindow::refresh);
     refresh();
 }
 
@@ -124,9 +126,8 @@ QWidget *ProgressWindow::buildPage(int exercise)
 
 void ProgressWindow::refresh()
 {
-    progress::Record &record = progress::record();
     tellRecordProblem();
-    m_notRecording->setVisible(!record.isRecording());
+    m_notRecording->setVisible(!keeper().isRecording());
     for (Page &page : m_pages)
         page.stale = true;
     fillPage(m_tabs->currentIndex() + 1);
@@ -134,15 +135,15 @@ void ProgressWindow::refresh()
 
 void ProgressWindow::fillPage(int exercise)
 {
-    progress::Record &record = progress::record();
     Page &parts = m_pages[std::size_t(exercise - 1)];
     parts.stale = false;
-    const progress::ExerciseSummary summary = record.summary(exercise);
+    const ExerciseFigures figures = keeper().figures(exercise, m_today);
+    const progress::ExerciseSummary &summary = figures.summary;
     parts.runs->setText(QString::number(summary.runsCompleted));
     parts.lastRun->setText(accuracyText(summary.lastRun));
     parts.allRuns->setText(accuracyText(summary.allRuns));
 
-    const std::vector<progress::MissedItem> missed = record.mostMissed(exercise, kMissedShown);
+    const std::vector<progress::MissedItem> &missed = figures.missed;
     parts.missed->setRowCount(int(missed.size()));
     for (int row = 0; row < int(missed.size()); ++row) {
         const progress::MissedItem &item = missed[std::size_t(row)];
@@ -151,7 +152,7 @@ void ProgressWindow::fillPage(int exercise)
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         parts.missed->setItem(row, 1, count);
     }
-    parts.chart->setDays(record.dailyAccuracy(exercise, m_today.addDays(1 - kChartDays), m_today));
+    parts.chart->setDays(figures.days);
 }
 
 void ProgressWindow::forget()
@@ -160,9 +161,11 @@ void ProgressWindow::forget()
             kTitle, QStringLiteral("Forget every answer and run recorded so far, for all five exercises? This "
                                    "cannot be undone.")))
         return;
-    progress::record().forgetAll();
-    tellRecordProblem();
-    refresh();
+    keeper().forgetAll(this, [this](const QString &why) {
+        if (!why.isEmpty())
+            widgets::showMessage(kTitle, why, widgets::MessageIcon::Exclamation);
+        refresh();
+    });
 }
 
 ProgressWindow *openProgressWindow(QWidget *menu)

@@ -26,7 +26,7 @@ class ProgressWindow final : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kExerciseCount = 5;
-    static constexpr int kMissedShown = 5;
+    static constexpr int kMissedShown = 5;  // as many as the record's figures hold
     static constexpr int kChartDays = 30;
 
     // today: the last day of the charts.

@@ -14,7 +14,9 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 
 namespace progress {
@@ -22,8 +24,15 @@ namespace progress {
 namespace {
 
 // SQLite's primary result codes; the driver reports extended codes, whose low byte is the primary.
+constexpr int kPermission = 3;
 constexpr int kBusy = 5;
+constexpr int kLocked = 6;
+constexpr int kNoMemory = 7;
+constexpr int kReadOnly = 8;
+constexpr int kIoError = 10;
 constexpr int kCorrupt = 11;
+constexpr int kFull = 13;
+constexpr int kCannotOpen = 14;
 constexpr int kConstraint = 19;
 constexpr int kNotADatabase = 26;
 
@@ -36,6 +45,40 @@ bool isDamage(const QSqlError &error)
 {
     const int code = primaryCode(error);
     return code == kCorrupt || code == kNotADatabase;
+}
+
+bool isBusy(const QSqlError &error)
+{
+    const int code = primaryCode(error);
+    return code == kBusy || code == kLocked;
+}
+
+// SQLite's reason in the learner's words; its own text when there are none.
+QString reasonOf(const QSqlError &error)
+{
+    switch (primaryCode(error)) {
+    case kFull:
+        return QStringLiteral("the disk is full");
+    case kReadOnly:
+        return QStringLiteral("the file can only be read");
+    case kPermission:
+    case kCannotOpen:
+        return QStringLiteral("the file cannot be opened; check that its folder exists and may be written");
+    case kIoError:
+        return QStringLiteral("the disk could not be read or written");
+    case kNoMemory:
+        return QStringLiteral("the computer is out of memory");
+    case kBusy:
+    case kLocked:
+        return QStringLiteral("another program is using it");
+    case kCorrupt:
+    case kNotADatabase:
+        return QStringLiteral("the file is damaged");
+    default:
+        break;
+    }
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return text.trimmed().isEmpty() ? QStringLiteral("an unknown error") : text.trimmed();
 }
 
 // Text columns are NOT NULL: an empty text is stored as one, never as NULL.
@@ -71,13 +114,40 @@ const std::array<std::vector<const char *>, Record::kSchemaVersion> kMigrations{
      " verdict INTEGER NOT NULL,"     // 0 right, 1 wrong, 2 solution shown
      " first_try INTEGER NOT NULL,"
      " answered_at INTEGER NOT NULL," // ms since the epoch, UTC
-     " day TEXT NOT NULL)"},          // the learner's local date, yyyy-MM-dd
+     " day TEXT NOT NULL)"},          // kept for version 2; days are worked out from answered_at
     // 2: indexes for the Progress window and the practice runs
     {"CREATE INDEX answers_by_day ON answers(exercise, first_try, day, verdict)",
      "CREATE INDEX answers_missed ON answers(exercise, verdict, position)",
      "CREATE INDEX answers_by_run ON answers(run_id, first_try, verdict)",
      "CREATE INDEX runs_by_exercise ON runs(exercise, completed_at)"},
+    // 3: the chart reads the instants, in whatever zone the learner is in now
+    {"CREATE INDEX answers_by_instant ON answers(exercise, first_try, answered_at, verdict)"},
 }};
+
+// The record holds every typed answer and its time: only the learner may read it.
+constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr auto kOwnerFolder = kOwnerOnly | QFileDevice::ExeOwner;
+
+// Creates the folders that are missing, each for the learner alone; folders already there keep
+// the rights the learner gave them.
+bool makeFolder(const QString &folder)
+{
+    const QDir dir(folder);
+    if (dir.exists())
+        return true;
+    const QString parent = QFileInfo(folder).path();
+    if (parent != folder && !makeFolder(parent))
+        return false;
+    return QDir().mkdir(folder, kOwnerFolder) || dir.exists();
+}
+
+// An empty file made by the program itself, so that SQLite's journal files take its rights.
+void createPrivateFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists() && file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly))
+        file.setPermissions(kOwnerOnly);
+}
 
 QString asideName(const QString &path)
 {
@@ -141,12 +211,26 @@ bool Record::isRecording() const
 
 QString Record::takeProblem()
 {
-    return m_problem.take();
+    const QString text = m_pending;
+    m_pending.clear();
+    if (!text.isEmpty())
+        m_told = text;
+    return text;
 }
 
+// A problem already told is not told again while it lasts; a new one is.
 void Record::reportProblem(const QString &text)
 {
-    m_problem.report(text);
+    if (text != m_told)
+        m_pending = text;
+}
+
+// Working again: the problem told is over, and the next one is told.
+void Record::resumed()
+{
+    if (m_db)
+        m_db->recording = true;
+    m_told.clear();
 }
 
 void Record::stopRecording(const QString &problem)
@@ -154,6 +238,35 @@ void Record::stopRecording(const QString &problem)
     reportProblem(problem);
     if (m_db)
         m_db->recording = false;
+}
+
+void Record::setBusyWait(int ms)
+{
+    m_busyWaitMs = ms;
+    if (m_db)
+        m_db->query().exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
+}
+
+void Record::limitToCurrentSize(bool limit)
+{
+    if (!m_db)
+        return;
+    QSqlQuery q = m_db->query();
+    int pages = 0;
+    if (limit && q.exec(QStringLiteral("PRAGMA page_count")) && q.next())
+        pages = q.value(0).toInt();
+    q.finish();
+    q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(limit ? pages : 1073741823));
+}
+
+void Record::mend()
+{
+    if (m_damageFound && m_db) {
+        setAside();
+        return;
+    }
+    if (!m_db)
+        open();
 }
 
 void Record::open()
@@ -164,89 +277,136 @@ void Record::open()
         return;
     }
     const bool inMemory = m_path == QLatin1String(":memory:");
-    if (!inMemory && !QDir().mkpath(QFileInfo(m_path).absolutePath())) {
+    if (!inMemory && !makeFolder(QFileInfo(m_path).absolutePath())) {
         reportProblem(QStringLiteral("Pitrenka cannot create the folder of your progress record (%1). "
                                      "The lessons work, but nothing is recorded.")
                           .arg(nativePath(QFileInfo(m_path).absolutePath())));
         return;
     }
-    if (openFile())
+    // Not a regular file (a pipe, a folder): opening it could wait for ever or fail obscurely.
+    const QFileInfo file(m_path);
+    if (!inMemory && file.exists() && !file.isFile()) {
+        reportProblem(QStringLiteral("Pitrenka cannot open your progress record %1 (it is not a file). The lessons "
+                                     "work, but nothing is recorded.")
+                          .arg(nativePath(m_path)));
         return;
-    if (inMemory || !m_db)
+    }
+    if (!inMemory)
+        createPrivateFile(m_path);
+    if (openFile() || inMemory || !m_db)
         return;
-    // A damaged file is the learner's: it is kept beside the new one, never deleted. Its journal
-    // files are copied while they are still there (SQLite removes them when it lets the file go),
-    // and must not be left for the fresh record to apply.
+    setAside();
+}
+
+// A damaged file is the learner's: it is kept beside the new one, never deleted, with its journal
+// files. Everything is copied while the connection is still open: closing it would let SQLite
+// write the journal into the file (and remove it), and the fresh record must not apply it.
+void Record::setAside()
+{
+    m_damageFound = false;
     const QString aside = asideName(m_path);
-    bool moved = true;
+    bool copied = QFile::copy(m_path, aside);
     QStringList companions;
-    for (const char *suffix : {"-wal", "-shm"}) {
+    for (const char *suffix : {"-wal", "-shm", "-journal"}) {
         const QString companion = m_path + QLatin1String(suffix);
         if (QFile::exists(companion)) {
-            moved = moved && QFile::copy(companion, aside + QLatin1String(suffix));
+            copied = copied && QFile::copy(companion, aside + QLatin1String(suffix));
             companions << companion;
         }
     }
     m_db.reset();
-    moved = moved && QFile::rename(m_path, aside);
+    bool moved = copied && QFile::remove(m_path);
     for (const QString &companion : std::as_const(companions)) {
         if (moved && QFile::exists(companion))
             moved = QFile::remove(companion);
     }
     if (!moved) {
-        reportProblem(QStringLiteral("Your progress record %1 is damaged and could not be moved aside. "
+        stopRecording(QStringLiteral("Your progress record %1 is damaged and could not be moved aside. "
                                      "The lessons work, but nothing is recorded.")
                           .arg(nativePath(m_path)));
         return;
     }
-    reportProblem(QStringLiteral("Your progress record was damaged. It has been kept as %1 and a new record "
-                                 "has been started.")
-                      .arg(nativePath(aside)));
-    if (!openFile())
-        stopRecording(QStringLiteral("Pitrenka cannot start a new progress record at %1. The lessons work, but "
-                                     "nothing is recorded.")
-                          .arg(nativePath(m_path)));
+    createPrivateFile(m_path);
+    const QString keptAs = QStringLiteral("Your progress record was damaged. It has been kept as %1")
+                               .arg(nativePath(aside));
+    m_pending.clear();
+    if (openFile()) {
+        m_told.clear();
+        reportProblem(keptAs + QStringLiteral(" and a new record has been started."));
+        return;
+    }
+    // Said with what stopped the new one, never as a record started.
+    const QString why = m_pending;
+    m_pending.clear();
+    m_told.clear();
+    reportProblem(keptAs + QStringLiteral(", but a new record could not be started. ") + why);
 }
 
 // True when the database is open and at this version. False with m_db kept when the file is
-// not a database or is corrupt (the caller moves it aside); false with m_db gone otherwise.
+// not a database or is damaged (the caller sets it aside); false with m_db gone otherwise.
 bool Record::openFile()
 {
     m_db = std::make_unique<Connection>(m_path);
     const QString cannotOpen = QStringLiteral("Pitrenka cannot open your progress record %1 (%2). The lessons "
                                               "work, but nothing is recorded.");
     if (!m_db->db.open()) {
-        reportProblem(cannotOpen.arg(nativePath(m_path), m_db->db.lastError().text()));
+        reportProblem(cannotOpen.arg(nativePath(m_path), reasonOf(m_db->db.lastError())));
         m_db.reset();
         return false;
     }
     QSqlQuery q = m_db->query();
-    // The first read of the file tells a damaged one: nothing before it touches the pages.
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        if (isDamage(q.lastError()))
+    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_busyWaitMs));
+    if (!isWholeInside())
+        return false;
+    int version = 0;
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+        const QSqlError error = q.lastError();
+        if (isDamage(error))
             return false;
-        reportProblem(cannotOpen.arg(nativePath(m_path), q.lastError().text()));
+        reportProblem(cannotOpen.arg(nativePath(m_path), reasonOf(error)));
         m_db.reset();
         return false;
     }
+    version = q.value(0).toInt();
     q.finish();
-    // Another copy of the program may be writing: wait for it rather than fail.
-    q.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
     // A newer Pitrenka's record stays exactly as it is, for that version to go on with.
-    if (q.exec(QStringLiteral("PRAGMA user_version")) && q.next() && q.value(0).toInt() > kSchemaVersion) {
+    if (version > kSchemaVersion) {
         reportProblem(kNewerSchema.arg(nativePath(m_path)));
         m_db.reset();
         return false;
     }
-    q.finish();
     // WAL keeps every committed answer through a kill; NORMAL syncs at checkpoints only, which
     // loses nothing when the program dies and keeps an answer's write well under a millisecond.
-    q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    // A file already in WAL takes neither pragma as a write.
+    if (q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next()
+        && q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
+        q.finish();
+        q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    }
+    q.finish();
     q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-    if (!migrate())
+    if (version < kSchemaVersion && !migrate())
         return false;
     m_db->recording = true;
+    ++m_openings;
+    return true;
+}
+
+// Looks at every page once, so that damage anywhere is found when the record opens rather than
+// at the answer that first touches it. False with a problem reported when the file is damaged.
+bool Record::isWholeInside()
+{
+    QSqlQuery q = m_db->query();
+    if (q.exec(QStringLiteral("PRAGMA quick_check")) && q.next()) {
+        const bool whole = q.value(0).toString() == QLatin1String("ok");
+        q.finish();
+        return whole;
+    }
+    const QSqlError error = q.lastError();
+    if (isDamage(error))
+        return false;
+    // Unreadable for another reason (a lock taken while the file is made WAL): the first write tells.
     return true;
 }
 
@@ -255,11 +415,17 @@ bool Record::migrate()
     QSqlQuery q = m_db->query();
     // IMMEDIATE: two copies starting at once on a new file must not both create the tables.
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        if (isDamage(q.lastError()))
+        const QSqlError error = q.lastError();
+        if (isDamage(error))
             return false;
+        // Another copy is writing: the update is tried again when the record is next used.
+        if (isBusy(error)) {
+            m_db.reset();
+            return false;
+        }
         reportProblem(QStringLiteral("Pitrenka cannot write your progress record %1 (%2). The lessons work, but "
                                      "nothing is recorded.")
-                          .arg(nativePath(m_path), q.lastError().text()));
+                          .arg(nativePath(m_path), reasonOf(error)));
         m_db.reset();
         return false;
     }
@@ -288,54 +454,77 @@ bool Record::migrate()
         return false;
     reportProblem(QStringLiteral("Pitrenka cannot update your progress record %1 (%2). The lessons work, but "
                                  "nothing is recorded.")
-                      .arg(nativePath(m_path), q.lastError().text()));
+                      .arg(nativePath(m_path), reasonOf(error)));
     m_db.reset();
     return false;
 }
 
-void Record::checkWrite(bool ok, const QSqlError &error)
+// The error must be read after the statement ran: read with it as a neighbouring argument, it
+// may be taken before (the order of arguments is the compiler's) and be empty.
+WriteOutcome Record::checkWrite(const QSqlError &error)
 {
-    if (ok)
-        return;
-    // A copy of the program holding the file longer than the busy timeout, or a value the table
-    // refuses, costs this one write; a full disk, a file gone read-only or damaged ends recording.
-    const int code = primaryCode(error);
-    if (code == kBusy || code == kConstraint)
-        return;
-    stopRecording(QStringLiteral("Pitrenka cannot write your progress record %1 any more (%2). The lessons work, "
-                                 "but nothing more is recorded in this session.")
-                      .arg(nativePath(m_path), error.text()));
+    // Another copy of the program holding the file only delays the write: it is tried again.
+    if (isBusy(error))
+        return m_lastOutcome = WriteOutcome::Busy;
+    if (primaryCode(error) == kConstraint)
+        return m_lastOutcome = WriteOutcome::Refused;
+    if (isDamage(error)) {
+        setAside();
+        return m_lastOutcome = isRecording() ? WriteOutcome::Busy : WriteOutcome::Stopped;
+    }
+    stopRecording(QStringLiteral("Pitrenka cannot write your progress record %1 (%2). The lessons work; what you "
+                                 "answer now is kept and written when the record can be written again.")
+                      .arg(nativePath(m_path), reasonOf(error)));
+    return m_lastOutcome = WriteOutcome::Stopped;
 }
 
 qint64 Record::startRun(int exercise, int mode, const QDateTime &at)
 {
-    if (!isRecording())
+    if (!m_db) {
+        m_lastOutcome = WriteOutcome::Stopped;
         return 0;
+    }
     QSqlQuery &q = m_db->prepared("INSERT INTO runs (exercise, mode, started_at) VALUES (?, ?, ?)");
     q.bindValue(0, exercise);
     q.bindValue(1, mode);
     q.bindValue(2, at.toMSecsSinceEpoch());
-    const bool ok = q.exec();
-    checkWrite(ok, q.lastError());
-    return ok ? q.lastInsertId().toLongLong() : 0;
+    if (!q.exec()) {
+        checkWrite(q.lastError());
+        return 0;
+    }
+    const qint64 id = q.lastInsertId().toLongLong();
+    m_lastOutcome = WriteOutcome::Written;
+    resumed();
+    return id;
 }
 
 void Record::completeRun(qint64 run, int errors, qint64 durationMs, const QDateTime &at)
 {
-    if (!isRecording() || run == 0)
+    m_lastOutcome = WriteOutcome::Written;
+    if (run == 0)
         return;
+    if (!m_db) {
+        m_lastOutcome = WriteOutcome::Stopped;
+        return;
+    }
     QSqlQuery &q = m_db->prepared("UPDATE runs SET completed_at = ?, errors = ?, duration_ms = ? WHERE id = ?");
     q.bindValue(0, at.toMSecsSinceEpoch());
     q.bindValue(1, errors);
     q.bindValue(2, durationMs);
     q.bindValue(3, run);
-    checkWrite(q.exec(), q.lastError());
+    if (!q.exec()) {
+        checkWrite(q.lastError());
+        return;
+    }
+    resumed();
 }
 
 void Record::addAnswer(qint64 run, const RecordedAnswer &answer)
 {
-    if (!isRecording())
+    if (!m_db) {
+        m_lastOutcome = WriteOutcome::Stopped;
         return;
+    }
     QSqlQuery &q = m_db->prepared(
         "INSERT INTO answers (run_id, exercise, mode, position, item, typed, verdict, first_try, answered_at, day)"
         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -348,47 +537,54 @@ void Record::addAnswer(qint64 run, const RecordedAnswer &answer)
     q.bindValue(6, int(answer.verdict));
     q.bindValue(7, answer.firstTry ? 1 : 0);
     q.bindValue(8, answer.at.toMSecsSinceEpoch());
-    q.bindValue(9, answer.at.toLocalTime().date().toString(kDayFormat));
-    checkWrite(q.exec(), q.lastError());
+    q.bindValue(9, answer.at.toUTC().date().toString(kDayFormat));
+    if (!q.exec()) {
+        checkWrite(q.lastError());
+        return;
+    }
+    m_lastOutcome = WriteOutcome::Written;
+    resumed();
 }
 
 namespace {
 
 // Runs a prepared query and hands each row to f; the query is finished after, so that its
-// statement holds no read lock while the learner answers.
+// statement holds no read lock while the learner answers. The error, if any, is returned.
 template <typename F>
-void forEachRow(QSqlQuery &q, F &&f)
+QSqlError forEachRow(QSqlQuery &q, F &&f)
 {
+    QSqlError error;
     if (q.exec()) {
         while (q.next())
             f(q);
+    } else {
+        error = q.lastError();
     }
     q.finish();
-}
-
-Accuracy accuracyOf(QSqlQuery &q)
-{
-    Accuracy a;
-    if (q.exec() && q.next()) {
-        a.tried = q.value(0).toInt();
-        a.right = q.value(1).toInt();
-    }
-    q.finish();
-    return a;
+    return error;
 }
 
 } // namespace
+
+void Record::checkRead(const QSqlError &error) const
+{
+    if (isDamage(error))
+        m_damageFound = true;
+}
 
 ExerciseSummary Record::summary(int exercise) const
 {
     ExerciseSummary s;
     if (!m_db)
         return s;
+    const auto accuracyOf = [this](QSqlQuery &q) {
+        Accuracy a;
+        checkRead(forEachRow(q, [&a](const QSqlQuery &row) { a = {row.value(0).toInt(), row.value(1).toInt()}; }));
+        return a;
+    };
     QSqlQuery &runs = m_db->prepared("SELECT count(*) FROM runs WHERE exercise = ? AND completed_at IS NOT NULL");
     runs.bindValue(0, exercise);
-    if (runs.exec() && runs.next())
-        s.runsCompleted = runs.value(0).toInt();
-    runs.finish();
+    checkRead(forEachRow(runs, [&s](const QSqlQuery &row) { s.runsCompleted = row.value(0).toInt(); }));
 
     QSqlQuery &all = m_db->prepared("SELECT count(*), coalesce(sum(verdict = 0), 0) FROM answers"
                                     " WHERE exercise = ? AND first_try = 1");
@@ -415,9 +611,9 @@ std::vector<MissedItem> Record::mostMissed(int exercise, int limit) const
                                   " GROUP BY position ORDER BY misses DESC, position LIMIT ?");
     q.bindValue(0, exercise);
     q.bindValue(1, limit);
-    forEachRow(q, [&missed](const QSqlQuery &row) {
+    checkRead(forEachRow(q, [&missed](const QSqlQuery &row) {
         missed.push_back({row.value(0).toInt(), row.value(1).toString(), row.value(2).toInt()});
-    });
+    }));
     return missed;
 }
 
@@ -428,17 +624,30 @@ std::vector<DayAccuracy> Record::dailyAccuracy(int exercise, QDate first, QDate 
         days.push_back({d, {}});
     if (!m_db || days.empty())
         return days;
-    QSqlQuery &q = m_db->prepared("SELECT day, count(*), sum(verdict = 0) FROM answers"
-                                  " WHERE exercise = ? AND first_try = 1 AND day BETWEEN ? AND ? GROUP BY day");
+    // Days are those of the zone the learner is in now, whatever zone the answer was given in:
+    // each day is the span of instants between two local midnights. An answer dated after the
+    // last day (a clock that ran ahead) counts on the last day.
+    QStringList spans;
+    for (std::size_t k = 0; k < days.size(); ++k) {
+        const bool last = k + 1 == days.size();
+        spans << QStringLiteral("(%1, %2, %3)")
+                     .arg(k)
+                     .arg(days[k].day.startOfDay().toMSecsSinceEpoch())
+                     .arg(last ? std::numeric_limits<qint64>::max()
+                               : days[k].day.addDays(1).startOfDay().toMSecsSinceEpoch());
+    }
+    QSqlQuery q = m_db->query();
+    q.prepare(QStringLiteral("WITH spans(k, lo, hi) AS (VALUES %1)"
+                             " SELECT k, count(*), coalesce(sum(verdict = 0), 0) FROM spans JOIN answers"
+                             " ON answers.exercise = ? AND answers.first_try = 1"
+                             " AND answers.answered_at >= lo AND answers.answered_at < hi GROUP BY k")
+                  .arg(spans.join(QLatin1Char(','))));
     q.bindValue(0, exercise);
-    q.bindValue(1, first.toString(kDayFormat));
-    q.bindValue(2, last.toString(kDayFormat));
-    forEachRow(q, [&days, first](const QSqlQuery &row) {
-        const QDate day = QDate::fromString(row.value(0).toString(), kDayFormat);
-        const qint64 k = first.daysTo(day);
-        if (day.isValid() && k >= 0 && k < qint64(days.size()))
+    checkRead(forEachRow(q, [&days](const QSqlQuery &row) {
+        const qint64 k = row.value(0).toLongLong();
+        if (k >= 0 && k < qint64(days.size()))
             days[std::size_t(k)].accuracy = {row.value(1).toInt(), row.value(2).toInt()};
-    });
+    }));
     return days;
 }
 
@@ -454,22 +663,35 @@ std::set<int> Record::toPractise(int exercise, int runs) const
                                   "  ORDER BY r.id DESC LIMIT ?)");
     q.bindValue(0, exercise);
     q.bindValue(1, runs);
-    forEachRow(q, [&positions](const QSqlQuery &row) { positions.insert(row.value(0).toInt()); });
+    checkRead(forEachRow(q, [&positions](const QSqlQuery &row) { positions.insert(row.value(0).toInt()); }));
     return positions;
 }
 
-bool Record::forgetAll()
+bool Record::forgetAll(QString *why)
 {
-    if (!isRecording())
+    if (!m_db) {
+        m_lastOutcome = WriteOutcome::Stopped;
+        if (why)
+            *why = QStringLiteral("The progress record could not be opened.");
         return false;
+    }
     QSqlQuery q = m_db->query();
     const bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(QStringLiteral("DELETE FROM answers"))
                     && q.exec(QStringLiteral("DELETE FROM runs")) && q.exec(QStringLiteral("COMMIT"));
-    if (!ok) {
-        checkWrite(false, q.lastError());
-        QSqlQuery(m_db->db).exec(QStringLiteral("ROLLBACK"));
+    if (ok) {
+        m_lastOutcome = WriteOutcome::Written;
+        resumed();
+        return true;
     }
-    return ok;
+    const QSqlError error = q.lastError();
+    QSqlQuery(m_db->db).exec(QStringLiteral("ROLLBACK"));
+    if (why)
+        *why = QStringLiteral("Your progress could not be forgotten: %1.").arg(reasonOf(error));
+    // Busy or not, nothing was forgotten; the learner decides whether to try again.
+    m_lastOutcome = isBusy(error) ? WriteOutcome::Busy : WriteOutcome::Stopped;
+    if (!isBusy(error))
+        checkWrite(error);
+    return false;
 }
 
 QString defaultRecordPath()
@@ -484,23 +706,14 @@ namespace {
 Record *g_override = nullptr;
 }
 
-Record &record()
-{
-    if (g_override)
-        return *g_override;
-    // The file closes with the application, while the SQL driver is still there.
-    static std::unique_ptr<Record> file;
-    if (!file) {
-        file = std::make_unique<Record>(defaultRecordPath());
-        if (QCoreApplication *app = QCoreApplication::instance())
-            QObject::connect(app, &QObject::destroyed, [] { file.reset(); });
-    }
-    return *file;
-}
-
 void setRecord(Record *service)
 {
     g_override = service;
+}
+
+Record *installedRecord()
+{
+    return g_override;
 }
 
 } // namespace progress

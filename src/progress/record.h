@@ -5,8 +5,6 @@
 // learner's own machine, and the figures the Progress window and the practice runs read from it.
 #pragma once
 
-#include "platform/told_once.h"
-
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -59,9 +57,17 @@ struct DayAccuracy {
     Accuracy accuracy;
 };
 
+// What became of one write: the writer keeps an answer until it is Written or Refused.
+enum class WriteOutcome {
+    Written,
+    Busy,    // another program holds the file for now: try again soon
+    Stopped, // the file cannot be written (full disk, read-only, damaged and not replaced): try again later
+    Refused, // the row itself was refused; trying again would not help
+};
+
 class Record {
 public:
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
     static constexpr int kPractisedRuns = 3;
 
     // Opens (creating it when new) the database at path; ":memory:" keeps it in memory.
@@ -70,11 +76,26 @@ public:
     Record(const Record &) = delete;
     Record &operator=(const Record &) = delete;
 
-    // False once the record cannot be written: nothing more is kept in this run.
+    // False while the record cannot be written; a later write that succeeds makes it true again.
     bool isRecording() const;
     QString path() const { return m_path; }
-    // What went wrong with the file, said once: the first call hands it out, later calls get "".
+    // A new problem with the file, to be told once: the first call hands it out, later calls get ""
+    // until the record works again and then meets a problem.
     QString takeProblem();
+    // Counts the files opened: it changes when a damaged file was replaced by a new one, whose
+    // runs have other ids.
+    int openings() const { return m_openings; }
+    // How the last startRun, completeRun, addAnswer or forgetAll went.
+    WriteOutcome lastOutcome() const { return m_lastOutcome; }
+    // Sets a file found damaged by a read aside, or opens again a file that could not be opened
+    // (a folder made writable, a lock released).
+    void mend();
+    // A read found the file damaged: mend() sets it aside.
+    bool foundDamage() const { return m_damageFound; }
+    // How long a write waits for another program's lock before it reports Busy.
+    void setBusyWait(int ms);
+    // Caps the file at its present size, as a full disk would, or lifts the cap.
+    void limitToCurrentSize(bool limit);
 
     // A new run; its id for the answers and its completion (0 when not recording).
     qint64 startRun(int exercise, int mode, const QDateTime &at);
@@ -87,21 +108,30 @@ public:
     std::vector<DayAccuracy> dailyAccuracy(int exercise, QDate first, QDate last) const;
     // The positions answered wrongly or shown in the latest runs of the exercise that have answers.
     std::set<int> toPractise(int exercise, int runs = kPractisedRuns) const;
-    // Deletes every run and answer; false when the record could not be changed.
-    bool forgetAll();
+    // Deletes every run and answer; false when the record could not be changed, with why in words.
+    bool forgetAll(QString *why = nullptr);
 
 private:
     struct Connection;
     void open();
     bool openFile();
     bool migrate();
+    bool isWholeInside();
+    void setAside();
     void stopRecording(const QString &problem);
     void reportProblem(const QString &text);
-    void checkWrite(bool ok, const QSqlError &error);
+    void resumed();
+    WriteOutcome checkWrite(const QSqlError &error);
+    void checkRead(const QSqlError &error) const;
 
     QString m_path;
     std::unique_ptr<Connection> m_db;
-    platform::ToldOnce m_problem;
+    QString m_pending;   // a problem not yet told
+    QString m_told;      // the problem told last, while it lasts
+    WriteOutcome m_lastOutcome = WriteOutcome::Written;
+    int m_busyWaitMs = 5000; // the writer, which can try again later, waits far less
+    int m_openings = 0;
+    mutable bool m_damageFound = false; // by a read, which leaves setting aside to mend()
 };
 
 // The same database kept in memory, for tests: the figures come from the same queries.
@@ -113,8 +143,9 @@ public:
 // Where the program keeps the learner's record.
 QString defaultRecordPath();
 
-// The record in use: the learner's file, opened on first use, unless a test installs another.
-Record &record();
-void setRecord(Record *service); // nullptr restores the file
+// A record a test keeps, used at once on the GUI thread in place of the learner's file (which
+// is written on a thread of its own); nullptr restores the file.
+void setRecord(Record *service);
+Record *installedRecord();
 
 } // namespace progress

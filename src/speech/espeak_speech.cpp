@@ -6,10 +6,17 @@
 #include "speech/espeak_engine.h"
 #include "speech/sound_output.h"
 
+#include <QDeadlineTimer>
+
 #include <chrono>
 #include <vector>
 
 namespace speech {
+
+namespace {
+// Longer than one piece of sound takes to be written; short enough to quit within a second.
+constexpr int kQuitDeadlineMs = 500;
+} // namespace
 
 // Lives on the speech thread and owns the engine and the output there.
 class SpeechWorker : public QObject {
@@ -108,16 +115,20 @@ private:
     bool m_heard = false;
 };
 
-EspeakSpeech::EspeakSpeech(QObject *parent, Output output) : Speech(parent), m_output(output)
+EspeakSpeech::EspeakSpeech(QObject *parent, Output output)
+    : Speech(parent), m_output(output), m_thread(std::make_unique<QThread>())
 {
-    m_thread.setObjectName(QStringLiteral("speech"));
+    m_thread->setObjectName(QStringLiteral("speech"));
 }
 
 EspeakSpeech::~EspeakSpeech()
 {
     ++m_latest;
-    m_thread.quit();
-    m_thread.wait();
+    m_thread->quit();
+    // A sound server that accepts and never answers holds the worker in the client library,
+    // which has no timeout of its own: the program ends without it rather than hang.
+    if (!m_thread->wait(QDeadlineTimer(kQuitDeadlineMs)))
+        (void)m_thread.release();
 }
 
 void EspeakSpeech::startWorker()
@@ -125,15 +136,15 @@ void EspeakSpeech::startWorker()
     if (m_worker)
         return;
     auto *worker = new SpeechWorker(m_latest, m_output);
-    worker->moveToThread(&m_thread);
+    worker->moveToThread(m_thread.get());
     // Deleted on its own thread as that ends, so the engine and the output close where they ran,
     // even while the application itself is being torn down.
-    connect(&m_thread, &QThread::finished, worker, [worker] { delete worker; }, Qt::DirectConnection);
+    connect(m_thread.get(), &QThread::finished, worker, [worker] { delete worker; }, Qt::DirectConnection);
     connect(worker, &SpeechWorker::loaded, this, &EspeakSpeech::onLoaded);
     connect(worker, &SpeechWorker::unheard, this, &Speech::notHeard);
     connect(worker, &SpeechWorker::soundReady, this, &EspeakSpeech::soundReady, Qt::DirectConnection);
     m_worker = worker;
-    m_thread.start();
+    m_thread->start();
 }
 
 void EspeakSpeech::onLoaded(bool available, const QString &reason)

@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 
 namespace speech {
 
@@ -24,7 +25,9 @@ public:
     enum class Output { Speakers, Discard };
 
     explicit EspeakSpeech(QObject *parent = nullptr, Output output = Output::Speakers);
-    // Cuts off what is being said and ends the worker; returns within one piece of sound.
+    // Cuts off what is being said and ends the worker; returns within one piece of sound, or after
+    // a short deadline when the sound server has stopped answering (the worker is then left to
+    // the end of the process).
     ~EspeakSpeech() override;
 
     void say(const QString &text, SpeechRate rate) override;
@@ -43,7 +46,7 @@ private:
     void onLoaded(bool available, const QString &reason);
 
     Output m_output;
-    QThread m_thread;
+    std::unique_ptr<QThread> m_thread;
     QPointer<SpeechWorker> m_worker;
     // The newest request: the worker drops and cuts off anything older.
     std::atomic<quint64> m_latest{0};

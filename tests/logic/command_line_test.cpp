@@ -40,6 +40,11 @@ private Q_SLOTS:
         QTest::addRow("help with a wrong option") << QStringList{u"--help"_s, u"--bogus"_s} << false << 2 << QString() << u"Unknown option 'bogus'."_s;
         QTest::addRow("Qt's platform option") << QStringList{u"-platform"_s, u"xcb"_s} << true << 0 << QString() << QString();
         QTest::addRow("Qt's style option with =") << QStringList{u"-style=fusion"_s} << true << 0 << QString() << QString();
+        // Qt takes these only as two words: with "=" they would pass here and fail in Qt.
+        QTest::addRow("--platform=NAME") << QStringList{u"--platform=offscreen"_s} << false << 2 << QString()
+                                         << u"-platform offscreen"_s;
+        QTest::addRow("-platform=NAME") << QStringList{u"-platform=xcb"_s} << false << 2 << QString() << u"-platform xcb"_s;
+        QTest::addRow("--platform NAME") << QStringList{u"--platform"_s, u"offscreen"_s} << true << 0 << QString() << QString();
         QTest::addRow("Qt's flag option") << QStringList{u"-reverse"_s} << true << 0 << QString() << QString();
         QTest::addRow("Qt's option without its value") << QStringList{u"-platform"_s} << false << 2 << QString()
                                                        << u"Missing value after '-platform'."_s;

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "progress/record_keeper.h"
+
+#include "progress/record_writer.h"
+
+#include <QCoreApplication>
+
+namespace progress {
+
+ExerciseFigures readFigures(const Record &record, int exercise, QDate today)
+{
+    ExerciseFigures f;
+    f.summary = record.summary(exercise);
+    f.missed = record.mostMissed(exercise, ExerciseFigures::kMissedShown);
+    f.days = record.dailyAccuracy(exercise, today.addDays(1 - ExerciseFigures::kChartDays), today);
+    f.toPractise = record.toPractise(exercise);
+    return f;
+}
+
+namespace {
+
+// A record a test keeps in memory, used at once: nothing there is slow enough to hand over.
+class DirectKeeper final : public RecordKeeper {
+public:
+    explicit DirectKeeper(Record &record) : m_record(record) {}
+
+    Record *record() const { return &m_record; }
+
+    qint64 startRun(int exercise, int mode, const QDateTime &at) override
+    {
+        const qint64 run = m_record.startRun(exercise, mode, at);
+        m_record.mend();
+        return run;
+    }
+    void completeRun(qint64 run, int errors, qint64 durationMs, const QDateTime &at) override
+    {
+        m_record.completeRun(run, errors, durationMs, at);
+        m_record.mend();
+    }
+    void addAnswer(qint64 run, const RecordedAnswer &answer) override
+    {
+        m_record.addAnswer(run, answer);
+        m_record.mend();
+    }
+    ExerciseFigures figures(int exercise, QDate today) const override
+    {
+        ExerciseFigures f = readFigures(m_record, exercise, today);
+        m_record.mend();
+        return f;
+    }
+    bool isRecording() const override { return m_record.isRecording(); }
+    QString takeProblem() override { return m_record.takeProblem(); }
+    void forgetAll(QObject *, std::function<void(const QString &)> done) override
+    {
+        QString why;
+        m_record.forgetAll(&why);
+        done(why);
+    }
+
+private:
+    Record &m_record;
+};
+
+} // namespace
+
+RecordKeeper &keeper()
+{
+    static std::unique_ptr<DirectKeeper> direct;
+    if (Record *installed = installedRecord()) {
+        if (!direct || direct->record() != installed)
+            direct = std::make_unique<DirectKeeper>(*installed);
+        return *direct;
+    }
+    // The file closes with the application, while the SQL driver is still there.
+    static std::unique_ptr<RecordKeeper> file;
+    if (!file) {
+        file = startRecordWriter(defaultRecordPath());
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QObject::destroyed, [] { file.reset(); });
+    }
+    return *file;
+}
+
+} // namespace progress

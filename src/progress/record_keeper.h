@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the windows see of the learner's record: they hand answers over and read figures already
+// worked out, and never wait for the database.
+#pragma once
+
+#include "progress/record.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace progress {
+
+// One exercise as the Progress window and "Practise my mistakes" show it.
+struct ExerciseFigures {
+    static constexpr int kMissedShown = 5;
+    static constexpr int kChartDays = 30;
+
+    ExerciseSummary summary;
+    std::vector<MissedItem> missed;  // at most kMissedShown
+    std::vector<DayAccuracy> days;   // the kChartDays up to today
+    std::set<int> toPractise;
+};
+
+// Reads the figures of one exercise from a record.
+ExerciseFigures readFigures(const Record &record, int exercise, QDate today);
+
+class RecordKeeper : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Each returns at once. A run's number stands for it in the calls that follow.
+    virtual qint64 startRun(int exercise, int mode, const QDateTime &at) = 0;
+    virtual void completeRun(qint64 run, int errors, qint64 durationMs, const QDateTime &at) = 0;
+    virtual void addAnswer(qint64 run, const RecordedAnswer &answer) = 0;
+
+    // The figures as last worked out; today: the chart's last day.
+    virtual ExerciseFigures figures(int exercise, QDate today) const = 0;
+    virtual bool isRecording() const = 0;
+    // A new problem with the record to tell the learner, or "".
+    virtual QString takeProblem() = 0;
+    // Forgets every run and answer; done (called on context's thread) gets "" or why it could not.
+    virtual void forgetAll(QObject *context, std::function<void(const QString &why)> done) = 0;
+
+Q_SIGNALS:
+    // New figures, or a problem to tell.
+    void changed();
+};
+
+// The record in use: a test's record (see setRecord), or the learner's file, written on a
+// thread of its own from its first use until the application ends.
+RecordKeeper &keeper();
+
+} // namespace progress
