@@ -63,7 +63,9 @@ private Q_SLOTS:
         // cleanly with the worker still there.
         int notHeard = 0;
         connect(&speech, &speech::Speech::notHeard, this, [&notHeard] { ++notHeard; });
-        QTest::keyClick(w, Qt::Key_F5);
+        // Say it again (F5), triggered directly: a key needs the window active, which the window
+        // manager decides.
+        controlOf<QAction>(w, u"mnuSayAgain"_s)->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(notHeard, 1, 20000);
         QCOMPARE(session.messages.count(), 1);
         speech.stop();
