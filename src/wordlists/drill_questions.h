@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the drill window asks of a word list: one question per active entry of the lesson chosen,
+// in the direction chosen, with every answer that counts.
+#pragma once
+
+#include "wordlists/word_list.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace wordlists {
+
+enum class Direction {
+    ToHungarian,      // the other language's side asked, the Hungarian typed
+    FromHungarian,    // the Hungarian shown, the other language's side typed
+    DefinitionToWord, // a monolingual list: the comment (definition) shown, the word typed
+};
+
+struct Question {
+    int entry = -1;         // index into WordList::entries
+    QString prompt;         // what is shown; for a gap, the sentence with the gap as "…"
+    QString promptComment;  // the prompt side's comment, "" when none
+    QString picture;        // an image path, "" when none
+    QStringList answers;    // every answer that counts (alternatives split at ';' or ',', synonyms)
+    QString solution;       // what "Solution" shows: the whole answer side as the file has it
+    QString gapBefore;      // for a bracketed gap: the sentence around it, else both ""
+    QString gapAfter;
+    bool answerIsHungarian = false; // the Hungarian key map applies
+    QString spoken;         // the Hungarian side to say (without brackets), "" when none
+    QString sound;          // the Hungarian side's own sound file, played instead of speech
+};
+
+struct QuestionSet {
+    std::vector<Question> questions;
+    int leftOut = 0;        // entries without the side asked or answered, skipped
+    QString leftOutNote;    // "3 entries without a Hungarian side were left out." or ""
+};
+
+// The directions a list can be drilled in (monolingual Hungarian: DefinitionToWord only).
+std::vector<Direction> directionsOf(const WordList &list);
+
+// lesson: an index into WordList::lessons, or -1 for all entries.
+QuestionSet makeQuestions(const WordList &list, Direction direction, int lesson = -1);
+
+} // namespace wordlists

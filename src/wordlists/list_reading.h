@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Reads a word list from a file the learner chose. The file is outside input: whatever it holds,
+// reading ends with a list or with one clear sentence naming what is wrong, never a crash, a fetch
+// from the network or a wait without end.
+#pragma once
+
+#include "wordlists/word_list.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace wordlists {
+
+struct ReadOutcome {
+    std::optional<WordList> list;
+    QString problem; // when there is no list: what is wrong, naming the file (and line and column)
+};
+
+// Files larger than this are refused with a message rather than read.
+inline constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
+
+// Picks the format from the content (an XML prolog or <kvtml> root is KVTML, anything else is read
+// as CSV/TSV).
+ReadOutcome readWordList(const QString &path);
+
+// The two readers, on bytes already read; path names the file in messages and anchors relative
+// image and sound paths.
+ReadOutcome readKvtml(const QByteArray &bytes, const QString &path);
+ReadOutcome readDelimited(const QByteArray &bytes, const QString &path);
+
+} // namespace wordlists

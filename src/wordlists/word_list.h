@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A vocabulary file as Pitrenka drills it, whichever format it came in (KVTML or CSV/TSV): its
+// languages, its entries with one translation per language, and its lessons.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace wordlists {
+
+struct Language {
+    QString name;   // as the file names it ("Hungarian", "magyar", "English", the CSV's column)
+    QString locale; // "hu", "en", ... or "" when the file gives none
+};
+
+struct Translation {
+    QString text;        // as the file has it, brackets of a gap included
+    QString comment;     // a definition or a note; "" when none
+    QStringList synonyms;
+    QString image;       // an absolute path inside the file's folder that exists, or ""
+    QString sound;       // the same for a sound file
+    bool isEmpty() const { return text.trimmed().isEmpty(); }
+};
+
+struct Entry {
+    QString key;                           // stable within the file: the KVTML id, or the CSV row
+    std::vector<Translation> translations; // one per language, in the order of WordList::languages
+    bool inactive = false;                 // kept in the file but not drilled
+};
+
+struct Lesson {
+    QString name;
+    std::vector<int> entries; // indexes into WordList::entries
+};
+
+struct WordList {
+    QString path;     // the file, absolute
+    QString title;    // the file's own title, or its name without the extension
+    QString format;   // "KVTML 2.0", "KVTML 1.0", "CSV", "TSV"
+    std::vector<Language> languages;
+    std::vector<Entry> entries;
+    std::vector<Lesson> lessons; // empty when the file has none
+    int hungarian = -1;          // the index of the Hungarian language, -1 when none was found
+    // What the learner is told once the list has opened: entries left out and why, the encoding
+    // assumed ("3 entries without a Hungarian side were left out.").
+    QStringList notes;
+};
+
+// The list's identity in the learner's record: a hash of its entries' texts (not of the path, so
+// that a moved file keeps its history where the content is the same).
+QByteArray contentHash(const WordList &list);
+
+} // namespace wordlists
