@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Judges a typed answer against the answers a question accepts, with the lesson's rules (spaces
+// Judges a typed answer (in the word lists, and for spotting slips in the lesson) against the answers a question accepts, with the lesson's rules (spaces
 // trimmed and collapsed, composed Unicode), and says what an almost-right answer got wrong.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
-namespace wordlists {
+namespace input {
 
 enum class Judgement {
     Right,
@@ -26,4 +26,4 @@ struct AnswerCheck {
 
 AnswerCheck checkAnswer(const QString &typed, const QStringList &answers);
 
-} // namespace wordlists
+} // namespace input
