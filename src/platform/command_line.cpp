@@ -54,7 +54,8 @@ CommandLineOutcome readCommandLine(const QStringList &arguments, const ProgramIn
     const auto usageError = [&](const QString &text) {
         return CommandLineOutcome{false, kUsageError, {},
                                   QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
-                                      .arg(program.name, text)};
+                                      .arg(program.name, text),
+                                  {}};
     };
     // Qt reads its own options as two words, "-style=NAME" and "-stylesheet=FILE" aside:
     // "-platform=xcb" would pass the parser and then be ignored by Qt, or end the program.
@@ -92,10 +93,10 @@ CommandLineOutcome readCommandLine(const QStringList &arguments, const ProgramIn
                 all += QStringLiteral(" -%1").arg(QLatin1String(name));
             all += QLatin1Char('\n');
         }
-        return {false, 0, all, {}};
+        return {false, 0, all, {}, {}};
     }
     if (parser.isSet(version))
-        return {false, 0, QStringLiteral("%1 %2\n").arg(program.name, program.version), {}};
+        return {false, 0, QStringLiteral("%1 %2\n").arg(program.name, program.version), {}, {}};
     CommandLineOutcome outcome;
     if (!files.isEmpty())
         outcome.file = files.constFirst();
