@@ -368,7 +368,8 @@ void DrillWindow::next()
         return;
     }
     m_round.wrong();
-    m_run.answer(question->entry, typed, events::Verdict::Wrong, {}, itemOf(*question));
+    m_run.answer(question->entry, typed, events::Verdict::Wrong, {}, itemOf(*question),
+                 check.judgement != input::Judgement::Wrong);
     showCount();
     const QString text = check.judgement == input::Judgement::Wrong || check.message.isEmpty()
                              ? shell::kWrongAnswerText

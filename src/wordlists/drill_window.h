@@ -35,6 +35,8 @@ public:
 
     void load() override;
     int exerciseShown() const override { return m_values.exercise; }
+    // The question asked now, null between runs.
+    const Question *asked() const;
 
 protected:
     void showHowTo() override;
@@ -53,7 +55,6 @@ private:
     void showPicture(const QString &path);
     void showCount();
     void addToTranscript(const QString &line);
-    const Question *asked() const;
 
     DrillValues &m_values;
     QuestionSet m_set;

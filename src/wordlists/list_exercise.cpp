@@ -3,14 +3,15 @@
 
 #include "wordlists/list_exercise.h"
 
+#include "progress/list_identity.h"
+#include "progress/record_keeper.h"
 #include "wordlists/word_list.h"
 
 namespace wordlists {
 
 int exerciseOfList(const WordList &list)
 {
-    // Until the record keeps lists: a number of its own above the lesson's exercises.
-    return 1000 + int(qHash(contentHash(list)) % 100000);
+    return progress::keeper().listExercise(progress::ListIdentity{list.path, contentHash(list), list.title});
 }
 
 } // namespace wordlists

@@ -6,6 +6,7 @@
 #include "test_session.h"
 
 #include "events/exercise_events.h"
+#include "progress/record_keeper.h"
 #include "shell/menu_hooks.h"
 #include "shell/shared_state.h"
 #include "shell/window_names.h"
@@ -267,15 +268,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::addRow("wrong") << u"dog"_s << u"macska"_s << shell::kWrongAnswerText;
-        QTest::addRow("accents") << u"bathroom"_s << u"furdoszoba"_s << u"Almost: the accents"_s;
-        QTest::addRow("case") << u"dog"_s << u"Kutya"_s << u"Almost"_s;
+        QTest::addColumn<bool>("slip");
+        QTest::addRow("wrong") << u"dog"_s << u"macska"_s << shell::kWrongAnswerText << false;
+        QTest::addRow("accents") << u"bathroom"_s << u"furdoszoba"_s << u"Almost: the accents"_s << true;
+        QTest::addRow("case") << u"dog"_s << u"Kutya"_s << u"Almost"_s << true;
     }
     void wrongThenRightAndSlips()
     {
         QFETCH(QString, english);
         QFETCH(QString, typed);
         QFETCH(QString, message);
+        QFETCH(bool, slip);
         TestSession session;
         Files files;
         Answers heard;
@@ -292,6 +295,7 @@ private Q_SLOTS:
         QCOMPARE(d.count->text(), u"0 of 3, 1 missed"_s);
         QCOMPARE(d.prompt->text(), english); // tried again
         QCOMPARE(heard.all.back().verdict, events::Verdict::Wrong);
+        QCOMPARE(heard.all.back().slip, slip);
         QVERIFY(heard.all.back().spoken.isEmpty());
 
         d.put(typed); // the same mistake twice is one word missed
@@ -371,6 +375,31 @@ private Q_SLOTS:
         QVERIFY(controlOf<QAction>(again.window, u"mnuDirection(1)"_s)->isChecked());
         QCOMPARE(again.prompt->text().isEmpty(), false);
         QVERIFY(englishFor(again.prompt->text()).size() > 0);
+    }
+
+    void practisesTheListsMistakes()
+    {
+        TestSession session;
+        Files files;
+        const QString path = files.write(u"home.kvtml"_s, wordsList());
+        const wordlists::ReadOutcome read = wordlists::readWordList(path);
+        QVERIFY(read.list);
+        const int exercise = progress::keeper().listExercise(
+            {read.list->path, wordlists::contentHash(*read.list), read.list->title});
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const qint64 run = session.record.startRun(exercise, 0, now);
+        session.record.addAnswer(run, {exercise, 0, 1, u"ház"_s, u"haz"_s, progress::AnswerVerdict::Wrong, true, now});
+
+        Drill d(path);
+        auto *options = controlOf<QMenu>(d.window, u"mnuOptions"_s);
+        Q_EMIT options->aboutToShow();
+        QAction *practise = controlOf<QAction>(d.window, u"mnuPractise"_s);
+        QTRY_VERIFY((Q_EMIT options->aboutToShow(), practise->isEnabled()));
+        practise->trigger();
+        d.start->click();
+        QCOMPARE(d.count->text(), u"0 of 1, 0 missed"_s);
+        QCOMPARE(d.prompt->text(), u"house"_s);
+        QVERIFY(!practise->isChecked());
     }
 
     void everyDebianListToCompletion_data()
