@@ -15,6 +15,7 @@
 #include <memory>
 
 class QSettings;
+class QVariant;
 
 namespace platform {
 

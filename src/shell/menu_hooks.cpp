@@ -3,6 +3,8 @@
 
 #include "shell/menu_hooks.h"
 
+#include <utility>
+
 namespace shell {
 
 namespace {

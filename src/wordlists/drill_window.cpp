@@ -115,8 +115,11 @@ void DrillWindow::buildControls()
     countStyle.alignment = Qt::AlignCenter;
     m_count = widgets::makeLabel(area, QStringLiteral("Label4"), kCountLabel, QString(), countStyle);
 
-    m_picture = widgets::makeLabel(area, QStringLiteral("Image1"), kPicture, QString(),
-                                   {QFont(), Qt::AlignCenter, true, Qt::white});
+    LabelStyle pictureStyle;
+    pictureStyle.alignment = Qt::AlignCenter;
+    pictureStyle.border = true;
+    pictureStyle.background = Qt::white;
+    m_picture = widgets::makeLabel(area, QStringLiteral("Image1"), kPicture, QString(), pictureStyle);
     m_picture->hide();
 
     LabelStyle promptStyle;

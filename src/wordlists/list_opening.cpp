@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QThread>
 
+#include <algorithm>
+
 namespace wordlists {
 
 namespace {

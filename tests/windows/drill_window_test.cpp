@@ -169,7 +169,6 @@ void answerAll(Drill &d, const std::vector<wordlists::Question> &questions)
     const int limit = int(questions.size()) * 4 + 10;
     for (int step = 0; step < limit && d.answerBox->isVisible(); ++step) {
         const wordlists::Question *asked = nullptr;
-        QString key;
         for (const wordlists::Question &q : questions) {
             if (q.prompt == d.prompt->text()) {
                 asked = &q;
