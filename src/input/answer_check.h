@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Judges a typed answer (in the word lists, and for spotting slips in the lesson) against the answers a question accepts, with the lesson's rules (spaces
-// trimmed and collapsed, composed Unicode), and says what an almost-right answer got wrong.
+// Judges a typed answer (in the word lists, and for spotting slips in the lesson) against the
+// answers a question accepts, with the lesson's rules (spaces trimmed and collapsed, composed
+// Unicode), and says what an almost-right answer got wrong.
 #pragma once
 
 #include <QString>

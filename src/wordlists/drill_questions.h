@@ -37,10 +37,12 @@ struct Question {
 struct QuestionSet {
     std::vector<Question> questions;
     int leftOut = 0;        // entries without the side asked or answered, skipped
-    QString leftOutNote;    // "3 entries without a Hungarian side were left out." or ""
+    int duplicates = 0;     // entries asking what an earlier one asks, with the same answers, skipped
+    QString leftOutNote;    // "3 entries without a Hungarian side were left out." or "", duplicates too
 };
 
-// The directions a list can be drilled in (monolingual Hungarian: DefinitionToWord only).
+// The directions a list can be drilled in (monolingual Hungarian: DefinitionToWord only). In a list
+// of two languages neither of them Hungarian, the first language takes the Hungarian side's place.
 std::vector<Direction> directionsOf(const WordList &list);
 
 // lesson: an index into WordList::lessons, or -1 for all entries.

@@ -52,7 +52,8 @@ struct WordList {
 };
 
 // The list's identity in the learner's record: a hash of its entries' texts (not of the path, so
-// that a moved file keeps its history where the content is the same).
+// that a moved file keeps its history where the content is the same), as 64 hexadecimal digits of
+// SHA-256 over the languages and every translation's text, comment and synonyms.
 QByteArray contentHash(const WordList &list);
 
 } // namespace wordlists

@@ -1,0 +1,398 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "wordlists/list_reading.h"
+
+#include "wordlists/reading_helpers.h"
+#include "wordlists/windows_1250.h"
+
+#include <QSet>
+#include <QStringDecoder>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace wordlists {
+
+namespace {
+
+struct Decoded {
+    QString text;
+    QString note; // the encoding assumed, when it had to be guessed
+};
+
+Decoded decode(const QByteArray &bytes, const QString &path)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        return {utf16(QByteArrayView(bytes).sliced(2)), QString()};
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8); // skips a byte order mark
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return {std::move(text), QString()};
+    return {fromWindows1250(bytes),
+            u"%1 is not in UTF-8; it was read as Windows-1250 (Central European)."_s.arg(quotedFileName(path))};
+}
+
+// The separators Anki's "#separator:" names.
+QChar separatorNamed(const QString &value)
+{
+    const QString name = value.trimmed();
+    static const std::array<std::pair<const char16_t *, char16_t>, 6> named = {{
+        {u"tab", u'\t'}, {u"comma", u','}, {u"semicolon", u';'}, {u"pipe", u'|'}, {u"space", u' '}, {u"colon", u':'},
+    }};
+    for (const auto &[word, character] : named) {
+        if (name.compare(QStringView(word), Qt::CaseInsensitive) == 0)
+            return QChar(character);
+    }
+    return name.size() == 1 ? name.at(0) : QChar();
+}
+
+// Among tab, semicolon and comma, outside quotes, on the first line of words.
+QChar detectSeparator(QStringView line)
+{
+    int tabs = 0;
+    int semicolons = 0;
+    int commas = 0;
+    bool quoted = false;
+    for (const QChar c : line) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == u'\t')
+            ++tabs;
+        else if (c == u';')
+            ++semicolons;
+        else if (c == u',')
+            ++commas;
+    }
+    if (tabs > 0)
+        return u'\t';
+    if (semicolons > 0)
+        return u';';
+    return u',';
+}
+
+// Anki's HTML fields: tags dropped (a line break or block becomes a space), entities decoded.
+QString plainFromHtml(const QString &html)
+{
+    QString out;
+    out.reserve(html.size());
+    const qsizetype n = html.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = html.at(i);
+        if (c == u'<') {
+            const qsizetype close = html.indexOf(u'>', i);
+            if (close < 0)
+                break;
+            const QStringView tag = QStringView(html).sliced(i + 1, close - i - 1).trimmed();
+            if (tag.startsWith(u"br", Qt::CaseInsensitive) || tag.startsWith(u"div", Qt::CaseInsensitive)
+                || tag.startsWith(u"/div", Qt::CaseInsensitive) || tag.startsWith(u"p", Qt::CaseInsensitive))
+                out += u' ';
+            i = close;
+        } else if (c == u'&') {
+            const qsizetype semicolon = html.indexOf(u';', i);
+            if (semicolon < 0 || semicolon - i > 10) {
+                out += c;
+                continue;
+            }
+            const QStringView name = QStringView(html).sliced(i + 1, semicolon - i - 1);
+            char32_t code = 0;
+            if (name == u"amp")
+                code = u'&';
+            else if (name == u"lt")
+                code = u'<';
+            else if (name == u"gt")
+                code = u'>';
+            else if (name == u"quot")
+                code = u'"';
+            else if (name == u"apos")
+                code = u'\'';
+            else if (name == u"nbsp")
+                code = u' ';
+            else if (name.startsWith(u'#')) {
+                bool ok = false;
+                const bool hex = name.size() > 1 && (name.at(1) == u'x' || name.at(1) == u'X');
+                const uint value = name.sliced(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
+                if (ok && value > 0 && value <= 0x10FFFF && !QChar::isSurrogate(value))
+                    code = value;
+            }
+            if (code == 0) {
+                out += c;
+                continue;
+            }
+            out += QString::fromUcs4(&code, 1);
+            i = semicolon;
+        } else {
+            out += c;
+        }
+    }
+    return out.simplified();
+}
+
+// A first row is taken for a header only when both of its cells name a language (or say which
+// side is which, as Anki's Front and Back): a row of words never does.
+bool isHeaderWord(const QString &cell)
+{
+    static const QSet<QString> words = {
+        u"hungarian"_s, u"magyar"_s, u"english"_s, u"angol"_s, u"german"_s, u"deutsch"_s, u"német"_s,
+        u"french"_s, u"français"_s, u"francia"_s, u"spanish"_s, u"español"_s, u"spanyol"_s, u"italian"_s,
+        u"italiano"_s, u"olasz"_s, u"russian"_s, u"orosz"_s, u"polish"_s, u"polski"_s, u"lengyel"_s,
+        u"slovak"_s, u"szlovák"_s, u"czech"_s, u"cseh"_s, u"romanian"_s, u"román"_s, u"croatian"_s,
+        u"horvát"_s, u"serbian"_s, u"szerb"_s, u"dutch"_s, u"holland"_s, u"finnish"_s, u"finn"_s,
+        u"estonian"_s, u"észt"_s, u"swedish"_s, u"svéd"_s, u"norwegian"_s, u"norvég"_s, u"danish"_s,
+        u"dán"_s, u"portuguese"_s, u"portugál"_s, u"turkish"_s, u"török"_s, u"greek"_s, u"görög"_s,
+        u"ukrainian"_s, u"ukrán"_s, u"japanese"_s, u"japán"_s, u"chinese"_s, u"kínai"_s, u"latin"_s,
+        u"esperanto"_s, u"front"_s, u"back"_s, u"question"_s, u"answer"_s, u"word"_s, u"meaning"_s,
+        u"term"_s, u"definition"_s, u"translation"_s, u"szó"_s, u"jelentés"_s, u"kifejezés"_s,
+        u"hu"_s, u"en"_s, u"de"_s, u"fr"_s, u"es"_s, u"it"_s, u"ru"_s, u"pl"_s, u"sk"_s, u"cs"_s,
+        u"ro"_s, u"hr"_s, u"sr"_s, u"nl"_s, u"fi"_s, u"et"_s, u"sv"_s, u"nb"_s, u"da"_s, u"pt"_s,
+        u"tr"_s, u"el"_s, u"uk"_s, u"ja"_s, u"zh"_s, u"la"_s, u"eo"_s, u"hu_hu"_s, u"en_gb"_s,
+        u"en_us"_s, u"de_de"_s,
+    };
+    return words.contains(cell.trimmed().toLower());
+}
+
+bool namesLanguage(const QString &cell)
+{
+    static const QSet<QString> sides = {u"front"_s, u"back"_s, u"question"_s, u"answer"_s, u"word"_s,
+                                        u"meaning"_s, u"term"_s, u"definition"_s, u"translation"_s,
+                                        u"szó"_s, u"jelentés"_s, u"kifejezés"_s};
+    return isHeaderWord(cell) && !sides.contains(cell.trimmed().toLower());
+}
+
+// The cell is a locale code ("hu", "en_GB") rather than a name.
+QString localeIn(const QString &cell)
+{
+    const QString trimmed = cell.trimmed();
+    return trimmed.size() == 2 || (trimmed.size() == 5 && (trimmed.at(2) == u'_' || trimmed.at(2) == u'-'))
+        ? trimmed
+        : QString();
+}
+
+// ő and ű are Hungarian's own; the other accents count when the column has no letter of another
+// alphabet's.
+struct AccentCount {
+    qsizetype own = 0;
+    qsizetype shared = 0;
+    qsizetype foreign = 0;
+};
+
+void countAccents(const QString &text, AccentCount &count)
+{
+    static const QString own = u"őűŐŰ"_s;
+    static const QString shared = u"áéíóöúüÁÉÍÓÖÚÜ"_s;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            continue;
+        if (own.contains(c))
+            ++count.own;
+        else if (shared.contains(c))
+            ++count.shared;
+        else if (c.isLetter())
+            ++count.foreign;
+    }
+}
+
+int hungarianColumnByAccents(const AccentCount &first, const AccentCount &second)
+{
+    if (first.own != second.own)
+        return first.own > second.own ? 0 : 1;
+    const auto plain = [](const AccentCount &c) { return c.own == 0 && c.shared == 0 && c.foreign == 0; };
+    const auto likely = [](const AccentCount &c) { return c.shared > 0 && c.foreign == 0; };
+    if (likely(first) && plain(second))
+        return 0;
+    if (likely(second) && plain(first))
+        return 1;
+    return -1;
+}
+
+class DelimitedParser
+{
+public:
+    DelimitedParser(const QString &text, qsizetype start, QChar separator)
+        : m_text(text), m_data(text.constData()), m_size(text.size()), m_at(start), m_separator(separator)
+    {
+    }
+
+    bool atEnd() const { return m_at >= m_size; }
+
+    // The first three fields of the next record; a record with more is cut, one with fewer padded.
+    std::array<QString, 3> nextRecord()
+    {
+        std::array<QString, 3> fields;
+        int column = 0;
+        QString field;
+        for (;;) {
+            const bool more = readField(field);
+            if (column < 3)
+                fields[column] = field;
+            ++column;
+            if (!more)
+                break;
+        }
+        return fields;
+    }
+
+private:
+    // RFC 4180: a field that begins with a quote runs to the next lone quote, "" standing for one;
+    // what follows a closing quote up to the separator is kept as it stands. Returns whether the
+    // record goes on.
+    bool readField(QString &out)
+    {
+        out.clear();
+        if (m_at < m_size && m_data[m_at] == u'"') {
+            ++m_at;
+            for (;;) {
+                const qsizetype quote = m_text.indexOf(u'"', m_at);
+                if (quote < 0) { // unclosed: the rest of the file
+                    out += QStringView(m_text).sliced(m_at);
+                    m_at = m_size;
+                    return false;
+                }
+                out += QStringView(m_text).sliced(m_at, quote - m_at);
+                m_at = quote + 1;
+                if (m_at < m_size && m_data[m_at] == u'"') {
+                    out += u'"';
+                    ++m_at;
+                    continue;
+                }
+                break;
+            }
+        }
+        qsizetype end = m_at;
+        while (end < m_size && m_data[end] != m_separator && m_data[end] != u'\n' && m_data[end] != u'\r')
+            ++end;
+        out += QStringView(m_text).sliced(m_at, end - m_at);
+        m_at = end;
+        if (m_at >= m_size)
+            return false;
+        if (m_data[m_at] == m_separator) {
+            ++m_at;
+            return true;
+        }
+        m_at += (m_data[m_at] == u'\r' && m_at + 1 < m_size && m_data[m_at + 1] == u'\n') ? 2 : 1;
+        return false;
+    }
+
+    const QString &m_text;
+    const QChar *m_data;
+    qsizetype m_size;
+    qsizetype m_at;
+    QChar m_separator;
+};
+
+qsizetype lineEnd(const QString &text, qsizetype from)
+{
+    const qsizetype newline = text.indexOf(u'\n', from);
+    return newline < 0 ? text.size() : newline;
+}
+
+} // namespace
+
+ReadOutcome readDelimited(const QByteArray &bytes, const QString &path)
+{
+    Decoded decoded = decode(bytes, path);
+    QString &text = decoded.text;
+    text.remove(QChar(0));
+
+    // Anki's header lines come first: "#separator:Tab", "#html:true", "#columns:Front	Back", ...
+    QChar separator;
+    bool html = false;
+    QStringList columnNames;
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start) == u'#') {
+        const qsizetype end = lineEnd(text, start);
+        const QString line = text.sliced(start + 1, end - start - 1).trimmed();
+        const qsizetype colon = line.indexOf(u':');
+        const QString key = line.left(colon).trimmed().toLower();
+        const QString value = colon < 0 ? QString() : line.sliced(colon + 1);
+        if (key == u"separator"_s)
+            separator = separatorNamed(value);
+        else if (key == u"html"_s)
+            html = value.trimmed().compare(u"true"_s, Qt::CaseInsensitive) == 0;
+        else if (key == u"columns"_s)
+            columnNames = value.split(separator.isNull() ? u'\t' : separator);
+        start = std::min(end + 1, text.size());
+    }
+    if (separator.isNull()) {
+        qsizetype first = start;
+        while (first < text.size() && (text.at(first) == u'\n' || text.at(first) == u'\r'))
+            ++first;
+        separator = detectSeparator(QStringView(text).sliced(first, lineEnd(text, first) - first));
+    }
+
+    WordList list;
+    list.path = path;
+    list.title = titleFromPath(path);
+    list.format = separator == u'\t' ? u"TSV"_s : u"CSV"_s;
+    if (!decoded.note.isEmpty())
+        list.notes.append(decoded.note);
+
+    DelimitedParser parser(text, start, separator);
+    std::array<QString, 2> names = {u"First column"_s, u"Second column"_s};
+    std::array<QString, 2> locales;
+    bool haveNames = false;
+    if (columnNames.size() >= 2) {
+        names = {columnNames.at(0).trimmed(), columnNames.at(1).trimmed()};
+        haveNames = true;
+    }
+    AccentCount accents[2];
+    int leftOut = 0;
+    int row = 0;
+    while (!parser.atEnd()) {
+        std::array<QString, 3> fields = parser.nextRecord();
+        ++row;
+        if (html) {
+            for (QString &field : fields)
+                field = plainFromHtml(field);
+        }
+        for (QString &field : fields)
+            field = field.trimmed();
+        if (fields[0].isEmpty() && fields[1].isEmpty() && fields[2].isEmpty())
+            continue; // a blank line
+        if (!haveNames && list.entries.empty() && leftOut == 0 && isHeaderWord(fields[0]) && isHeaderWord(fields[1])) {
+            names = {fields[0], fields[1]};
+            locales = {localeIn(fields[0]), localeIn(fields[1])};
+            haveNames = true;
+            continue;
+        }
+        if (fields[0].isEmpty() || fields[1].isEmpty()) {
+            ++leftOut;
+            continue;
+        }
+        countAccents(fields[0], accents[0]);
+        countAccents(fields[1], accents[1]);
+        Entry entry;
+        entry.key = QString::number(row);
+        entry.translations.resize(2);
+        entry.translations[0].text = std::move(fields[0]);
+        entry.translations[1].text = std::move(fields[1]);
+        // The comment is about the pair: whichever side is asked shows it.
+        entry.translations[0].comment = fields[2];
+        entry.translations[1].comment = std::move(fields[2]);
+        list.entries.push_back(std::move(entry));
+    }
+    if (list.entries.empty())
+        return {std::nullopt, u"%1 holds no words: each line needs two of them, separated by a tab, a "
+                              u"semicolon or a comma."_s.arg(quotedFileName(path))};
+
+    for (int i = 0; i < 2; ++i) {
+        list.languages.push_back({names[i], locales[i]});
+        if (list.hungarian < 0 && namesHungarian(names[i], locales[i]))
+            list.hungarian = i;
+    }
+    // A header naming two other languages is believed; otherwise the letters tell.
+    const bool namedLanguages = haveNames && namesLanguage(names[0]) && namesLanguage(names[1]);
+    if (list.hungarian < 0 && !namedLanguages)
+        list.hungarian = hungarianColumnByAccents(accents[0], accents[1]);
+    if (leftOut > 0)
+        list.notes.append(leftOut == 1 ? u"1 line with an empty side was left out."_s
+                                       : u"%1 lines with an empty side were left out."_s.arg(leftOut));
+    return {std::move(list), QString()};
+}
+
+} // namespace wordlists

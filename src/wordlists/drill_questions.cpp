@@ -1,0 +1,220 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "wordlists/drill_questions.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace wordlists {
+
+namespace {
+
+int hungarianSide(const WordList &list)
+{
+    return list.hungarian >= 0 && list.hungarian < int(list.languages.size()) ? list.hungarian : 0;
+}
+
+int otherSide(const WordList &list, int hungarian)
+{
+    for (int i = 0; i < int(list.languages.size()); ++i) {
+        if (i != hungarian)
+            return i;
+    }
+    return -1;
+}
+
+const Translation &translationOf(const Entry &entry, int side)
+{
+    static const Translation none;
+    return side >= 0 && side < int(entry.translations.size()) ? entry.translations[side] : none;
+}
+
+QString withoutBrackets(QString text)
+{
+    text.remove(u'[');
+    text.remove(u']');
+    return text.simplified();
+}
+
+struct Gap {
+    QString before;
+    QString inside;
+    QString after;
+};
+
+// The first [bracketed] part with words in it; further brackets are only dropped.
+std::optional<Gap> gapIn(const QString &text)
+{
+    const qsizetype open = text.indexOf(u'[');
+    if (open < 0)
+        return std::nullopt;
+    const qsizetype close = text.indexOf(u']', open + 1);
+    if (close < 0)
+        return std::nullopt;
+    Gap gap{text.left(open), text.sliced(open + 1, close - open - 1).simplified(), text.sliced(close + 1)};
+    if (gap.inside.remove(u'[').isEmpty())
+        return std::nullopt;
+    gap.before.remove(u'[').remove(u']');
+    gap.after.remove(u'[').remove(u']');
+    return gap;
+}
+
+// The whole text counts, and so does each part between ';' and ','.
+QStringList alternatives(const QString &text)
+{
+    QStringList answers;
+    const QString whole = withoutBrackets(text);
+    if (!whole.isEmpty())
+        answers.append(whole);
+    if (whole.contains(u';') || whole.contains(u',')) {
+        for (const QString &part : QString(whole).replace(u';', u',').split(u',', Qt::SkipEmptyParts)) {
+            const QString trimmed = part.simplified();
+            if (!trimmed.isEmpty() && !answers.contains(trimmed))
+                answers.append(trimmed);
+        }
+    }
+    return answers;
+}
+
+QString sideName(const WordList &list, int side)
+{
+    if (side == list.hungarian)
+        return u"Hungarian"_s;
+    const QString name = side >= 0 && side < int(list.languages.size()) ? list.languages[side].name : QString();
+    return name.isEmpty() ? u"second"_s : name;
+}
+
+QString article(const QString &word)
+{
+    return !word.isEmpty() && u"AEIOUaeiou"_s.contains(word.at(0)) ? u"an"_s : u"a"_s;
+}
+
+// "3 entries without a Hungarian side were left out."
+QString leftOutSentence(int count, const QString &without)
+{
+    return count == 1 ? u"1 entry without %1 was left out."_s.arg(without)
+                      : u"%1 entries without %2 were left out."_s.arg(QString::number(count), without);
+}
+
+QString sideWithout(const WordList &list, int side)
+{
+    const QString name = sideName(list, side);
+    return u"%1 %2 side"_s.arg(article(name), name);
+}
+
+} // namespace
+
+std::vector<Direction> directionsOf(const WordList &list)
+{
+    if (list.languages.size() >= 2)
+        return {Direction::ToHungarian, Direction::FromHungarian};
+    if (list.languages.size() == 1)
+        return {Direction::DefinitionToWord};
+    return {};
+}
+
+QuestionSet makeQuestions(const WordList &list, Direction direction, int lesson)
+{
+    const int hungarian = hungarianSide(list);
+    const int other = otherSide(list, hungarian);
+    const bool definitions = direction == Direction::DefinitionToWord;
+    const int asked = direction == Direction::ToHungarian ? other : hungarian;
+    const int answered = direction == Direction::FromHungarian ? other : hungarian;
+
+    std::vector<int> indexes;
+    if (lesson >= 0 && lesson < int(list.lessons.size())) {
+        for (const int index : list.lessons[lesson].entries) {
+            if (index >= 0 && index < int(list.entries.size()))
+                indexes.push_back(index);
+        }
+    } else {
+        indexes.resize(list.entries.size());
+        std::iota(indexes.begin(), indexes.end(), 0);
+    }
+
+    QuestionSet set;
+    set.questions.reserve(indexes.size());
+    int withoutAnswer = 0;
+    int withoutPrompt = 0;
+    QSet<QString> seen;
+    seen.reserve(qsizetype(indexes.size()));
+    for (const int index : indexes) {
+        const Entry &entry = list.entries[index];
+        if (entry.inactive)
+            continue;
+        const Translation &answer = translationOf(entry, answered);
+        const Translation &prompt = translationOf(entry, asked);
+        if (answer.isEmpty()) {
+            ++withoutAnswer;
+            continue;
+        }
+        const QString askedText = definitions ? prompt.comment.simplified() : withoutBrackets(prompt.text);
+        const std::optional<Gap> gap = gapIn(answer.text);
+        if (askedText.isEmpty() && !gap) {
+            ++withoutPrompt;
+            continue;
+        }
+
+        Question question;
+        question.entry = index;
+        if (gap) {
+            // The sentence itself is the question; the other side, when there is one, is the hint.
+            question.prompt = gap->before + u"…"_s + gap->after;
+            question.gapBefore = gap->before;
+            question.gapAfter = gap->after;
+            question.answers = alternatives(gap->inside);
+            question.promptComment = askedText.isEmpty() ? answer.comment : askedText;
+        } else {
+            question.prompt = askedText;
+            question.promptComment = definitions ? QString() : prompt.comment;
+            question.answers = alternatives(answer.text);
+            for (const QString &synonym : answer.synonyms) {
+                const QString plain = withoutBrackets(synonym);
+                if (!plain.isEmpty() && !question.answers.contains(plain))
+                    question.answers.append(plain);
+            }
+        }
+        if (question.answers.isEmpty()) {
+            ++withoutAnswer;
+            continue;
+        }
+        question.picture = prompt.image.isEmpty() ? answer.image : prompt.image;
+        question.solution = answer.text;
+        question.answerIsHungarian = answered == list.hungarian;
+        if (list.hungarian >= 0) {
+            const Translation &spoken = translationOf(entry, list.hungarian);
+            question.spoken = withoutBrackets(spoken.text);
+            question.sound = spoken.sound;
+        }
+
+        QStringList sorted = question.answers;
+        sorted.sort();
+        const QString key = question.prompt + u'\x1f' + sorted.join(u'\x1e');
+        if (seen.contains(key)) {
+            ++set.duplicates;
+            continue;
+        }
+        seen.insert(key);
+        set.questions.push_back(std::move(question));
+    }
+
+    set.leftOut = withoutAnswer + withoutPrompt;
+    QStringList sentences;
+    if (withoutAnswer > 0)
+        sentences.append(leftOutSentence(withoutAnswer, sideWithout(list, answered)));
+    if (withoutPrompt > 0)
+        sentences.append(leftOutSentence(withoutPrompt, definitions ? u"a definition"_s : sideWithout(list, asked)));
+    if (set.duplicates > 0)
+        sentences.append(set.duplicates == 1 ? u"1 duplicate entry was left out."_s
+                                             : u"%1 duplicate entries were left out."_s.arg(set.duplicates));
+    set.leftOutNote = sentences.join(u' ');
+    return set;
+}
+
+} // namespace wordlists

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Hungarian word lists other programs installed (KDE's KVTML files, Debian's kdeedu-kvtml-data),
+// for the learner to pick from.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace wordlists {
+
+struct InstalledList {
+    QString path;  // absolute
+    QString title; // the file's own title, or its name without the extension
+};
+
+// The .kvtml files in apps/kvtml/hu and kvtml/hu of every XDG data folder, each once, sorted by
+// title; empty when there are none. Only the start of each file is read.
+std::vector<InstalledList> installedHungarianLists();
+
+// The title of a KVTML file as a list of lists shows it, read from its first few kilobytes.
+QString kvtmlTitle(const QString &path);
+
+} // namespace wordlists

@@ -1,0 +1,240 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Damaged word lists by the hundred thousand: the Debian lists and the CSV fixtures with bytes
+// flipped, inserted, deleted, spliced, repeated and cut off, read and turned into questions. Any
+// crash, sanitizer report or broken promise of the readers fails with the command that replays it.
+// FUZZ_SEED (else one from the clock), FUZZ_RUNS (100,000) and FUZZ_FIRST (0) choose the runs.
+#include "input/answer_check.h"
+#include "wordlists/drill_questions.h"
+#include "wordlists/list_reading.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <array>
+#include <csignal>
+#include <random>
+#include <unistd.h>
+
+using namespace wordlists;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Sample {
+    QString path;
+    QByteArray bytes;
+    bool kvtml = false;
+};
+
+// What a signal handler may print: prepared before the runs, the run's number filled in.
+char g_replayPrefix[1024];
+volatile std::sig_atomic_t g_run = -1;
+
+void writeNumber(long long n)
+{
+    char digits[24];
+    int i = 0;
+    do {
+        digits[i++] = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0 && i < 23);
+    while (i > 0)
+        (void)!::write(STDERR_FILENO, &digits[--i], 1);
+}
+
+extern "C" void reportRun(int signal)
+{
+    const char before[] = "\nword list fuzz: run ";
+    (void)!::write(STDERR_FILENO, before, sizeof before - 1);
+    writeNumber(g_run);
+    const char middle[] = " failed; replay it alone with: ";
+    (void)!::write(STDERR_FILENO, middle, sizeof middle - 1);
+    (void)!::write(STDERR_FILENO, g_replayPrefix, strlen(g_replayPrefix));
+    const char first[] = " FUZZ_FIRST=";
+    (void)!::write(STDERR_FILENO, first, sizeof first - 1);
+    writeNumber(g_run);
+    const char runs[] = " FUZZ_RUNS=1 (add the program's path)\n";
+    (void)!::write(STDERR_FILENO, runs, sizeof runs - 1);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Pieces of the formats that a random byte would rarely make.
+const std::array<QByteArray, 18> kTokens = {
+    "<entry id=\"0\">", "</entry>", "<translation id=\"1\">", "</translation>", "<text>", "</text>",
+    "<container><name>x</name><entry id=\"1\"/>", "</container>", "<identifier id=\"7\"><locale>hu</locale>",
+    "&amp;", "&lol;", "<![CDATA[", "]]>", "<!DOCTYPE kvtml [<!ENTITY a \"aaaa\">]>", "\"\"", "\",\"",
+    "[gap]", "\xC5\x91",
+};
+const std::array<char, 14> kBytes = {'<', '>', '&', '"', ',', ';', '\t', '\n', '\r', '[', ']', '\0', char(0xC3), char(0xFF)};
+
+QByteArray mutate(const std::vector<Sample> &samples, QByteArray bytes, std::mt19937_64 &random)
+{
+    const auto below = [&](qsizetype n) { return n <= 0 ? qsizetype(0) : qsizetype(random() % quint64(n)); };
+    const int count = 1 + int(random() % 4);
+    for (int m = 0; m < count; ++m) {
+        const qsizetype at = below(bytes.size() + 1);
+        switch (random() % 8) {
+        case 0: // a bit flipped
+            if (at < bytes.size())
+                bytes[at] = char(bytes[at] ^ (1 << (random() % 8)));
+            break;
+        case 1: // a byte that means something to a reader
+            if (at < bytes.size())
+                bytes[at] = kBytes[random() % kBytes.size()];
+            break;
+        case 2: // random bytes inserted
+        {
+            QByteArray inserted(1 + below(8), Qt::Uninitialized);
+            for (char &c : inserted)
+                c = char(random());
+            bytes.insert(at, inserted);
+            break;
+        }
+        case 3:
+            bytes.insert(at, kTokens[random() % kTokens.size()]);
+            break;
+        case 4: // a range deleted
+            bytes.remove(at, 1 + below(64));
+            break;
+        case 5: // a splice from another sample
+        {
+            const QByteArray &other = samples[random() % samples.size()].bytes;
+            const qsizetype from = below(other.size());
+            bytes.replace(at, below(64), other.mid(from, 1 + below(256)));
+            break;
+        }
+        case 6: // a chunk repeated
+        {
+            const QByteArray chunk = bytes.mid(at, 1 + below(256));
+            const int times = 1 + int(random() % 4);
+            for (int t = 0; t < times; ++t)
+                bytes.insert(at, chunk);
+            break;
+        }
+        default: // cut off
+            bytes.truncate(at);
+            break;
+        }
+    }
+    return bytes;
+}
+
+// What every list that opens promises its users.
+QString brokenPromise(const WordList &list)
+{
+    const int languages = int(list.languages.size());
+    if (list.hungarian < -1 || list.hungarian >= languages)
+        return u"hungarian out of range"_s;
+    if (list.entries.empty())
+        return u"a list without entries"_s;
+    for (const Entry &entry : list.entries) {
+        if (int(entry.translations.size()) != languages)
+            return u"an entry with %1 translations for %2 languages"_s.arg(entry.translations.size()).arg(languages);
+    }
+    for (const Lesson &lesson : list.lessons) {
+        for (const int index : lesson.entries) {
+            if (index < 0 || index >= int(list.entries.size()))
+                return u"a lesson entry out of range"_s;
+        }
+    }
+    for (const Direction direction : directionsOf(list)) {
+        for (const int lesson : {-1, 0}) {
+            const QuestionSet set = makeQuestions(list, direction, lesson);
+            for (const Question &question : set.questions) {
+                if (question.entry < 0 || question.entry >= int(list.entries.size()))
+                    return u"a question of no entry"_s;
+                if (question.answers.isEmpty() || question.answers.contains(QString()))
+                    return u"a question without an answer"_s;
+            }
+            if (!set.questions.empty()) {
+                const QStringList &answers = set.questions.front().answers;
+                if (input::checkAnswer(answers.front(), answers).judgement != input::Judgement::Right)
+                    return u"its own answer %1 judged not right"_s.arg(answers.front());
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class WordListFuzzTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void mutatedListsNeverBreakTheReaders()
+    {
+        std::vector<Sample> samples;
+        const QDir fixtures(QStringLiteral(PITRENKA_WORDLIST_DATA));
+        QStringList paths;
+        for (const QString &name : fixtures.entryList({u"*.csv"_s, u"*.tsv"_s, u"*.txt"_s, u"*.kvtml"_s}, QDir::Files))
+            paths.append(fixtures.filePath(name));
+        const QDir copies(fixtures.filePath(u"debian"_s));
+        for (const QString &name : copies.entryList({u"*.kvtml"_s}, QDir::Files))
+            paths.append(copies.filePath(name));
+        const QDir system(u"/usr/share/apps/kvtml/hu"_s);
+        for (const QString &name : system.entryList({u"*.kvtml"_s}, QDir::Files))
+            paths.append(system.filePath(name));
+        paths.sort(); // the same samples in the same order for a replay
+        for (const QString &path : paths) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            samples.push_back({path, file.readAll(), path.endsWith(u".kvtml"_s)});
+        }
+        QVERIFY(samples.size() >= 10);
+
+        const quint64 seed = qEnvironmentVariableIsSet("FUZZ_SEED")
+            ? qEnvironmentVariable("FUZZ_SEED").toULongLong()
+            : quint64(QDateTime::currentMSecsSinceEpoch()) % 1000000007ULL;
+        const long long runs = qEnvironmentVariableIsSet("FUZZ_RUNS") ? qEnvironmentVariable("FUZZ_RUNS").toLongLong()
+                                                                     : 100000;
+        const long long first = qEnvironmentVariable("FUZZ_FIRST").toLongLong();
+        const QByteArray prefix = "FUZZ_SEED=" + QByteArray::number(seed);
+        qstrncpy(g_replayPrefix, prefix.constData(), sizeof g_replayPrefix);
+        std::fprintf(stderr, "word list fuzz: seed %llu, runs %lld to %lld of %zu samples; replay with: "
+                             "FUZZ_SEED=%llu FUZZ_FIRST=%lld FUZZ_RUNS=%lld %s\n",
+                     static_cast<unsigned long long>(seed), first, first + runs - 1, samples.size(),
+                     static_cast<unsigned long long>(seed), first, runs, qPrintable(QCoreApplication::applicationFilePath()));
+        std::signal(SIGABRT, reportRun);
+        std::signal(SIGSEGV, reportRun);
+        std::signal(SIGFPE, reportRun);
+
+        long long opened = 0;
+        for (long long run = first; run < first + runs; ++run) {
+            g_run = std::sig_atomic_t(run);
+            // Each run draws from its own generator, so that one run replays alone.
+            std::mt19937_64 random(seed * 0x9E3779B97F4A7C15ULL + quint64(run));
+            const Sample &sample = samples[random() % samples.size()];
+            const QByteArray bytes = mutate(samples, sample.bytes, random);
+            // Now and then the other reader gets the file, as a file with the wrong name would.
+            const bool kvtml = (random() % 8 == 0) != sample.kvtml;
+            const ReadOutcome outcome = kvtml ? readKvtml(bytes, sample.path) : readDelimited(bytes, sample.path);
+            QString broken;
+            if (outcome.list) {
+                ++opened;
+                broken = brokenPromise(*outcome.list);
+            } else if (outcome.problem.isEmpty()) {
+                broken = u"refused without a reason"_s;
+            }
+            if (!broken.isEmpty()) {
+                QFAIL(qPrintable(u"run %1 (%2): %3; replay it alone with: FUZZ_SEED=%4 FUZZ_FIRST=%1 FUZZ_RUNS=1 %5"_s
+                                     .arg(run)
+                                     .arg(QFileInfo(sample.path).fileName(), broken)
+                                     .arg(seed)
+                                     .arg(QCoreApplication::applicationFilePath())));
+            }
+        }
+        g_run = -1;
+        std::signal(SIGABRT, SIG_DFL);
+        std::signal(SIGSEGV, SIG_DFL);
+        std::signal(SIGFPE, SIG_DFL);
+        std::fprintf(stderr, "word list fuzz: %lld runs, %lld lists opened\n", runs, opened);
+    }
+};
+
+QTEST_GUILESS_MAIN(WordListFuzzTest)
+#include "word_list_fuzz_test.moc"

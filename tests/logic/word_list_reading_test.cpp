@@ -1,0 +1,452 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Word lists as learners bring them: KVTML 2.0 and 1.0, CSV and TSV in their dialects, the lists
+// Debian installs, and files that are damaged, hostile or no word list at all. Then the questions
+// made from them in each direction.
+#include "wordlists/drill_questions.h"
+#include "wordlists/list_finder.h"
+#include "wordlists/list_reading.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace wordlists;
+using namespace Qt::Literals::StringLiterals;
+
+Q_DECLARE_METATYPE(wordlists::Direction)
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(PITRENKA_WORDLIST_DATA) + u'/' + name;
+}
+
+WordList mustRead(const QString &path)
+{
+    const ReadOutcome outcome = readWordList(path);
+    if (!outcome.list)
+        qFatal("%s: %s", qPrintable(path), qPrintable(outcome.problem));
+    return *outcome.list;
+}
+
+QString lessonNames(const WordList &list)
+{
+    QStringList names;
+    for (const Lesson &lesson : list.lessons)
+        names.append(lesson.name);
+    return names.join(u'|');
+}
+
+QStringList systemHungarianLists()
+{
+    QStringList paths;
+    const QDir folder(u"/usr/share/apps/kvtml/hu"_s);
+    for (const QString &name : folder.entryList({u"*.kvtml"_s}, QDir::Files, QDir::Name))
+        paths.append(folder.filePath(name));
+    return paths;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class WordListReadingTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opens_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("languages");
+        QTest::addColumn<int>("hungarian");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("lessons");
+        QTest::addColumn<QString>("notes");
+        QTest::addRow("bilingual KVTML") << u"bilingual.kvtml"_s << u"KVTML 2.0"_s << u"Otthon - At home"_s
+                                         << u"English|Magyar"_s << 1 << 8
+                                         << u"Rooms|Rooms / Doors and windows|Fruit"_s << QString();
+        QTest::addRow("fill in the blank") << u"gaps.kvtml"_s << u"KVTML 2.0"_s << u"Hol van?"_s
+                                           << u"Hungarian|English"_s << 0 << 4 << QString() << QString();
+        QTest::addRow("monolingual, locale only") << u"definitions.kvtml"_s << u"KVTML 2.0"_s << u"Gyümölcsök"_s
+                                                  << u"Hungarian"_s << 0 << 5 << QString() << QString();
+        QTest::addRow("KVTML 1.0") << u"version1.kvtml"_s << u"KVTML 1.0"_s << u"Régi lista"_s
+                                   << u"English|Hungarian"_s << 1 << 3 << u"Első lecke"_s << QString();
+        QTest::addRow("comma, quoted separator, Hungarian by ő")
+            << u"comma.csv"_s << u"CSV"_s << u"comma"_s << u"First column|Second column"_s << 0 << 4 << QString()
+            << QString();
+        QTest::addRow("semicolon with a header, empty sides, ragged")
+            << u"semicolon.csv"_s << u"CSV"_s << u"semicolon"_s << u"Hungarian|English"_s << 0 << 3 << QString()
+            << u"2 lines with an empty side were left out."_s;
+        QTest::addRow("tabs, Hungarian by other accents")
+            << u"tabs.tsv"_s << u"TSV"_s << u"tabs"_s << u"First column|Second column"_s << 1 << 3 << QString()
+            << QString();
+        QTest::addRow("Anki headers") << u"anki.txt"_s << u"CSV"_s << u"anki"_s << u"English|Hungarian"_s << 1 << 2
+                                      << QString() << QString();
+        QTest::addRow("quoted line breaks, unclosed quote")
+            << u"quoted.csv"_s << u"CSV"_s << u"quoted"_s << u"First column|Second column"_s << 0 << 2 << QString()
+            << u"1 line with an empty side was left out."_s;
+        QTest::addRow("byte order mark") << u"bom.csv"_s << u"CSV"_s << u"bom"_s << u"First column|Second column"_s
+                                         << 0 << 2 << QString() << QString();
+        QTest::addRow("Windows-1250") << u"windows_1250.csv"_s << u"CSV"_s << u"windows_1250"_s
+                                      << u"First column|Second column"_s << 0 << 3 << QString()
+                                      << u"“windows_1250.csv” is not in UTF-8; it was read as Windows-1250 "
+                                         u"(Central European)."_s;
+        QTest::addRow("NUL bytes, ragged rows") << u"nul_ragged.csv"_s << u"CSV"_s << u"nul_ragged"_s
+                                                << u"First column|Second column"_s << 0 << 2 << QString()
+                                                << u"1 line with an empty side was left out."_s;
+    }
+    void opens()
+    {
+        QFETCH(QString, file);
+        const WordList list = mustRead(fixture(file));
+        QCOMPARE(list.path, QFileInfo(fixture(file)).absoluteFilePath());
+        QTEST(list.format, "format");
+        QTEST(list.title, "title");
+        QStringList languages;
+        for (const Language &language : list.languages)
+            languages.append(language.name);
+        QTEST(languages.join(u'|'), "languages");
+        QTEST(list.hungarian, "hungarian");
+        QTEST(int(list.entries.size()), "entries");
+        QTEST(lessonNames(list), "lessons");
+        QTEST(list.notes.join(u' '), "notes");
+        for (const Entry &entry : list.entries)
+            QCOMPARE(entry.translations.size(), list.languages.size());
+    }
+
+    void kvtmlFields()
+    {
+        const WordList list = mustRead(fixture(u"bilingual.kvtml"_s));
+        const auto &e = list.entries;
+        QCOMPARE(e[0].translations[0].comment, u"a room"_s);
+        QCOMPARE(e[0].translations[1].synonyms, QStringList{u"fürdő"_s});
+        QCOMPARE(e[5].translations[1].text, u"ablak"_s);
+        QVERIFY(e[3].inactive);
+        QVERIFY(!e[0].inactive);
+        // The pair in <synonyms> makes each side an answer for the other.
+        QCOMPARE(e[4].translations[0].synonyms, QStringList{u"window"_s});
+        QCOMPARE(e[5].translations[0].synonyms, QStringList{u"door"_s});
+        // A reference to an entry that is not there is dropped.
+        QCOMPARE(list.lessons[2].entries, (std::vector<int>{1, 2, 7}));
+        QCOMPARE(list.lessons[1].entries, (std::vector<int>{4, 5}));
+        QCOMPARE(list.languages[1].locale, u"hu_HU"_s);
+    }
+
+    void media_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("image"); // else the sound
+        QTest::addColumn<QString>("expected");
+        const QString apple = QFileInfo(fixture(u"pictures/apple.svg"_s)).canonicalFilePath();
+        QTest::addRow("inside the folder") << 1 << 0 << true << apple;
+        QTest::addRow("a sound inside") << 5 << 1 << false << apple;
+        QTest::addRow("climbing out with ..") << 2 << 0 << true << QString();
+        QTest::addRow("a web address") << 2 << 1 << true << QString();
+        QTest::addRow("absolute, elsewhere") << 4 << 0 << true << QString();
+        QTest::addRow("not there") << 5 << 0 << true << QString();
+    }
+    void media()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, side);
+        QFETCH(bool, image);
+        const WordList list = mustRead(fixture(u"bilingual.kvtml"_s));
+        const Translation &t = list.entries[entry].translations[side];
+        QTEST(image ? t.image : t.sound, "expected");
+    }
+
+    void mediaThroughLinks()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(writeFile(dir.filePath(u"inside.png"_s), "png"));
+        QVERIFY(QFile::link(u"/etc/hostname"_s, dir.filePath(u"out.png"_s)));
+        QVERIFY(QFile::link(dir.filePath(u"inside.png"_s), dir.filePath(u"in.png"_s)));
+        const QByteArray kvtml = "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><locale>hu</locale>"
+                                 "</identifier></identifiers><entries>"
+                                 "<entry id=\"0\"><translation id=\"0\"><text>a</text><image>out.png</image>"
+                                 "<sound>file://" + dir.path().toUtf8() + "/in.png</sound></translation></entry>"
+                                 "</entries></kvtml>";
+        const QString path = dir.filePath(u"list.kvtml"_s);
+        QVERIFY(writeFile(path, kvtml));
+        const WordList list = mustRead(path);
+        QCOMPARE(list.entries[0].translations[0].image, QString());
+        QCOMPARE(list.entries[0].translations[0].sound, QFileInfo(dir.filePath(u"inside.png"_s)).canonicalFilePath());
+    }
+
+    void refuses_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("problem"); // a part of the message
+        QTest::addRow("malformed") << u"malformed.kvtml"_s
+                                   << u"“malformed.kvtml” is not well-formed XML: "_s;
+        QTest::addRow("billion laughs") << u"billion_laughs.kvtml"_s
+                                        << u"“billion_laughs.kvtml” is refused: an entity in it expands"_s;
+        QTest::addRow("other XML") << u"not_a_list.xml"_s << u"“not_a_list.xml” is not a word list"_s;
+        QTest::addRow("no entries") << u"empty.kvtml"_s << u"“empty.kvtml” holds no words."_s;
+        QTest::addRow("not there") << u"missing.kvtml"_s << u"“missing.kvtml” is not there any more."_s;
+        QTest::addRow("a folder") << u"pictures"_s << u"“pictures” is not a file."_s;
+    }
+    void refuses()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, problem);
+        const ReadOutcome outcome = readWordList(fixture(file));
+        QVERIFY(!outcome.list);
+        QVERIFY2(outcome.problem.contains(problem), qPrintable(outcome.problem));
+    }
+
+    void malformedNamesLineAndColumn()
+    {
+        const ReadOutcome outcome = readWordList(fixture(u"malformed.kvtml"_s));
+        QVERIFY2(outcome.problem.contains(u"(line 5, column "_s), qPrintable(outcome.problem));
+    }
+
+    void externalEntitiesStayUnexpanded()
+    {
+        const ReadOutcome outcome = readWordList(fixture(u"external_entity.kvtml"_s));
+        // Either refused or read without them; never the content of another file.
+        if (outcome.list)
+            QCOMPARE(outcome.list->entries.at(0).translations.at(0).text, u"alma"_s);
+        else
+            QVERIFY(outcome.problem.contains(u"external_entity.kvtml"_s));
+    }
+
+    void refusesTooLarge()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(u"huge.csv"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(kMaxListBytes + 1)); // sparse: nothing is written
+        file.close();
+        const ReadOutcome outcome = readWordList(file.fileName());
+        QVERIFY(!outcome.list);
+        QVERIFY2(outcome.problem.contains(u"“huge.csv” is too large"_s), qPrintable(outcome.problem));
+    }
+
+    void delimitedOddities_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("first");  // the first entry's three fields, joined by |
+        QTest::addRow("a line of a megabyte")
+            << (QByteArray("alma,") + QByteArray(1024 * 1024, 'x') + "\nkörte,pear\n") << 2
+            << u"alma|"_s + QString(1024 * 1024, u'x') + u"|"_s;
+        QTest::addRow("doubled quotes and a line break")
+            << QByteArray("\"say \"\"hi\"\"\",\"two\r\nlines\"\r\n") << 1 << u"say \"hi\"|two\r\nlines|"_s;
+        QTest::addRow("text after a closing quote") << QByteArray("\"al\"ma,apple\n") << 1 << u"alma|apple|"_s;
+        QTest::addRow("CR line ends") << QByteArray("a,b\rc,d\r") << 2 << u"a|b|"_s;
+        QTest::addRow("Anki's own separator") << QByteArray("#separator:Semicolon\n#notetype:Basic\na,b;c\n") << 1
+                                              << u"a,b|c|"_s;
+        QTest::addRow("a character as separator") << QByteArray("#separator:=\na=b\n") << 1 << u"a|b|"_s;
+        QTest::addRow("HTML decoded when told") << QByteArray("#html:true\n<b>a&amp;b</b>\t&#337;<br/>x\t&bogus;\n")
+                                                << 1 << u"a&b|ő x|&bogus;"_s;
+        QTest::addRow("HTML kept otherwise") << QByteArray("<b>a</b>\tb\n") << 1 << u"<b>a</b>|b|"_s;
+        QTest::addRow("UTF-16 with its mark") << QByteArray("\xFF\xFE" "a\0,\0b\0", 8) << 1 << u"a|b|"_s;
+        QTest::addRow("only one column") << QByteArray("alma\nkörte\n") << 0 << QString();
+        QTest::addRow("nothing") << QByteArray() << 0 << QString();
+    }
+    void delimitedOddities()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, entries);
+        const ReadOutcome outcome = readDelimited(bytes, u"/tmp/odd.csv"_s);
+        QCOMPARE(outcome.list ? int(outcome.list->entries.size()) : 0, entries);
+        if (entries == 0) {
+            QVERIFY(outcome.problem.startsWith(u"“odd.csv” holds no words"_s));
+            return;
+        }
+        const Entry &first = outcome.list->entries.front();
+        QTEST(first.translations[0].text + u'|' + first.translations[1].text + u'|' + first.translations[1].comment,
+              "first");
+    }
+
+    void debianLists_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QDir copies(fixture(u"debian"_s));
+        for (const QString &name : copies.entryList({u"*.kvtml"_s}, QDir::Files, QDir::Name))
+            QTest::addRow("copy of %s", qPrintable(name)) << copies.filePath(name);
+        const QStringList system = systemHungarianLists();
+        if (system.isEmpty())
+            QTest::addRow("installed lists") << QString();
+        for (const QString &path : system)
+            QTest::addRow("%s", qPrintable(QFileInfo(path).fileName())) << path;
+    }
+    void debianLists()
+    {
+        QFETCH(QString, path);
+        if (path.isEmpty())
+            QSKIP("kdeedu-kvtml-data is not installed");
+        const WordList list = mustRead(path);
+        QCOMPARE(list.hungarian, 0);
+        QVERIFY(!list.title.isEmpty());
+        const std::vector<Direction> directions = directionsOf(list);
+        QCOMPARE(directions, std::vector<Direction>{Direction::DefinitionToWord});
+        const QuestionSet set = makeQuestions(list, directions.front());
+        QVERIFY(set.questions.size() >= 10);
+        for (const Question &question : set.questions) {
+            QVERIFY(!question.prompt.isEmpty());
+            QVERIFY(!question.answers.isEmpty());
+            QVERIFY(question.answerIsHungarian);
+        }
+    }
+
+    void questions_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<Direction>("direction");
+        QTest::addColumn<int>("lesson");
+        QTest::addColumn<QStringList>("questions"); // prompt = answers joined by |, [before|after] for a gap
+        QTest::addColumn<QString>("note");
+        QTest::addRow("to Hungarian") << u"bilingual.kvtml"_s << Direction::ToHungarian << -1
+                                      << QStringList{u"bathroom (a room) = fürdőszoba|fürdő"_s, u"apple = alma"_s,
+                                                     u"pear = körte"_s, u"door = ajtó; kapu|ajtó|kapu"_s,
+                                                     u"window = ablak"_s}
+                                      << u"1 entry without a Hungarian side was left out. "
+                                         u"1 duplicate entry was left out."_s;
+        QTest::addRow("from Hungarian, synonyms") << u"bilingual.kvtml"_s << Direction::FromHungarian << -1
+                                                  << QStringList{u"fürdőszoba = bathroom"_s, u"alma = apple"_s,
+                                                                 u"körte = pear"_s, u"ajtó; kapu = door|window"_s,
+                                                                 u"ablak = window|door"_s}
+                                                  << u"1 entry without a Hungarian side was left out. "
+                                                     u"1 duplicate entry was left out."_s;
+        QTest::addRow("one lesson") << u"bilingual.kvtml"_s << Direction::ToHungarian << 1
+                                    << QStringList{u"door = ajtó; kapu|ajtó|kapu"_s, u"window = ablak"_s} << QString();
+        QTest::addRow("gaps in Hungarian")
+            << u"gaps.kvtml"_s << Direction::ToHungarian << -1
+            << QStringList{u"A macska … alszik. (The cat sleeps on the table.) [A macska | alszik.] = az asztalon"_s,
+                           u"… lakom. (I live in Budapest.) [| lakom.] = Budapesten"_s,
+                           u"Péter …. (a job) [Péter |.] = orvos; doktor|orvos|doktor"_s,
+                           u"This is no gap. = Ez nem hézag."_s}
+            << QString();
+        QTest::addRow("gaps in English")
+            << u"gaps.kvtml"_s << Direction::FromHungarian << -1
+            << QStringList{u"A macska az asztalon alszik. = The cat sleeps on the table."_s,
+                           u"I live in …. (Budapesten lakom.) [I live in |.] = Budapest"_s,
+                           u"Ez nem hézag. = This is no gap."_s}
+            << u"1 entry without an English side was left out."_s;
+        QTest::addRow("definitions") << u"definitions.kvtml"_s << Direction::DefinitionToWord << -1
+                                     << QStringList{u"Piros vagy zöld gyümölcs = alma"_s,
+                                                    u"Sárga, édes gyümölcs = körte"_s}
+                                     << u"1 entry without a Hungarian side was left out. "
+                                        u"1 entry without a definition was left out. "
+                                        u"1 duplicate entry was left out."_s;
+        QTest::addRow("CSV comment shown with the prompt")
+            << u"tabs.tsv"_s << Direction::FromHungarian << -1
+            << QStringList{u"alma = apple"_s, u"körte = pear"_s, u"autó (okay) = car"_s} << QString();
+        QTest::addRow("lesson out of range means all")
+            << u"version1.kvtml"_s << Direction::ToHungarian << 7
+            << QStringList{u"house = ház"_s, u"garden = kert"_s, u"street = utca"_s} << QString();
+    }
+    void questions()
+    {
+        QFETCH(QString, file);
+        QFETCH(Direction, direction);
+        QFETCH(int, lesson);
+        const WordList list = mustRead(fixture(file));
+        const QuestionSet set = makeQuestions(list, direction, lesson);
+        QStringList shown;
+        for (const Question &q : set.questions) {
+            QString line = q.prompt;
+            if (!q.promptComment.isEmpty())
+                line += u" ("_s + q.promptComment + u')';
+            if (!q.gapBefore.isEmpty() || !q.gapAfter.isEmpty())
+                line += u" ["_s + q.gapBefore + u'|' + q.gapAfter + u']';
+            shown.append(line + u" = "_s + q.answers.join(u'|'));
+            QCOMPARE(q.solution, list.entries[q.entry].translations[direction == Direction::FromHungarian
+                                                                        ? 1 - std::max(list.hungarian, 0)
+                                                                        : std::max(list.hungarian, 0)].text);
+        }
+        QTEST(shown, "questions");
+        QTEST(set.leftOutNote, "note");
+    }
+
+    void questionSpeechAndPictures()
+    {
+        const WordList list = mustRead(fixture(u"bilingual.kvtml"_s));
+        const QuestionSet set = makeQuestions(list, Direction::FromHungarian);
+        const Question &apple = set.questions[1];
+        QVERIFY(!apple.answerIsHungarian);
+        QCOMPARE(apple.spoken, u"alma"_s);
+        QCOMPARE(apple.picture, QFileInfo(fixture(u"pictures/apple.svg"_s)).canonicalFilePath());
+        const Question &window = set.questions[4];
+        QCOMPARE(window.sound, QFileInfo(fixture(u"pictures/apple.svg"_s)).canonicalFilePath());
+        QCOMPARE(set.leftOut, 1);
+        QCOMPARE(set.duplicates, 1);
+        QCOMPARE(makeQuestions(list, Direction::ToHungarian).questions[0].answerIsHungarian, true);
+        QCOMPARE(makeQuestions(list, Direction::ToHungarian).questions[0].spoken, u"fürdőszoba"_s);
+    }
+
+    void directions()
+    {
+        QCOMPARE(directionsOf(mustRead(fixture(u"bilingual.kvtml"_s))),
+                 (std::vector<Direction>{Direction::ToHungarian, Direction::FromHungarian}));
+        QCOMPARE(directionsOf(mustRead(fixture(u"definitions.kvtml"_s))),
+                 std::vector<Direction>{Direction::DefinitionToWord});
+        QCOMPARE(directionsOf(WordList()), std::vector<Direction>());
+    }
+
+    void contentHashFollowsTheWordsNotThePath()
+    {
+        QTemporaryDir dir;
+        const QString moved = dir.filePath(u"moved.kvtml"_s);
+        QVERIFY(QFile::copy(fixture(u"bilingual.kvtml"_s), moved));
+        WordList list = mustRead(fixture(u"bilingual.kvtml"_s));
+        const QByteArray hash = contentHash(list);
+        QCOMPARE(hash.size(), 64);
+        QCOMPARE(contentHash(mustRead(moved)), hash);
+        list.entries[0].translations[0].comment += u'!';
+        QVERIFY(contentHash(list) != hash);
+        // A character moved from one field to the next is another list.
+        WordList a = mustRead(fixture(u"bom.csv"_s));
+        WordList b = a;
+        a.entries[0].translations[0].text = u"ab"_s;
+        a.entries[0].translations[1].text = u"c"_s;
+        b.entries[0].translations[0].text = u"a"_s;
+        b.entries[0].translations[1].text = u"bc"_s;
+        QVERIFY(contentHash(a) != contentHash(b));
+    }
+
+    void installedLists()
+    {
+        QTemporaryDir one;
+        QTemporaryDir two;
+        QVERIFY(QDir(one.path()).mkpath(u"apps/kvtml/hu"_s));
+        QVERIFY(QDir(two.path()).mkpath(u"kvtml/hu"_s));
+        QVERIFY(QDir(two.path()).mkpath(u"apps/kvtml/en"_s));
+        QVERIFY(QFile::copy(fixture(u"definitions.kvtml"_s), one.filePath(u"apps/kvtml/hu/fruit.kvtml"_s)));
+        QVERIFY(QFile::copy(fixture(u"version1.kvtml"_s), two.filePath(u"kvtml/hu/old.kvtml"_s)));
+        QVERIFY(writeFile(two.filePath(u"kvtml/hu/untitled.kvtml"_s), "<kvtml version=\"2.0\"><entries/></kvtml>"));
+        QVERIFY(writeFile(two.filePath(u"kvtml/hu/notes.txt"_s), "x"));
+        QVERIFY(QFile::copy(fixture(u"bilingual.kvtml"_s), two.filePath(u"apps/kvtml/en/home.kvtml"_s)));
+        const QByteArray saved = qgetenv("XDG_DATA_DIRS");
+        // The same folder twice lists its files once.
+        qputenv("XDG_DATA_DIRS", (one.path() + u':' + two.path() + u':' + one.path()).toUtf8());
+        const std::vector<InstalledList> lists = installedHungarianLists();
+        QStringList titles;
+        for (const InstalledList &list : lists)
+            titles.append(list.title);
+        QCOMPARE(titles, (QStringList{u"Gyümölcsök"_s, u"Régi lista"_s, u"untitled"_s}));
+        QCOMPARE(lists[0].path, QFileInfo(one.filePath(u"apps/kvtml/hu/fruit.kvtml"_s)).canonicalFilePath());
+        qputenv("XDG_DATA_DIRS", one.filePath(u"nothing-here"_s).toUtf8());
+        const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", one.filePath(u"nothing-here-either"_s).toUtf8());
+        QVERIFY(installedHungarianLists().empty());
+        qputenv("XDG_DATA_DIRS", saved);
+        qputenv("XDG_DATA_HOME", savedHome);
+    }
+};
+
+QTEST_GUILESS_MAIN(WordListReadingTest)
+#include "word_list_reading_test.moc"
