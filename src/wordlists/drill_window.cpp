@@ -41,7 +41,6 @@ constexpr TwipsRect kCloseButton{8160, 120, 1215, 495};    // Command4
 constexpr TwipsRect kPicture{120, 720, 2175, 2175};        // Image1
 constexpr TwipsRect kPrompt{120, 720, 9255, 1095};         // Label1
 constexpr TwipsRect kComment{120, 1860, 9255, 555};        // Label2
-constexpr TwipsRect kGap{120, 2400, 9255, 495};            // Label3
 constexpr TwipsRect kAnswerBox{2520, 3000, 4335, 420};     // Text1
 constexpr TwipsRect kNextButton{6960, 2970, 1215, 495};    // Command2
 constexpr TwipsRect kSolutionLabel{2520, 3480, 4335, 375}; // Label7
@@ -49,7 +48,7 @@ constexpr TwipsRect kTranscript{120, 3960, 9255, 2655};    // Label6
 constexpr TwipsRect kCharButton{0, 6720, 1215, 375};       // Command11
 constexpr TwipsRect kCharHelpLine{1200, 6720, 8295, 375};  // Label5
 constexpr widgets::TwipsSize kClientSize{9510, 7110};
-// The prompt, its comment and the gap move right of the picture when there is one.
+// The prompt and its comment move right of the picture when there is one.
 constexpr int kBesidePictureLeft = 2400;
 
 // As many lines as the transcript shows; the earlier ones are done and scrolled away.
@@ -136,13 +135,6 @@ void DrillWindow::buildControls()
     commentStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
     commentStyle.wordWrap = true;
     m_comment = widgets::makeLabel(area, QStringLiteral("Label2"), kComment, QString(), commentStyle);
-
-    LabelStyle gapStyle;
-    gapStyle.font = designFont(QStringLiteral("MS Serif"), 12, FontStyle::Bold);
-    gapStyle.alignment = Qt::AlignCenter;
-    gapStyle.wordWrap = true;
-    m_gap = widgets::makeLabel(area, QStringLiteral("Label3"), kGap, QString(), gapStyle);
-    m_gap->hide();
 
     widgets::TextBoxStyle answerStyle;
     answerStyle.font = designFont(QStringLiteral("MS Serif"), 12, FontStyle::Bold);
@@ -246,7 +238,7 @@ void DrillWindow::start()
     if (m_set.questions.empty()) {
         m_round = {};
         for (QWidget *running : std::initializer_list<QWidget *>{m_answer, m_next, m_solutionButton, m_char,
-                                                                 m_charHelp, m_gap, m_solution, m_picture})
+                                                                 m_charHelp, m_solution, m_picture})
             running->hide();
         m_prompt->clear();
         m_comment->clear();
@@ -298,14 +290,9 @@ void DrillWindow::ask()
     const bool besidePicture = !m_picture->isHidden();
     m_prompt->setGeometry(placed(kPrompt, besidePicture));
     m_comment->setGeometry(placed(kComment, besidePicture));
-    m_gap->setGeometry(placed(kGap, besidePicture));
-
+    // A bracketed entry's prompt is its sentence with the gap; the comment is then the other side.
     m_prompt->setText(question->prompt);
     m_comment->setText(question->promptComment);
-    const bool gap = !question->gapBefore.isEmpty() || !question->gapAfter.isEmpty();
-    m_gap->setText(gap ? question->gapBefore + QStringLiteral(" \u2026\u2026\u2026 ") + question->gapAfter
-                       : QString());
-    m_gap->setVisible(gap);
     m_solution->hide();
     m_solution->clear();
     m_solutionShown = false;
@@ -406,7 +393,6 @@ void DrillWindow::finish()
     clearDefaultButton();
     m_prompt->clear();
     m_comment->clear();
-    m_gap->hide();
     m_picture->hide();
     const int total = m_round.total();
     widgets::showMessage(m_values.list->title,

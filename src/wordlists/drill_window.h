@@ -67,7 +67,6 @@ private:
     QLabel *m_picture = nullptr;    // Image1
     QLabel *m_prompt = nullptr;     // Label1
     QLabel *m_comment = nullptr;    // Label2
-    QLabel *m_gap = nullptr;        // Label3
     QLabel *m_count = nullptr;      // Label4
     QLabel *m_transcript = nullptr; // Label6
     QLabel *m_solution = nullptr;   // Label7

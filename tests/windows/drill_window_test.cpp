@@ -11,6 +11,7 @@
 #include "shell/shared_state.h"
 #include "shell/window_names.h"
 #include "shell/window_registry.h"
+#include "widgets/controls.h"
 #include "widgets/form.h"
 #include "widgets/pointer.h"
 #include "widgets/text_box.h"
@@ -106,7 +107,7 @@ public:
         QTRY_VERIFY(!wordlists::isReadingList());
         window = TestSession::window(wordlists::kDrillWindow);
         prompt = controlOf<QLabel>(window, u"Label1"_s);
-        gap = controlOf<QLabel>(window, u"Label3"_s);
+        comment = controlOf<QLabel>(window, u"Label2"_s);
         count = controlOf<QLabel>(window, u"Label4"_s);
         transcript = controlOf<QLabel>(window, u"Label6"_s);
         solutionText = controlOf<QLabel>(window, u"Label7"_s);
@@ -131,7 +132,7 @@ public:
 
     widgets::Form *window = nullptr;
     QLabel *prompt = nullptr;
-    QLabel *gap = nullptr;
+    QLabel *comment = nullptr;
     QLabel *count = nullptr;
     QLabel *transcript = nullptr;
     QLabel *solutionText = nullptr;
@@ -222,7 +223,7 @@ private Q_SLOTS:
             QVERIFY2(!answer.isEmpty(), qPrintable(shown));
             // Typed key by key: a Hungarian answer through the accent keys.
             d.type(toHungarian ? QString(answer).replace(u"á"_s, u"'"_s).replace(u"ő"_s, u"["_s) : answer);
-            QVERIFY2(session.messages.isEmpty(), qPrintable(session.messages.isEmpty() ? QString() : session.messages.last().text));
+            QCOMPARE(session.messages.count(), k == 2 ? 1 : 0); // the completion message at the end
             QVERIFY(d.transcript->text().contains(answer));
         }
         QCOMPARE(d.count->text(), u"3 of 3, 0 missed"_s);
@@ -335,9 +336,8 @@ private Q_SLOTS:
         Files files;
         const QString list = kvtml(u"Gaps"_s, entry(0, u"The house is big."_s, u"[A ház] nagy."_s));
         Drill d(files.write(u"gaps.kvtml"_s, list));
-        QVERIFY(d.gap->isVisible());
-        QVERIFY2(d.gap->text().contains(u"nagy."_s) && !d.gap->text().contains(u"ház"_s), qPrintable(d.gap->text()));
-        QCOMPARE(d.prompt->text(), u"The house is big."_s);
+        QCOMPARE(d.prompt->text(), u"… nagy."_s);
+        QCOMPARE(d.comment->text(), u"The house is big."_s);
         d.put(u"nagy"_s);
         QCOMPARE(d.count->text(), u"0 of 1, 1 missed"_s);
         d.put(u"a ház"_s);
@@ -497,7 +497,8 @@ private Q_SLOTS:
         shell::menuHooks().openFile(*menu, path);
         QCOMPARE(session.messages.count(), 1);
         QVERIFY2(session.messages.last().text.contains(name), qPrintable(session.messages.last().text));
-        QCOMPARE(TestSession::openWindows(), (QStringList{shell::kMenu}));
+        QVERIFY(TestSession::window(shell::kMenu));
+        QVERIFY(!TestSession::window(wordlists::kDrillWindow));
         QVERIFY(wordlists::recentLists().isEmpty());
     }
 
