@@ -8,6 +8,7 @@
 // Needs a display (run it under xvfb-run -a when there is none).
 #include "bench_record.h"
 #include "robustness_rows.h"
+#include "word_list_rows.h"
 #include "speech_bench.h"
 
 #include "widgets/form.h"
@@ -281,6 +282,8 @@ int main(int argc, char **argv)
         bench::benchSpeech(kRuns);
     if (runs("record"))
         benchRecord();
+    if (runs("word-lists"))
+        bench::benchWordLists(kRuns);
     shell::WindowRegistry::instance().clear();
     widgets::setMessages(nullptr);
     return 0;

@@ -17,6 +17,7 @@
 #include "widgets/text_box.h"
 #include "wordlists/drill_questions.h"
 #include "wordlists/drill_window.h"
+#include "wordlists/installed_lists_dialog.h"
 #include "wordlists/list_opening.h"
 #include "wordlists/list_reading.h"
 #include "wordlists/recent_lists.h"
@@ -25,10 +26,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -448,6 +451,34 @@ private Q_SLOTS:
                                     u"&Hungarian word lists on this computer..."_s}));
         QCOMPARE(controlOf<QAction>(menu, u"mnuOpenList"_s)->shortcut(), QKeySequence(u"Ctrl+O"_s));
         QVERIFY(!controlOf<QMenu>(menu, u"mnuRecent"_s)->menuAction()->isEnabled());
+    }
+
+    void installedListsItem()
+    {
+        TestSession session;
+        Files files;
+        const auto restore = qScopeGuard([dataDirs = qgetenv("XDG_DATA_DIRS")] { qputenv("XDG_DATA_DIRS", dataDirs); });
+        const auto itemNow = [] {
+            widgets::Form *menu = openMenu();
+            Q_EMIT controlOf<QMenu>(menu, u"mnuFile"_s)->aboutToShow();
+            return controlOf<QAction>(menu, u"mnuInstalledLists"_s);
+        };
+        // Only this folder's lists: one KVTML under kvtml/hu, a CSV beside it that is no KVTML.
+        QVERIFY(QDir(files.dir.path()).mkpath(u"kvtml/hu"_s));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(files.dir.path()));
+        QAction *item = itemNow();
+        QVERIFY(!item->isEnabled());
+        QVERIFY(!item->toolTip().isEmpty());
+
+        files.write(u"kvtml/hu/home.kvtml"_s, wordsList());
+        files.write(u"kvtml/hu/other.csv"_s, u"a,b\n"_s);
+        item = itemNow();
+        QVERIFY(item->isEnabled());
+        QVERIFY(item->toolTip().isEmpty());
+        wordlists::InstalledListsDialog dialog(nullptr);
+        QCOMPARE(dialog.lists()->count(), 1);
+        QCOMPARE(dialog.lists()->item(0)->text(), u"Words at home"_s);
+        QCOMPARE(dialog.chosen(), files.dir.filePath(u"kvtml/hu/home.kvtml"_s));
     }
 
     void recentListsNewestFirst()
