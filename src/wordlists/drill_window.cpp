@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 
 namespace wordlists {
 
@@ -224,7 +225,23 @@ void DrillWindow::load()
     if (!m_values.list)
         return;
     buildListItems();
+    // What reading the list and making its questions left out is told once, in one message over
+    // the window.
+    m_notes = m_values.list->notes;
     start();
+    QTimer::singleShot(0, this, [this] {
+        if (!m_notes.isEmpty())
+            widgets::showMessage(m_values.list->title, m_notes.join(QLatin1Char(' ')), MessageIcon::Information);
+        m_notes.clear();
+    });
+}
+
+void DrillWindow::tell(const QString &text, MessageIcon icon)
+{
+    if (isVisible())
+        widgets::showMessage(m_values.list->title, text, icon);
+    else
+        m_notes.append(text);
 }
 
 void DrillWindow::start()
@@ -245,14 +262,12 @@ void DrillWindow::start()
         m_count->clear();
         m_start->show();
         clearDefaultButton();
-        widgets::showMessage(list.title,
-                             QStringLiteral("There is nothing to ask in %1 in this direction and lesson.")
-                                 .arg(list.path),
-                             MessageIcon::Exclamation);
+        tell(QStringLiteral("There is nothing to ask in %1 in this direction and lesson.").arg(list.path),
+             MessageIcon::Exclamation);
         return;
     }
     if (!m_set.leftOutNote.isEmpty() && m_notesTold.insert(m_set.leftOutNote).second)
-        widgets::showMessage(list.title, m_set.leftOutNote, MessageIcon::Information);
+        tell(m_set.leftOutNote, MessageIcon::Information);
 
     const std::optional<std::set<int>> practise = practiceItem()->takeForRun();
     std::vector<int> asked;

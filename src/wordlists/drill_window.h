@@ -8,6 +8,7 @@
 
 #include "events/exercise_run.h"
 #include "shell/exercise_form.h"
+#include "widgets/messages.h"
 #include "wordlists/drill_questions.h"
 #include "wordlists/drill_round.h"
 #include "wordlists/drill_values.h"
@@ -55,6 +56,8 @@ private:
     void showPicture(const QString &path);
     void showCount();
     void addToTranscript(const QString &line);
+    // Shown at once while the window is up; before, kept for the first message over it.
+    void tell(const QString &text, widgets::MessageIcon icon);
 
     DrillValues &m_values;
     QuestionSet m_set;
@@ -63,6 +66,7 @@ private:
     bool m_solutionShown = false;
     QStringList m_transcriptLines;
     std::set<QString> m_notesTold;
+    QStringList m_notes; // to tell once the window is up
 
     QLabel *m_picture = nullptr;    // Image1
     QLabel *m_prompt = nullptr;     // Label1

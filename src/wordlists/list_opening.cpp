@@ -62,8 +62,6 @@ void showList(widgets::Form *from, const QString &path, ReadOutcome outcome,
         return;
     if (auto *menu = qobject_cast<shell::MenuWindow *>(from))
         menu->leaveForWindow();
-    if (!list->notes.isEmpty())
-        widgets::showMessage(list->title, list->notes.join(QLatin1Char(' ')), widgets::MessageIcon::Information);
 }
 
 } // namespace

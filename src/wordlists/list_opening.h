@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Opening a word list for drilling: the file is read (off the GUI thread when it is large, with
-// the wait pointer), a problem is told in one message naming the file, the list's notes are told
-// once, and the drill window opens in place of the window the learner opened it from.
+// the wait pointer), a problem is told in one message naming the file, and the drill window opens
+// in place of the window the learner opened it from (it tells the list's notes).
 #pragma once
 
 #include <QString>

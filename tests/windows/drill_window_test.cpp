@@ -533,6 +533,22 @@ private Q_SLOTS:
         QVERIFY(wordlists::recentLists().isEmpty());
     }
 
+    void notesToldOnceInOneMessage()
+    {
+        TestSession session;
+        Files files;
+        // Windows-1250 (0xE1 is á) and an entry without its second side.
+        Drill d(files.write(u"notes.csv"_s, QByteArray("dog,kutya\nhouse,h\xe1z\ncat,\n")));
+        TestSession::settle();
+        QCOMPARE(session.messages.count(), 1);
+        const QString told = session.messages.last().text;
+        QVERIFY2(told.contains(u"Windows-1250"_s) && told.contains(u"left out"_s), qPrintable(told));
+        QCOMPARE(d.count->text(), u"0 of 2, 0 missed"_s);
+        d.trigger(u"mnuDirection(1)"_s);
+        d.trigger(u"mnuDirection(0)"_s);
+        QCOMPARE(session.messages.count(), 1);
+    }
+
     void fileGoneWhileDrilled()
     {
         TestSession session;
