@@ -57,13 +57,17 @@ void addFileMenu(widgets::Form &menu, const OpenList &open)
 
     QAction *openItem = menu.addMenuItem(file, QStringLiteral("&Open a word list..."), QStringLiteral("mnuOpenList"));
     openItem->setShortcut(QKeySequence::Open);
+    // The dialogs are the menu's children on the heap and never run a loop of their own: the menu
+    // may close under them (the program ending), and takes them along.
     QObject::connect(openItem, &QAction::triggered, &menu, [&menu, open] {
         const QStringList recent = recentLists();
         const QString folder = recent.isEmpty() ? QDir::homePath() : QFileInfo(recent.constFirst()).absolutePath();
-        const QString path =
-            QFileDialog::getOpenFileName(&menu, QStringLiteral("Open a word list"), folder, kFilter);
-        if (!path.isEmpty())
-            open(path);
+        auto *dialog = new QFileDialog(&menu, QStringLiteral("Open a word list"), folder, kFilter);
+        dialog->setObjectName(QStringLiteral("openListDialog"));
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(dialog, &QFileDialog::fileSelected, &menu, [open](const QString &path) { open(path); });
+        dialog->open();
     });
 
     QMenu *recent = file->addMenu(QStringLiteral("Open &recent"));
@@ -74,9 +78,13 @@ void addFileMenu(widgets::Form &menu, const OpenList &open)
     QAction *installed = menu.addMenuItem(file, QStringLiteral("&Hungarian word lists on this computer..."),
                                           QStringLiteral("mnuInstalledLists"));
     QObject::connect(installed, &QAction::triggered, &menu, [&menu, open] {
-        const QString path = chooseInstalledList(&menu);
-        if (!path.isEmpty())
-            open(path);
+        auto *dialog = new InstalledListsDialog(&menu);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(dialog, &QDialog::accepted, &menu, [dialog, open] {
+            if (const QString path = dialog->chosen(); !path.isEmpty())
+                open(path);
+        });
+        dialog->open();
     });
     // The folders are looked through when the menu opens, not when the lesson menu starts.
     installed->setEnabled(true);

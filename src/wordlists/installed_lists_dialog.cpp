@@ -48,10 +48,4 @@ QString InstalledListsDialog::chosen() const
     return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
-QString chooseInstalledList(QWidget *parent)
-{
-    InstalledListsDialog dialog(parent);
-    return dialog.exec() == QDialog::Accepted ? dialog.chosen() : QString();
-}
-
 } // namespace wordlists

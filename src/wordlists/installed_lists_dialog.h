@@ -23,7 +23,4 @@ private:
     QListWidget *m_lists;
 };
 
-// Runs the dialog; the file chosen, or "" when the learner cancelled.
-QString chooseInstalledList(QWidget *parent);
-
 } // namespace wordlists

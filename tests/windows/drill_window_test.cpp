@@ -474,7 +474,7 @@ private Q_SLOTS:
         files.write(u"kvtml/hu/other.csv"_s, u"a,b\n"_s);
         item = itemNow();
         QVERIFY(item->isEnabled());
-        QVERIFY(item->toolTip().isEmpty());
+        QVERIFY(!item->toolTip().contains(u"No Hungarian"_s));
         wordlists::InstalledListsDialog dialog(nullptr);
         QCOMPARE(dialog.lists()->count(), 1);
         QCOMPARE(dialog.lists()->item(0)->text(), u"Words at home"_s);

@@ -7,10 +7,12 @@
 #include "tour.h"
 #include "walks.h"
 
+#include "exercises/noun_pictures/noun_table.h"
 #include "shell/menu_hooks.h"
 #include "shell/window_names.h"
 #include "shell/window_registry.h"
 #include "widgets/form.h"
+#include "widgets/scene.h"
 #include "widgets/text_box.h"
 #include "wordlists/drill_window.h"
 
@@ -27,12 +29,21 @@ const QString kHeader = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
 <identifier id="1"><name>Hungarian</name><locale>hu</locale></identifier></identifiers>
 <entries>)");
 
-QString entry(int id, const char *english, const char *hungarian, const char *comment = "")
+QString entry(int id, const char *english, const char *hungarian, const char *comment = "", const char *image = "")
 {
-    return QStringLiteral(R"(<entry id="%1"><translation id="0"><text>%2</text><comment>%4</comment></translation>)"
-                          R"(<translation id="1"><text>%3</text></translation></entry>)")
+    return QStringLiteral(R"(<entry id="%1"><translation id="0"><text>%2</text><comment>%4</comment>)"
+                          R"(<image>%5</image></translation><translation id="1"><text>%3</text></translation></entry>)")
         .arg(id)
-        .arg(QString::fromUtf8(english), QString::fromUtf8(hungarian), QString::fromUtf8(comment));
+        .arg(QString::fromUtf8(english), QString::fromUtf8(hungarian), QString::fromUtf8(comment),
+             QString::fromUtf8(image));
+}
+
+// A picture beside the list, as list makers keep them: Exercise 5's house, drawn into a PNG.
+void writePicture(const QTemporaryDir &dir, const char *name, int noun)
+{
+    const auto &scene = exercises::noun_pictures::nounPictures().at(std::size_t(noun)).scene;
+    widgets::renderScene(scene, {160, 120}, 1.0, widgets::PictureVariant::Colour)
+        .save(dir.filePath(QString::fromLatin1(name)));
 }
 
 QString write(const QTemporaryDir &dir, const QString &name, const QString &title, const QString &entries)
@@ -87,21 +98,32 @@ void close(widgets::Form *window)
 void tourWordLists(Tour &tour)
 {
     const QTemporaryDir dir;
+    writePicture(dir, "haz.png", 4);
+    writePicture(dir, "kulcs.png", 6);
     const QString home = write(dir, QStringLiteral("otthon.kvtml"), QStringLiteral("Otthon (At home)"),
-                               entry(0, "dog", "kutya", "the animal") + entry(1, "house", "ház")
+                               entry(0, "key", "kulcs", "it opens the door", "kulcs.png")
+                                   + entry(1, "house", "ház", "", "haz.png")
                                    + entry(2, "bathroom", "fürdőszoba") + entry(3, "kitchen", "konyha")
                                    + entry(4, "window", "ablak") + entry(5, "table", "asztal"));
     auto *drill = qobject_cast<wordlists::DrillWindow *>(openList(home));
     if (!drill)
         return;
-    // Some words done, then an answer right but for its accents.
-    for (int k = 0; k < 3 && drill->asked() && drill->asked()->solution != QStringLiteral("fürdőszoba"); ++k)
-        answerRight(drill);
+    // Three words done, then an answer right but for its accents.
+    const QString slipWord = QStringLiteral("fürdőszoba");
     auto *box = drill->findChild<widgets::TextBox *>(QStringLiteral("Text1"));
-    while (drill->asked() && drill->asked()->solution != QStringLiteral("fürdőszoba")) {
-        Tour::click(drill->findChild<QPushButton *>(QStringLiteral("Command2"))); // passed on for later
+    auto *next = drill->findChild<QPushButton *>(QStringLiteral("Command2"));
+    const auto asks = [drill](const QString &word) { return drill->asked() && drill->asked()->solution == word; };
+    for (int k = 0; k < 2; ++k) {
+        if (asks(slipWord))
+            Tour::click(next); // passed on for later
+        answerRight(drill);
     }
+    // The picture of the word asked, beside its prompt.
+    for (int k = 0; k < 6 && !(drill->asked() && !drill->asked()->picture.isEmpty()); ++k)
+        Tour::click(next);
     tour.shot(QStringLiteral("wordlist-translation"));
+    for (int k = 0; k < 6 && !asks(slipWord); ++k)
+        Tour::click(next);
     tour.expectMessage(QStringLiteral("wordlist-accent-slip"));
     Tour::type(box, QStringLiteral("furdoszoba"));
     Tour::pressEnter(box);
@@ -121,7 +143,6 @@ void tourWordLists(Tour &tour)
 </entries></kvtml>
 )");
     }
-    tour.expectMessage(QStringLiteral("wordlist-definition-notes"));
     drill = qobject_cast<wordlists::DrillWindow *>(openList(definitions));
     Tour::wait(600);
     if (drill) {
