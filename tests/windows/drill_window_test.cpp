@@ -10,6 +10,7 @@
 #include "shell/menu_hooks.h"
 #include "shell/shared_state.h"
 #include "shell/window_names.h"
+#include "speech/spoken_word.h"
 #include "shell/window_registry.h"
 #include "widgets/controls.h"
 #include "widgets/form.h"
@@ -22,6 +23,7 @@
 #include "wordlists/list_reading.h"
 #include "wordlists/recent_lists.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -251,6 +253,26 @@ private Q_SLOTS:
         QVERIFY(d.transcript->text().isEmpty());
     }
 
+    void aScreenReaderHearsEveryControl()
+    {
+        TestSession session;
+        Files files;
+        Drill d(files.write(u"home.kvtml"_s, wordsList()));
+        QStringList unnamed;
+        for (QWidget *control : d.window->findChildren<QWidget *>()) {
+            if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus)
+                continue;
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(control);
+            if (node && node->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << control->objectName();
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_s)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(d.answerBox)->text(QAccessible::Name),
+                 u"Answer: "_s + d.prompt->text());
+        d.put(hungarianFor(d.prompt->text()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(d.transcript)->text(QAccessible::Name), d.transcript->text());
+    }
+
     void accentKeysOnlyForHungarianAnswers()
     {
         TestSession session;
@@ -308,6 +330,27 @@ private Q_SLOTS:
         QCOMPARE(heard.all.back().verdict, events::Verdict::Right);
         QVERIFY(!heard.all.back().firstTry);
         QCOMPARE(heard.all.back().spoken, hungarianFor(english));
+    }
+
+    void theHungarianIsSaid()
+    {
+        TestSession session;
+        session.settings.setFlag(speech::kSayAloudKey, true);
+        Files files;
+        Drill d(files.write(u"home.kvtml"_s, wordsList()));
+        d.trigger(u"mnuDirection(1)"_s); // the Hungarian is said whichever side is typed
+        const QString first = d.prompt->text();
+        d.put(englishFor(first));
+        TestSession::settle();
+        QCOMPARE(session.speech.texts(), QStringList{first});
+        d.solution->click();
+        TestSession::settle();
+        QCOMPARE(session.speech.texts().size(), 2);
+        QCOMPARE(session.speech.texts().last(), d.prompt->text());
+        d.trigger(u"mnuSayAgain"_s);
+        TestSession::settle();
+        QCOMPARE(session.speech.texts().size(), 3);
+        QCOMPARE(session.speech.texts().last(), d.prompt->text());
     }
 
     void solutionShownComesBackLater()
