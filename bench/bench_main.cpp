@@ -10,6 +10,7 @@
 #include "robustness_rows.h"
 #include "word_list_rows.h"
 #include "speech_bench.h"
+#include "word_list_bench.h"
 
 #include "widgets/form.h"
 #include "widgets/messages.h"
@@ -284,6 +285,8 @@ int main(int argc, char **argv)
         benchRecord();
     if (runs("word-lists"))
         bench::benchWordLists(kRuns);
+    if (runs("drill-window"))
+        bench::benchDrillWindowOpening(kRuns);
     shell::WindowRegistry::instance().clear();
     widgets::setMessages(nullptr);
     return 0;

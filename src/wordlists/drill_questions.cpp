@@ -3,7 +3,8 @@
 
 #include "wordlists/drill_questions.h"
 
-#include <QSet>
+#include <QHash>
+
 
 #include <algorithm>
 #include <numeric>
@@ -35,11 +36,26 @@ const Translation &translationOf(const Entry &entry, int side)
     return side >= 0 && side < int(entry.translations.size()) ? entry.translations[side] : none;
 }
 
-QString withoutBrackets(QString text)
+// Most texts need nothing done: they are then shared, not copied.
+bool isTidy(const QString &text)
 {
-    text.remove(u'[');
-    text.remove(u']');
-    return text.simplified();
+    QChar previous = u' ';
+    for (const QChar c : text) {
+        if (c == u'[' || c == u']' || (c.isSpace() && (c != u' ' || previous == u' ')))
+            return false;
+        previous = c;
+    }
+    return previous != u' ' || text.isEmpty();
+}
+
+QString withoutBrackets(const QString &text)
+{
+    if (isTidy(text))
+        return text;
+    QString copy = text;
+    copy.remove(u'[');
+    copy.remove(u']');
+    return copy.simplified();
 }
 
 struct Gap {
@@ -80,6 +96,23 @@ QStringList alternatives(const QString &text)
         }
     }
     return answers;
+}
+
+// Equal for the same prompt with the same answers in any order.
+std::size_t sameQuestionKey(const Question &question)
+{
+    std::size_t answers = 0;
+    for (const QString &answer : question.answers)
+        answers += qHash(answer);
+    return qHash(question.prompt) ^ (answers * 31);
+}
+
+bool sameQuestion(const Question &a, const Question &b)
+{
+    if (a.prompt != b.prompt || a.answers.size() != b.answers.size())
+        return false;
+    return std::all_of(a.answers.cbegin(), a.answers.cend(),
+                       [&](const QString &answer) { return b.answers.contains(answer); });
 }
 
 QString sideName(const WordList &list, int side)
@@ -142,7 +175,7 @@ QuestionSet makeQuestions(const WordList &list, Direction direction, int lesson)
     set.questions.reserve(indexes.size());
     int withoutAnswer = 0;
     int withoutPrompt = 0;
-    QSet<QString> seen;
+    QHash<std::size_t, std::size_t> seen; // key → index into set.questions
     seen.reserve(qsizetype(indexes.size()));
     for (const int index : indexes) {
         const Entry &entry = list.entries[index];
@@ -154,7 +187,7 @@ QuestionSet makeQuestions(const WordList &list, Direction direction, int lesson)
             ++withoutAnswer;
             continue;
         }
-        const QString askedText = definitions ? prompt.comment.simplified() : withoutBrackets(prompt.text);
+        const QString askedText = withoutBrackets(definitions ? prompt.comment : prompt.text);
         const std::optional<Gap> gap = gapIn(answer.text);
         if (askedText.isEmpty() && !gap) {
             ++withoutPrompt;
@@ -193,14 +226,16 @@ QuestionSet makeQuestions(const WordList &list, Direction direction, int lesson)
             question.sound = spoken.sound;
         }
 
-        QStringList sorted = question.answers;
-        sorted.sort();
-        const QString key = question.prompt + u'\x1f' + sorted.join(u'\x1e');
-        if (seen.contains(key)) {
+        // One question per key: a different question of the same key (one in billions) is kept
+        // without taking the key.
+        const std::size_t key = sameQuestionKey(question);
+        const auto earlier = seen.constFind(key);
+        if (earlier == seen.cend()) {
+            seen.insert(key, set.questions.size());
+        } else if (sameQuestion(set.questions[earlier.value()], question)) {
             ++set.duplicates;
             continue;
         }
-        seen.insert(key);
         set.questions.push_back(std::move(question));
     }
 

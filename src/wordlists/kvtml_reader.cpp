@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "wordlists/list_reading.h"
+#include "wordlists/kvtml_reader.h"
 
 #include "wordlists/reading_helpers.h"
+#include "wordlists/xml_scanner.h"
 
 #include <QHash>
 #include <QLocale>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <type_traits>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -40,16 +42,54 @@ QString languageName(const QString &name, const QString &locale, int index)
     return u"Language %1"_s.arg(index + 1);
 }
 
-class KvtmlParser
+// QXmlStreamReader in the shape of XmlScanner: it reads every file, and names what is wrong.
+class QtXml
 {
 public:
-    KvtmlParser(const QByteArray &bytes, const QString &path) : m_xml(bytes), m_path(path)
+    explicit QtXml(const QByteArray &bytes) : m_xml(bytes)
     {
         m_xml.setNamespaceProcessing(false);
         m_xml.setEntityExpansionLimit(kEntityExpansionLimit);
     }
+    bool readNextStartElement() { return m_xml.readNextStartElement(); }
+    QStringView name() const { return m_xml.name(); }
+    QString attribute(QLatin1StringView name) const { return m_xml.attributes().value(name).toString(); }
+    QString readElementText() { return m_xml.readElementText(QXmlStreamReader::IncludeChildElements); }
+    void skipCurrentElement() { m_xml.skipCurrentElement(); }
+    bool finish()
+    {
+        while (!m_xml.atEnd() && !m_xml.hasError())
+            m_xml.readNext();
+        return !m_xml.hasError();
+    }
+    bool gaveUp() const { return m_xml.hasError(); }
 
-    ReadOutcome read();
+    QString problem(const QString &path) const
+    {
+        const QString where = u"(line %1, column %2)"_s.arg(QString::number(m_xml.lineNumber()),
+                                                           QString::number(m_xml.columnNumber()));
+        QString reason = m_xml.errorString();
+        // Qt names no error code of its own for it, only this sentence.
+        if (reason.contains(u"expansion limit"_s, Qt::CaseInsensitive))
+            return u"%1 is refused: an entity in it expands to more text than any word list needs %2."_s.arg(
+                quotedFileName(path), where);
+        while (reason.endsWith(u'.'))
+            reason.chop(1);
+        return u"%1 is not well-formed XML: %2 %3."_s.arg(quotedFileName(path), reason, where);
+    }
+
+private:
+    QXmlStreamReader m_xml;
+};
+
+// Xml: QtXml, or XmlScanner for the plain files it takes (read() is then empty when it gave up).
+template <typename Xml>
+class KvtmlParser
+{
+public:
+    KvtmlParser(const QByteArray &bytes, const QString &path) : m_xml(bytes), m_path(path) {}
+
+    std::optional<ReadOutcome> read();
 
 private:
     void readInformation();
@@ -64,21 +104,26 @@ private:
     void readVersion1Lessons();
 
     int languageFor(const QString &id, const QString &locale = {});
-    QString text() { return m_xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed(); }
+    QString text() { return m_xml.readElementText().trimmed(); }
     Translation &translationOf(Entry &entry, int language);
-    QString problemWithXml() const;
+    std::optional<ReadOutcome> failure() const;
 
-    QXmlStreamReader m_xml;
+    Xml m_xml;
     QString m_path;
     WordList m_list;
     QHash<QString, int> m_languageIds;
+    // Files number their entries 0, 1, 2, ...: while they do, an id is its index and needs no table.
     QHash<QString, int> m_entryIds;
+    bool m_idsAreIndexes = true;
+    int entryIndex(const QString &id) const;
+    void noteEntryId(const QString &id, int index);
     QHash<int, QString> m_version1Lessons; // lesson number → name
     std::map<int, std::vector<int>> m_version1LessonEntries;
     QString m_title;
 };
 
-int KvtmlParser::languageFor(const QString &id, const QString &locale)
+template <typename Xml>
+int KvtmlParser<Xml>::languageFor(const QString &id, const QString &locale)
 {
     const auto found = m_languageIds.constFind(id);
     if (found != m_languageIds.cend())
@@ -91,37 +136,66 @@ int KvtmlParser::languageFor(const QString &id, const QString &locale)
     return index;
 }
 
-Translation &KvtmlParser::translationOf(Entry &entry, int language)
+template <typename Xml>
+int KvtmlParser<Xml>::entryIndex(const QString &id) const
+{
+    if (!m_idsAreIndexes)
+        return m_entryIds.value(id, -1);
+    bool number = false;
+    const int index = id.toInt(&number);
+    return number && index >= 0 && index < int(m_list.entries.size()) && m_list.entries[index].key == id ? index : -1;
+}
+
+// A repeated id: the last entry with it counts.
+template <typename Xml>
+void KvtmlParser<Xml>::noteEntryId(const QString &id, int index)
+{
+    const bool plainNumber = !id.isEmpty() && id.size() <= 9 && (id.size() == 1 || id.at(0) != u'0')
+        && std::all_of(id.cbegin(), id.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (m_idsAreIndexes && plainNumber && id.toInt() == index)
+        return;
+    if (m_idsAreIndexes) {
+        m_idsAreIndexes = false;
+        for (int i = 0; i < index; ++i)
+            m_entryIds.insert(m_list.entries[i].key, i);
+    }
+    m_entryIds.insert(id, index);
+}
+
+template <typename Xml>
+Translation &KvtmlParser<Xml>::translationOf(Entry &entry, int language)
 {
     if (int(entry.translations.size()) <= language)
         entry.translations.resize(language + 1);
     return entry.translations[language];
 }
 
-void KvtmlParser::readInformation()
+template <typename Xml>
+void KvtmlParser<Xml>::readInformation()
 {
     while (m_xml.readNextStartElement()) {
-        if (m_xml.name() == u"title")
+        if (m_xml.name() == "title"_L1)
             m_title = text();
         else
             m_xml.skipCurrentElement();
     }
 }
 
-void KvtmlParser::readIdentifiers()
+template <typename Xml>
+void KvtmlParser<Xml>::readIdentifiers()
 {
     while (m_xml.readNextStartElement()) {
-        if (m_xml.name() != u"identifier") {
+        if (m_xml.name() != "identifier"_L1) {
             m_xml.skipCurrentElement();
             continue;
         }
-        const int index = languageFor(m_xml.attributes().value("id"_L1).toString());
+        const int index = languageFor(m_xml.attribute("id"_L1));
         QString name;
         QString locale;
         while (m_xml.readNextStartElement()) {
-            if (m_xml.name() == u"name")
+            if (m_xml.name() == "name"_L1)
                 name = text();
-            else if (m_xml.name() == u"locale")
+            else if (m_xml.name() == "locale"_L1)
                 locale = text();
             else
                 m_xml.skipCurrentElement();
@@ -131,51 +205,56 @@ void KvtmlParser::readIdentifiers()
     }
 }
 
-void KvtmlParser::readEntries()
+template <typename Xml>
+void KvtmlParser<Xml>::readEntries()
 {
     while (m_xml.readNextStartElement()) {
-        if (m_xml.name() == u"entry")
+        if (m_xml.name() == "entry"_L1)
             readEntry();
         else
             m_xml.skipCurrentElement();
     }
 }
 
-void KvtmlParser::readEntry()
+template <typename Xml>
+void KvtmlParser<Xml>::readEntry()
 {
     Entry entry;
-    entry.key = m_xml.attributes().value("id"_L1).toString();
+    entry.key = m_xml.attribute("id"_L1);
     if (entry.key.isEmpty())
         entry.key = QString::number(m_list.entries.size());
     while (m_xml.readNextStartElement()) {
-        if (m_xml.name() == u"inactive")
+        if (m_xml.name() == "inactive"_L1)
             entry.inactive = text().compare(u"true"_s, Qt::CaseInsensitive) == 0;
-        else if (m_xml.name() == u"translation")
+        else if (m_xml.name() == "translation"_L1)
             readTranslation(entry);
         else
             m_xml.skipCurrentElement();
     }
-    m_entryIds.insert(entry.key, int(m_list.entries.size())); // a repeated id: the last one counts
+    const int index = int(m_list.entries.size());
+    const QString key = entry.key;
     m_list.entries.push_back(std::move(entry));
+    noteEntryId(key, index);
 }
 
-void KvtmlParser::readTranslation(Entry &entry)
+template <typename Xml>
+void KvtmlParser<Xml>::readTranslation(Entry &entry)
 {
-    const int language = languageFor(m_xml.attributes().value("id"_L1).toString());
+    const int language = languageFor(m_xml.attribute("id"_L1));
     Translation translation;
     while (m_xml.readNextStartElement()) {
-        const QStringView name = m_xml.name();
-        if (name == u"text") {
+        const auto name = m_xml.name();
+        if (name == "text"_L1) {
             translation.text = text();
-        } else if (name == u"comment") {
+        } else if (name == "comment"_L1) {
             translation.comment = text();
-        } else if (name == u"synonym") {
+        } else if (name == "synonym"_L1) {
             const QString synonym = text();
             if (!synonym.isEmpty())
                 translation.synonyms.append(synonym);
-        } else if (name == u"image") {
+        } else if (name == "image"_L1) {
             translation.image = mediaInsideFolder(text(), m_path);
-        } else if (name == u"sound") {
+        } else if (name == "sound"_L1) {
             translation.sound = mediaInsideFolder(text(), m_path);
         } else {
             m_xml.skipCurrentElement();
@@ -185,17 +264,19 @@ void KvtmlParser::readTranslation(Entry &entry)
         translationOf(entry, language) = std::move(translation);
 }
 
-void KvtmlParser::readLessons()
+template <typename Xml>
+void KvtmlParser<Xml>::readLessons()
 {
     while (m_xml.readNextStartElement()) {
-        if (m_xml.name() == u"container")
+        if (m_xml.name() == "container"_L1)
             readContainer(QString(), 0);
         else
             m_xml.skipCurrentElement();
     }
 }
 
-void KvtmlParser::readContainer(const QString &parentPath, int depth)
+template <typename Xml>
+void KvtmlParser<Xml>::readContainer(const QString &parentPath, int depth)
 {
     if (depth >= kMaxContainerDepth) {
         m_xml.skipCurrentElement();
@@ -211,15 +292,15 @@ void KvtmlParser::readContainer(const QString &parentPath, int depth)
         return parentPath.isEmpty() ? own : parentPath + u" / "_s + own;
     };
     while (m_xml.readNextStartElement()) {
-        const QStringView element = m_xml.name();
-        if (element == u"name") {
+        const auto element = m_xml.name();
+        if (element == "name"_L1) {
             name = text();
-        } else if (element == u"entry") {
-            const auto found = m_entryIds.constFind(m_xml.attributes().value("id"_L1).toString());
-            if (found != m_entryIds.cend())
-                entries.push_back(found.value());
+        } else if (element == "entry"_L1) {
+            const int found = entryIndex(m_xml.attribute("id"_L1));
+            if (found >= 0)
+                entries.push_back(found);
             m_xml.skipCurrentElement();
-        } else if (element == u"container") {
+        } else if (element == "container"_L1) {
             readContainer(pathOf(), depth + 1);
         } else {
             m_xml.skipCurrentElement();
@@ -230,24 +311,25 @@ void KvtmlParser::readContainer(const QString &parentPath, int depth)
 
 // <synonyms><pair><entry id><translation id/></entry><entry ...>...</pair></synonyms>: each of the
 // two translations counts as an answer for the other.
-void KvtmlParser::readSynonymPairs()
+template <typename Xml>
+void KvtmlParser<Xml>::readSynonymPairs()
 {
     while (m_xml.readNextStartElement()) {
-        if (m_xml.name() != u"pair") {
+        if (m_xml.name() != "pair"_L1) {
             m_xml.skipCurrentElement();
             continue;
         }
         std::vector<std::pair<int, int>> ends; // entry, language
         while (m_xml.readNextStartElement()) {
-            if (m_xml.name() != u"entry") {
+            if (m_xml.name() != "entry"_L1) {
                 m_xml.skipCurrentElement();
                 continue;
             }
-            const auto entry = m_entryIds.constFind(m_xml.attributes().value("id"_L1).toString());
+            const int entry = entryIndex(m_xml.attribute("id"_L1));
             while (m_xml.readNextStartElement()) {
-                const auto language = m_languageIds.constFind(m_xml.attributes().value("id"_L1).toString());
-                if (m_xml.name() == u"translation" && entry != m_entryIds.cend() && language != m_languageIds.cend())
-                    ends.emplace_back(entry.value(), language.value());
+                const auto language = m_languageIds.constFind(m_xml.attribute("id"_L1));
+                if (m_xml.name() == "translation"_L1 && entry >= 0 && language != m_languageIds.cend())
+                    ends.emplace_back(entry, language.value());
                 m_xml.skipCurrentElement();
             }
         }
@@ -266,22 +348,23 @@ void KvtmlParser::readSynonymPairs()
 
 // KVTML 1.0: <e m="lesson"><o l="en" r="remark">word</o><t l="de">Wort</t></e>, lessons named in
 // <lesson><desc no="1">name</desc></lesson>.
-void KvtmlParser::readVersion1Entry()
+template <typename Xml>
+void KvtmlParser<Xml>::readVersion1Entry()
 {
     Entry entry;
     entry.key = QString::number(m_list.entries.size());
     bool lessonNumberOk = false;
-    const int lessonNumber = m_xml.attributes().value("m"_L1).toInt(&lessonNumberOk);
+    const int lessonNumber = m_xml.attribute("m"_L1).toInt(&lessonNumberOk);
     int column = 0;
     while (m_xml.readNextStartElement()) {
-        const QStringView element = m_xml.name();
-        if (element != u"o" && element != u"t") {
+        const auto element = m_xml.name();
+        if (element != "o"_L1 && element != "t"_L1) {
             m_xml.skipCurrentElement();
             continue;
         }
-        const int position = element == u"o" ? 0 : std::max(1, column);
-        const QString locale = m_xml.attributes().value("l"_L1).toString();
-        const QString remark = m_xml.attributes().value("r"_L1).toString().trimmed();
+        const int position = element == "o"_L1 ? 0 : std::max(1, column);
+        const QString locale = m_xml.attribute("l"_L1);
+        const QString remark = m_xml.attribute("r"_L1).trimmed();
         const int language = languageFor(QString::number(position), locale);
         if (language >= 0 && m_list.languages[language].locale.isEmpty())
             m_list.languages[language].locale = locale;
@@ -298,11 +381,12 @@ void KvtmlParser::readVersion1Entry()
         m_version1LessonEntries[lessonNumber].push_back(index);
 }
 
-void KvtmlParser::readVersion1Lessons()
+template <typename Xml>
+void KvtmlParser<Xml>::readVersion1Lessons()
 {
     while (m_xml.readNextStartElement()) {
-        if (m_xml.name() == u"desc") {
-            const int number = m_xml.attributes().value("no"_L1).toInt();
+        if (m_xml.name() == "desc"_L1) {
+            const int number = m_xml.attribute("no"_L1).toInt();
             m_version1Lessons.insert(number, text());
         } else {
             m_xml.skipCurrentElement();
@@ -310,57 +394,51 @@ void KvtmlParser::readVersion1Lessons()
     }
 }
 
-QString KvtmlParser::problemWithXml() const
+template <typename Xml>
+std::optional<ReadOutcome> KvtmlParser<Xml>::failure() const
 {
-    const QString where = u"(line %1, column %2)"_s.arg(QString::number(m_xml.lineNumber()),
-                                                       QString::number(m_xml.columnNumber()));
-    QString reason = m_xml.errorString();
-    // Qt names no error code of its own for it, only this sentence.
-    if (reason.contains(u"expansion limit"_s, Qt::CaseInsensitive))
-        return u"%1 is refused: an entity in it expands to more text than any word list needs %2."_s.arg(
-            quotedFileName(m_path), where);
-    while (reason.endsWith(u'.'))
-        reason.chop(1);
-    return u"%1 is not well-formed XML: %2 %3."_s.arg(quotedFileName(m_path), reason, where);
+    if constexpr (std::is_same_v<Xml, QtXml>)
+        return ReadOutcome{std::nullopt, m_xml.problem(m_path)};
+    else
+        return std::nullopt;
 }
 
-ReadOutcome KvtmlParser::read()
+template <typename Xml>
+std::optional<ReadOutcome> KvtmlParser<Xml>::read()
 {
     const QString notAList = u"%1 is not a word list: it holds no KVTML vocabulary."_s.arg(quotedFileName(m_path));
     if (!m_xml.readNextStartElement())
-        return {std::nullopt, m_xml.hasError() ? problemWithXml() : notAList};
-    if (m_xml.name() != u"kvtml")
-        return {std::nullopt, notAList};
-    m_title = m_xml.attributes().value("title"_L1).toString().trimmed();
+        return m_xml.gaveUp() ? failure() : ReadOutcome{std::nullopt, notAList};
+    if (m_xml.name() != "kvtml"_L1)
+        return ReadOutcome{std::nullopt, notAList};
+    m_title = m_xml.attribute("title"_L1).trimmed();
     bool sawVersion1 = false;
     bool sawVersion2 = false;
     while (m_xml.readNextStartElement()) {
-        const QStringView element = m_xml.name();
-        if (element == u"information") {
+        const auto element = m_xml.name();
+        if (element == "information"_L1) {
             readInformation();
-        } else if (element == u"identifiers") {
+        } else if (element == "identifiers"_L1) {
             readIdentifiers();
-        } else if (element == u"entries") {
+        } else if (element == "entries"_L1) {
             sawVersion2 = true;
             readEntries();
-        } else if (element == u"lessons") {
+        } else if (element == "lessons"_L1) {
             readLessons();
-        } else if (element == u"synonyms") {
+        } else if (element == "synonyms"_L1) {
             readSynonymPairs();
-        } else if (element == u"e") {
+        } else if (element == "e"_L1) {
             sawVersion1 = true;
             readVersion1Entry();
-        } else if (element == u"lesson") {
+        } else if (element == "lesson"_L1) {
             readVersion1Lessons();
         } else {
             m_xml.skipCurrentElement();
         }
     }
     // Whatever follows the root element must still be well-formed.
-    while (!m_xml.atEnd() && !m_xml.hasError())
-        m_xml.readNext();
-    if (m_xml.hasError())
-        return {std::nullopt, problemWithXml()};
+    if (!m_xml.finish())
+        return failure();
 
     m_list.path = m_path;
     m_list.title = m_title.isEmpty() ? titleFromPath(m_path) : m_title;
@@ -384,15 +462,27 @@ ReadOutcome KvtmlParser::read()
                                            [](const Translation &t) { return !t.isEmpty(); });
     }
     if (!anyWords)
-        return {std::nullopt, u"%1 holds no words."_s.arg(quotedFileName(m_path))};
-    return {std::move(m_list), QString()};
+        return ReadOutcome{std::nullopt, u"%1 holds no words."_s.arg(quotedFileName(m_path))};
+    return ReadOutcome{std::move(m_list), QString()};
 }
 
 } // namespace
 
+ReadOutcome readKvtmlStrictly(const QByteArray &bytes, const QString &path)
+{
+    return *KvtmlParser<QtXml>(bytes, path).read();
+}
+
+std::optional<ReadOutcome> readKvtmlQuickly(const QByteArray &bytes, const QString &path)
+{
+    return KvtmlParser<XmlScanner>(bytes, path).read();
+}
+
 ReadOutcome readKvtml(const QByteArray &bytes, const QString &path)
 {
-    return KvtmlParser(bytes, path).read();
+    if (std::optional<ReadOutcome> quick = readKvtmlQuickly(bytes, path))
+        return *std::move(quick);
+    return readKvtmlStrictly(bytes, path);
 }
 
 } // namespace wordlists

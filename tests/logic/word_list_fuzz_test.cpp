@@ -3,10 +3,13 @@
 
 // Damaged word lists by the hundred thousand: the Debian lists and the CSV fixtures with bytes
 // flipped, inserted, deleted, spliced, repeated and cut off, read and turned into questions. Any
-// crash, sanitizer report or broken promise of the readers fails with the command that replays it.
-// FUZZ_SEED (else one from the clock), FUZZ_RUNS (100,000) and FUZZ_FIRST (0) choose the runs.
+// crash, sanitizer report or broken promise of the readers fails with the command that replays it;
+// so does a KVTML file that the quick reader takes and reads otherwise than QXmlStreamReader.
+// FUZZ_SEED (else one from the clock), FUZZ_RUNS (100,000) and FUZZ_FIRST (0) choose the runs;
+// FUZZ_DUMP=FILE keeps the last run's input.
 #include "input/answer_check.h"
 #include "wordlists/drill_questions.h"
+#include "wordlists/kvtml_reader.h"
 #include "wordlists/list_reading.h"
 
 #include <QDateTime>
@@ -70,6 +73,11 @@ const std::array<QByteArray, 18> kTokens = {
     "&amp;", "&lol;", "<![CDATA[", "]]>", "<!DOCTYPE kvtml [<!ENTITY a \"aaaa\">]>", "\"\"", "\",\"",
     "[gap]", "\xC5\x91",
 };
+// Text that keeps a well-formed file well-formed, put right after a tag: the quick KVTML reader
+// must then read exactly what QXmlStreamReader reads.
+const std::array<QByteArray, 12> kText = {
+    "&amp;", "&#337;", "&#x151;", " ", "\r\n", "\r", "\t", "\xC5\x91", "[a] ", "; ", "<![CDATA[<&]]>", "<!-- - -->",
+};
 const std::array<char, 14> kBytes = {'<', '>', '&', '"', ',', ';', '\t', '\n', '\r', '[', ']', '\0', char(0xC3), char(0xFF)};
 
 QByteArray mutate(const std::vector<Sample> &samples, QByteArray bytes, std::mt19937_64 &random)
@@ -78,7 +86,15 @@ QByteArray mutate(const std::vector<Sample> &samples, QByteArray bytes, std::mt1
     const int count = 1 + int(random() % 4);
     for (int m = 0; m < count; ++m) {
         const qsizetype at = below(bytes.size() + 1);
-        switch (random() % 8) {
+        switch (random() % 10) {
+        case 8:
+        case 9: // text after a tag
+        {
+            const qsizetype close = bytes.indexOf('>', at);
+            if (close >= 0)
+                bytes.insert(close + 1, kText[random() % kText.size()]);
+            break;
+        }
         case 0: // a bit flipped
             if (at < bytes.size())
                 bytes[at] = char(bytes[at] ^ (1 << (random() % 8)));
@@ -161,6 +177,47 @@ QString brokenPromise(const WordList &list)
     return {};
 }
 
+// Where the quick reader's list differs from the strict one's, "" when it does not.
+QString difference(const ReadOutcome &quick, const ReadOutcome &strict)
+{
+    if (quick.problem != strict.problem)
+        return u"problem \"%1\" against \"%2\""_s.arg(quick.problem, strict.problem);
+    if (!quick.list || !strict.list)
+        return quick.list || strict.list ? u"only one has a list"_s : QString();
+    const WordList &a = *quick.list;
+    const WordList &b = *strict.list;
+    if (a.title != b.title || a.format != b.format || a.hungarian != b.hungarian || a.notes != b.notes)
+        return u"title, format, Hungarian side or notes: %1 against %2"_s.arg(a.title, b.title);
+    if (a.languages.size() != b.languages.size())
+        return u"languages"_s;
+    for (std::size_t i = 0; i < a.languages.size(); ++i) {
+        if (a.languages[i].name != b.languages[i].name || a.languages[i].locale != b.languages[i].locale)
+            return u"language %1: %2 against %3"_s.arg(i).arg(a.languages[i].name, b.languages[i].name);
+    }
+    if (a.entries.size() != b.entries.size())
+        return u"%1 entries against %2"_s.arg(a.entries.size()).arg(b.entries.size());
+    for (std::size_t i = 0; i < a.entries.size(); ++i) {
+        const Entry &x = a.entries[i];
+        const Entry &y = b.entries[i];
+        if (x.key != y.key || x.inactive != y.inactive || x.translations.size() != y.translations.size())
+            return u"entry %1"_s.arg(i);
+        for (std::size_t t = 0; t < x.translations.size(); ++t) {
+            const Translation &p = x.translations[t];
+            const Translation &q = y.translations[t];
+            if (p.text != q.text || p.comment != q.comment || p.synonyms != q.synonyms || p.image != q.image
+                || p.sound != q.sound)
+                return u"entry %1, translation %2: \"%3\" against \"%4\""_s.arg(i).arg(t).arg(p.text, q.text);
+        }
+    }
+    if (a.lessons.size() != b.lessons.size())
+        return u"lessons"_s;
+    for (std::size_t i = 0; i < a.lessons.size(); ++i) {
+        if (a.lessons[i].name != b.lessons[i].name || a.lessons[i].entries != b.lessons[i].entries)
+            return u"lesson %1"_s.arg(i);
+    }
+    return {};
+}
+
 } // namespace
 
 class WordListFuzzTest : public QObject {
@@ -204,6 +261,7 @@ private Q_SLOTS:
         std::signal(SIGFPE, reportRun);
 
         long long opened = 0;
+        long long quickly = 0;
         for (long long run = first; run < first + runs; ++run) {
             g_run = std::sig_atomic_t(run);
             // Each run draws from its own generator, so that one run replays alone.
@@ -212,9 +270,23 @@ private Q_SLOTS:
             const QByteArray bytes = mutate(samples, sample.bytes, random);
             // Now and then the other reader gets the file, as a file with the wrong name would.
             const bool kvtml = (random() % 8 == 0) != sample.kvtml;
+            if (qEnvironmentVariableIsSet("FUZZ_DUMP")) { // the run's file, to look at it
+                QFile dump(qEnvironmentVariable("FUZZ_DUMP"));
+                if (dump.open(QIODevice::WriteOnly))
+                    dump.write(bytes);
+            }
             const ReadOutcome outcome = kvtml ? readKvtml(bytes, sample.path) : readDelimited(bytes, sample.path);
             QString broken;
-            if (outcome.list) {
+            if (kvtml) {
+                if (const std::optional<ReadOutcome> quick = readKvtmlQuickly(bytes, sample.path)) {
+                    ++quickly;
+                    const QString differs = difference(*quick, readKvtmlStrictly(bytes, sample.path));
+                    if (!differs.isEmpty())
+                        broken = u"the quick reader differs: "_s + differs;
+                }
+            }
+            if (!broken.isEmpty()) {
+            } else if (outcome.list) {
                 ++opened;
                 broken = brokenPromise(*outcome.list);
             } else if (outcome.problem.isEmpty()) {
@@ -232,7 +304,8 @@ private Q_SLOTS:
         std::signal(SIGABRT, SIG_DFL);
         std::signal(SIGSEGV, SIG_DFL);
         std::signal(SIGFPE, SIG_DFL);
-        std::fprintf(stderr, "word list fuzz: %lld runs, %lld lists opened\n", runs, opened);
+        std::fprintf(stderr, "word list fuzz: %lld runs, %lld lists opened, %lld KVTML files read quickly\n", runs,
+                     opened, quickly);
     }
 };
 

@@ -5,6 +5,7 @@
 // Debian installs, and files that are damaged, hostile or no word list at all. Then the questions
 // made from them in each direction.
 #include "wordlists/drill_questions.h"
+#include "wordlists/kvtml_reader.h"
 #include "wordlists/list_finder.h"
 #include "wordlists/list_reading.h"
 
@@ -204,6 +205,35 @@ private Q_SLOTS:
         const ReadOutcome outcome = readWordList(fixture(file));
         QVERIFY(!outcome.list);
         QVERIFY2(outcome.problem.contains(problem), qPrintable(outcome.problem));
+    }
+
+    // The quick reader takes the plain files programs write, and leaves the others to Qt's.
+    void quickReader_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("quick");
+        for (const char *name : {"bilingual.kvtml", "gaps.kvtml", "definitions.kvtml", "version1.kvtml", "empty.kvtml",
+                                 "not_a_list.xml", "debian/clothing.kvtml", "debian/computers.kvtml"})
+            QTest::addRow("%s", name) << QString::fromUtf8(name) << true;
+        for (const char *name : {"malformed.kvtml", "billion_laughs.kvtml", "external_entity.kvtml"})
+            QTest::addRow("%s", name) << QString::fromUtf8(name) << false;
+    }
+    void quickReader()
+    {
+        QFETCH(QString, file);
+        QFile source(fixture(file));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray bytes = source.readAll();
+        const QString path = QFileInfo(source).absoluteFilePath();
+        const std::optional<ReadOutcome> quick = readKvtmlQuickly(bytes, path);
+        QTEST(quick.has_value(), "quick");
+        if (!quick)
+            return;
+        const ReadOutcome strict = readKvtmlStrictly(bytes, path);
+        QCOMPARE(quick->problem, strict.problem);
+        QCOMPARE(quick->list.has_value(), strict.list.has_value());
+        if (strict.list)
+            QCOMPARE(contentHash(*quick->list), contentHash(*strict.list));
     }
 
     void malformedNamesLineAndColumn()

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A quick reader for the plain XML that vocabulary programs write: UTF-8, ASCII element names, the
+// five predefined entities and character references, no DTD subset. It pulls elements the way
+// QXmlStreamReader does and gives up at the first thing outside that plain form (or not
+// well-formed), leaving such files to QXmlStreamReader, which says what is wrong with them.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QLatin1StringView>
+#include <QString>
+
+#include <vector>
+
+namespace wordlists {
+
+class XmlScanner
+{
+public:
+    explicit XmlScanner(const QByteArray &bytes);
+
+    // As QXmlStreamReader's: true at the next child element, false at the end of the current one.
+    bool readNextStartElement();
+    QLatin1StringView name() const { return QLatin1StringView(m_name.data(), m_name.size()); }
+    // The value of an attribute of the element just started, "" when absent.
+    QString attribute(QLatin1StringView name) const;
+    // The text of the element just started and of all elements inside it; ends after its end tag.
+    QString readElementText();
+    void skipCurrentElement();
+    // Reads what follows the root element; false when it gave up anywhere.
+    bool finish();
+    bool gaveUp() const { return m_gaveUp; }
+
+private:
+    enum class Token { Start, End, Text, Done, GaveUp };
+
+    Token next();
+    Token giveUp();
+    bool scanText(qsizetype end, bool insideRoot);
+    bool scanAttributes(qsizetype &at);
+    bool scanMarkup(Token &token);
+    bool checkDeclaration(qsizetype end);
+    QString decodeText(QByteArrayView raw) const;
+
+    const char *m_data;
+    qsizetype m_size;
+    qsizetype m_at = 0;
+    std::vector<QByteArrayView> m_open;
+    QByteArrayView m_name;
+    std::vector<std::pair<QByteArrayView, QByteArrayView>> m_attributes;
+    QByteArrayView m_text;
+    bool m_cdata = false;
+    bool m_closeNext = false; // a <tag/> ends right after it starts
+    bool m_rootSeen = false;
+    bool m_doctypeSeen = false;
+    bool m_gaveUp = false;
+};
+
+} // namespace wordlists
