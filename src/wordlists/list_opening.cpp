@@ -14,12 +14,15 @@
 #include "wordlists/list_reading.h"
 #include "wordlists/recent_lists.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace wordlists {
 
@@ -28,6 +31,23 @@ namespace {
 bool g_reading = false;
 
 const QString kTitle = QStringLiteral("Open a word list");
+
+constexpr int kModalRetryMs = 100;
+
+// A list read aside arrives whenever it is done: while a box or dialog is up, the menu it would
+// close is under that box's own loop, so the list waits until nothing modal is left.
+void whenNothingModal(const QPointer<widgets::Form> &context, const std::function<void()> &f)
+{
+    if (!context)
+        return;
+    widgets::afterMessages(context, [context, f] {
+        if (QApplication::activeModalWidget()) {
+            QTimer::singleShot(kModalRetryMs, context, [context, f] { whenNothingModal(context, f); });
+            return;
+        }
+        f();
+    });
+}
 
 bool hasActiveEntry(const WordList &list)
 {
@@ -96,7 +116,9 @@ void openWordList(widgets::Form &from, const QString &path, const std::shared_pt
                          if (!context)
                              return;
                          widgets::setPointer(context, widgets::Pointer::Default);
-                         showList(context, absolute, std::move(*outcome), values);
+                         whenNothingModal(context, [context, absolute, outcome, values] {
+                             showList(context, absolute, std::move(*outcome), values);
+                         });
                      });
     reader->start();
 }

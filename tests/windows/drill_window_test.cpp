@@ -25,6 +25,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -628,6 +629,27 @@ private Q_SLOTS:
         QTRY_VERIFY(TestSession::window(wordlists::kDrillWindow));
         QVERIFY(!TestSession::window(shell::kMenu));
         QVERIFY(controlOf<QLabel>(TestSession::window(wordlists::kDrillWindow), u"Label4"_s)->text().startsWith(u"0 of "_s));
+    }
+
+    void listReadAsideWaitsForAModalBox()
+    {
+        TestSession session;
+        Files files;
+        QByteArray rows;
+        for (int k = 0; rows.size() < wordlists::kReadAsideFromBytes * 2; ++k)
+            rows += "word " + QByteArray::number(k) + ",szó " + QByteArray::number(k) + "\n";
+        widgets::Form *menu = openMenu();
+        shell::menuHooks().openFile(*menu, files.write(u"large.csv"_s, rows));
+        // A box the learner has up (Help's Progress asking to forget, say) keeps the menu open.
+        QDialog box(menu);
+        box.setModal(true);
+        box.show();
+        QTRY_VERIFY(!wordlists::isReadingList());
+        QTest::qWait(300);
+        QVERIFY(TestSession::window(shell::kMenu));
+        QVERIFY(!TestSession::window(wordlists::kDrillWindow));
+        box.close();
+        QTRY_VERIFY(TestSession::window(wordlists::kDrillWindow));
     }
 
     void droppedFileOpens()
