@@ -641,14 +641,14 @@ private Q_SLOTS:
         widgets::Form *menu = openMenu();
         shell::menuHooks().openFile(*menu, files.write(u"large.csv"_s, rows));
         // A box the learner has up (Help's Progress asking to forget, say) keeps the menu open.
-        QDialog box(menu);
-        box.setModal(true);
-        box.show();
+        auto *box = new QDialog(menu); // the menu's, gone with it
+        box->setModal(true);
+        box->show();
         QTRY_VERIFY(!wordlists::isReadingList());
         QTest::qWait(300);
         QVERIFY(TestSession::window(shell::kMenu));
         QVERIFY(!TestSession::window(wordlists::kDrillWindow));
-        box.close();
+        box->close();
         QTRY_VERIFY(TestSession::window(wordlists::kDrillWindow));
     }
 
