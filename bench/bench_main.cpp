@@ -8,6 +8,7 @@
 // Needs a display (run it under xvfb-run -a when there is none).
 #include "bench_record.h"
 #include "robustness_rows.h"
+#include "word_list_rows.h"
 #include "speech_bench.h"
 #include "word_list_bench.h"
 
@@ -284,6 +285,8 @@ int main(int argc, char **argv)
         benchRecord();
     if (runs("word-lists"))
         bench::benchWordLists(kRuns);
+    if (runs("drill-window"))
+        bench::benchDrillWindowOpening(kRuns);
     shell::WindowRegistry::instance().clear();
     widgets::setMessages(nullptr);
     return 0;

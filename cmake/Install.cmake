@@ -28,6 +28,10 @@ if(CMAKE_STRIP)
 endif()
 
 install(FILES data/${PITRENKA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Debian's shared-mime-info has no type for KVTML files (KDE's libraries bring one): ours lets the
+# desktop entry's type name them wherever KDE is not installed.
+install(FILES data/${PITRENKA_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${PITRENKA_APP_ID}.xml)
 configure_file(data/${PITRENKA_APP_ID}.metainfo.xml.in ${PITRENKA_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${PITRENKA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

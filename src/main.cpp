@@ -14,9 +14,11 @@ int main(int argc, char **argv)
         QStringLiteral("pitrenka"), QStringLiteral(PITRENKA_VERSION),
         QStringLiteral("Pitrenka: Lesson 1 of Hungarian as a foreign language in five exercises.\n"
                        "In the answer boxes these keys type the accented letters (with Shift the capitals):\n"
-                       "  ' \u00e1   ; \u00e9   ` \u00ed   = \u00f3   0 \u00f6   [ \u0151   ] \u00fa   - \u00fc   \\ \u0171")};
+                       "  ' \u00e1   ; \u00e9   ` \u00ed   = \u00f3   0 \u00f6   [ \u0151   ] \u00fa   - \u00fc   \\ \u0171\n"
+                       "A word list file (KVTML, CSV or TSV) named on the command line is opened for drilling.")};
     int exitCode = 0;
-    if (!platform::acceptCommandLine(argc, argv, program, &exitCode))
+    QString fileToOpen;
+    if (!platform::acceptCommandLine(argc, argv, program, &exitCode, &fileToOpen))
         return exitCode;
     if (!platform::checkDisplay(program.name))
         return 1;
@@ -28,5 +30,5 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral(PITRENKA_APP_ID));
     platform::reportUnavailableFeatures(program.name);
 
-    return program::runFromSplash();
+    return program::runFromSplash(fileToOpen);
 }

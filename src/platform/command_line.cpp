@@ -44,6 +44,8 @@ CommandLineOutcome readCommandLine(const QStringList &arguments, const ProgramIn
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Displays version information."));
     parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A word list to open (KVTML, CSV or TSV)."), QStringLiteral("[file]"));
     for (const char *name : kQtValueOptions)
         parser.addOption(hidden(QString::fromLatin1(name), QStringLiteral("value")));
     for (const char *name : kQtFlagOptions)
@@ -52,7 +54,8 @@ CommandLineOutcome readCommandLine(const QStringList &arguments, const ProgramIn
     const auto usageError = [&](const QString &text) {
         return CommandLineOutcome{false, kUsageError, {},
                                   QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
-                                      .arg(program.name, text)};
+                                      .arg(program.name, text),
+                                  {}};
     };
     // Qt reads its own options as two words, "-style=NAME" and "-stylesheet=FILE" aside:
     // "-platform=xcb" would pass the parser and then be ignored by Qt, or end the program.
@@ -73,13 +76,14 @@ CommandLineOutcome readCommandLine(const QStringList &arguments, const ProgramIn
     }
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return usageError(QStringLiteral("Unexpected argument '%1': one file at a time.").arg(files.at(1)));
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         // The parser names the program by the path it was started from, or, read before the
         // application object exists, not at all: the usage line names the command instead.
         const QString text = parser.helpText();
-        const QString usage = QStringLiteral("Usage: %1 [options]\n").arg(program.name);
+        const QString usage = QStringLiteral("Usage: %1 [options] [file]\n").arg(program.name);
         QString all = usage + text.mid(text.indexOf(QLatin1Char('\n')) + 1);
         if (parser.isSet(QStringLiteral("help-all"))) {
             all += QStringLiteral("\nQt's own options:\n ");
@@ -89,14 +93,17 @@ CommandLineOutcome readCommandLine(const QStringList &arguments, const ProgramIn
                 all += QStringLiteral(" -%1").arg(QLatin1String(name));
             all += QLatin1Char('\n');
         }
-        return {false, 0, all, {}};
+        return {false, 0, all, {}, {}};
     }
     if (parser.isSet(version))
-        return {false, 0, QStringLiteral("%1 %2\n").arg(program.name, program.version), {}};
-    return {};
+        return {false, 0, QStringLiteral("%1 %2\n").arg(program.name, program.version), {}, {}};
+    CommandLineOutcome outcome;
+    if (!files.isEmpty())
+        outcome.file = files.constFirst();
+    return outcome;
 }
 
-bool acceptCommandLine(int argc, char **argv, const ProgramInfo &program, int *exitCode)
+bool acceptCommandLine(int argc, char **argv, const ProgramInfo &program, int *exitCode, QString *file)
 {
     if (argc < 2)
         return true; // nothing to read: the usual start costs no parser
@@ -108,6 +115,8 @@ bool acceptCommandLine(int argc, char **argv, const ProgramInfo &program, int *e
     std::fputs(outcome.output.toLocal8Bit().constData(), stdout);
     std::fputs(outcome.error.toLocal8Bit().constData(), stderr);
     *exitCode = outcome.exitCode;
+    if (file)
+        *file = outcome.file;
     return outcome.run;
 }
 

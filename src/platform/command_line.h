@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's command line: --help and --version, read before any window system is opened so
+// The program's command line: --help, --version and one file to open, read before any window system is opened so
 // that both work without a display; Qt's own options (-platform, -display, -style, ...) pass.
 #pragma once
 
@@ -23,12 +23,14 @@ struct CommandLineOutcome {
     int exitCode = 0;
     QString output; // for stdout
     QString error;  // for stderr
+    QString file;   // a file to open once the program is up, "" when none was named
 };
 
 // arguments as the program got them, its own path first.
 CommandLineOutcome readCommandLine(const QStringList &arguments, const ProgramInfo &program);
 
-// Reads argv, prints what the outcome says; true when the program is to start.
-bool acceptCommandLine(int argc, char **argv, const ProgramInfo &program, int *exitCode);
+// Reads argv, prints what the outcome says; true when the program is to start, with the file
+// named (if any) in *file.
+bool acceptCommandLine(int argc, char **argv, const ProgramInfo &program, int *exitCode, QString *file = nullptr);
 
 } // namespace platform

@@ -94,6 +94,22 @@ bool FileSettings::readFlag(const QString &key, bool fallback) const
 
 void FileSettings::writeFlag(const QString &key, bool value)
 {
+    store(key, value);
+}
+
+QStringList FileSettings::readTexts(const QString &key) const
+{
+    const QVariant value = m_file->value(key);
+    return value.canConvert<QStringList>() ? value.toStringList() : QStringList();
+}
+
+void FileSettings::writeTexts(const QString &key, const QStringList &values)
+{
+    store(key, values);
+}
+
+void FileSettings::store(const QString &key, const QVariant &value)
+{
     m_file->setValue(key, value);
     m_file->sync();
     if (m_file->status() == QSettings::AccessError)
@@ -111,6 +127,17 @@ bool MemorySettings::readFlag(const QString &key, bool fallback) const
 void MemorySettings::writeFlag(const QString &key, bool value)
 {
     m_values[key] = value;
+}
+
+QStringList MemorySettings::readTexts(const QString &key) const
+{
+    const auto found = m_texts.find(key);
+    return found == m_texts.end() ? QStringList() : found->second;
+}
+
+void MemorySettings::writeTexts(const QString &key, const QStringList &values)
+{
+    m_texts[key] = values;
 }
 
 namespace {

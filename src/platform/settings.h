@@ -9,11 +9,13 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
 
 class QSettings;
+class QVariant;
 
 namespace platform {
 
@@ -23,6 +25,10 @@ public:
     bool flag(const QString &key, bool fallback) const { return readFlag(key, fallback); }
     // Stores the value and tells every window that shows it.
     void setFlag(const QString &key, bool value);
+
+    // A list of texts (the word lists opened last), empty when never set.
+    QStringList texts(const QString &key) const { return readTexts(key); }
+    void setTexts(const QString &key, const QStringList &values) { writeTexts(key, values); }
 
     // A problem met with the file (kept aside as damaged, or not writable), said once: the text
     // is handed out by the first call and empty afterwards.
@@ -34,6 +40,8 @@ Q_SIGNALS:
 protected:
     virtual bool readFlag(const QString &key, bool fallback) const = 0;
     virtual void writeFlag(const QString &key, bool value) = 0;
+    virtual QStringList readTexts(const QString &key) const = 0;
+    virtual void writeTexts(const QString &key, const QStringList &values) = 0;
     void reportProblem(const QString &text);
 
 private:
@@ -53,9 +61,12 @@ public:
 protected:
     bool readFlag(const QString &key, bool fallback) const override;
     void writeFlag(const QString &key, bool value) override;
+    QStringList readTexts(const QString &key) const override;
+    void writeTexts(const QString &key, const QStringList &values) override;
 
 private:
     void open(const QString &path);
+    void store(const QString &key, const QVariant &value);
     std::unique_ptr<QSettings> m_file;
 };
 
@@ -63,9 +74,12 @@ class MemorySettings final : public Settings {
 protected:
     bool readFlag(const QString &key, bool fallback) const override;
     void writeFlag(const QString &key, bool value) override;
+    QStringList readTexts(const QString &key) const override;
+    void writeTexts(const QString &key, const QStringList &values) override;
 
 private:
     std::map<QString, bool> m_values;
+    std::map<QString, QStringList> m_texts;
 };
 
 // The settings in use: the program's file, opened on first use, unless a test installs another.

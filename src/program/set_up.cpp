@@ -10,6 +10,8 @@
 #include "shell/shell_windows.h"
 #include "shell/window_names.h"
 #include "shell/window_registry.h"
+#include "shell/menu_hooks.h"
+#include "wordlists/register_word_lists.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -69,12 +71,14 @@ void registerAllWindows(shell::WindowRegistry &registry)
 {
     shell::registerShellWindows(registry);
     exercises::registerExerciseWindows(registry);
+    wordlists::registerWordLists(registry);
 }
 
-int runFromSplash()
+int runFromSplash(const QString &fileToOpen)
 {
     shell::WindowRegistry &registry = shell::WindowRegistry::instance();
     registerAllWindows(registry);
+    shell::setFileToOpenAtStart(fileToOpen);
     progress::startRecordingProgress();
     widgets::Form *splash = registry.open(shell::kAbout);
     if (!splash)

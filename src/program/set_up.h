@@ -4,6 +4,8 @@
 // application's name, look and icon, and every window it can open.
 #pragma once
 
+#include <QString>
+
 namespace shell {
 class WindowRegistry;
 }
@@ -15,12 +17,13 @@ namespace program {
 enum class WindowIcon { Now, AfterSplash };
 void setUpApplication(WindowIcon icon = WindowIcon::Now);
 
-// The shell's windows (About, background, lesson menu) and the exercise windows.
+// The shell's windows (About, background, lesson menu), the exercise windows and the word lists'.
 void registerAllWindows(shell::WindowRegistry &registry);
 
 // A learner's start: every window registered, the progress record listening, the About window up
 // as the splash, then the event loop until the program ends; returns the exit code. The program
-// and the bench's probed copy of it both start here.
-int runFromSplash();
+// and the bench's probed copy of it both start here. fileToOpen: a word list opened once the
+// lesson menu is up.
+int runFromSplash(const QString &fileToOpen = {});
 
 } // namespace program

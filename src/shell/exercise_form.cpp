@@ -36,7 +36,8 @@ int exerciseOfWindow(const QString &name)
 
 } // namespace
 
-ExerciseForm::ExerciseForm(const QString &name, widgets::TwipsSize clientSize, const ExerciseMenuNames &menuNames)
+ExerciseForm::ExerciseForm(const QString &name, widgets::TwipsSize clientSize, const ExerciseMenuNames &menuNames,
+                           int exercise)
     : widgets::Form(name, clientSize)
 {
     m_options = addMenu(QStringLiteral("&Options"), QStringLiteral("mnuOptions"));
@@ -51,7 +52,7 @@ ExerciseForm::ExerciseForm(const QString &name, widgets::TwipsSize clientSize, c
 
     // Options items that every exercise window offers are added here, after the design's item.
     input::addHungarianKeysItem(m_options);
-    speech::addSpeechItems(m_options, this, exerciseOfWindow(name));
+    speech::addSpeechItems(m_options, this, exercise > 0 ? exercise : exerciseOfWindow(name));
     m_practice = new progress::PracticeItem(m_options, [this] { return exerciseShown(); });
 }
 

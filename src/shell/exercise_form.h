@@ -28,7 +28,10 @@ struct ExerciseMenuNames {
 class ExerciseForm : public widgets::Form {
     Q_OBJECT
 public:
-    ExerciseForm(const QString &name, widgets::TwipsSize clientSize, const ExerciseMenuNames &menuNames);
+    // exercise: the number under which the window's runs go onto the event hub, for the windows
+    // that are no exercise of the lesson (a word list's drill); 0 takes it from the window's name.
+    ExerciseForm(const QString &name, widgets::TwipsSize clientSize, const ExerciseMenuNames &menuNames,
+                 int exercise = 0);
 
     // Called by the shell right after it opened this window as exercise 1 to 5 (a jump button or
     // the lesson menu), for what the opener does after the load: the gap-fill window marks which

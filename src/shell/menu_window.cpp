@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "platform/stacking.h"
 #include "shell/exercise_frame.h"
+#include "shell/menu_hooks.h"
 #include "shell/navigation.h"
 #include "widgets/panel_3d.h"
 #include "widgets/picture_button.h"
@@ -19,7 +20,10 @@
 #include "shell/window_registry.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -109,6 +113,10 @@ MenuWindow::MenuWindow() : Form(kMenu, kClientSize)
                                             designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold));
     connect(end, &QPushButton::clicked, this, [] { WindowRegistry::instance().endProgram(); });
 
+    if (menuHooks().addMenus)
+        menuHooks().addMenus(*this);
+    setAcceptDrops(bool(menuHooks().openFile));
+
     QMenu *help = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
     QAction *about = addMenuItem(help, QStringLiteral("&About..."), QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, [] { openAboutWindow(nullptr); });
@@ -131,6 +139,42 @@ void MenuWindow::load()
             widgets::showMessage(QStringLiteral("Pitrenka"), problem, widgets::MessageIcon::Exclamation);
     });
     progress::openRecordSoon(this);
+    const QString file = takeFileToOpenAtStart();
+    if (!file.isEmpty() && menuHooks().openFile)
+        QTimer::singleShot(0, this, [this, file] { menuHooks().openFile(*this, file); });
+}
+
+void MenuWindow::leaveForWindow()
+{
+    m_leavingForExercise = true;
+    close();
+}
+
+namespace {
+
+QString droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+        return {};
+    return data->urls().constFirst().toLocalFile();
+}
+
+} // namespace
+
+void MenuWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MenuWindow::dropEvent(QDropEvent *event)
+{
+    const QString file = droppedFile(event->mimeData());
+    if (file.isEmpty() || !menuHooks().openFile)
+        return;
+    event->acceptProposedAction();
+    // The drag source waits for the drop to end: the file is opened once it has.
+    QTimer::singleShot(0, this, [this, file] { menuHooks().openFile(*this, file); });
 }
 
 void MenuWindow::openExerciseAndClose(int exercise)

@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The lesson menu: five exercise buttons with their descriptions, "&End", and the Help menu.
+// The lesson menu: five exercise buttons with their descriptions, "&End", the menus of the
+// features above the shell (File) and the Help menu. A file dropped on it is opened.
 #pragma once
 
 #include "widgets/form.h"
@@ -16,10 +17,15 @@ public:
 
     void load() override;
 
+    // Closes the menu for a window it opened (a word list's drill), as a click on an exercise does.
+    void leaveForWindow();
+
 protected:
     // Closing the menu from its close box ends the program: the learner closed the last working
     // window. Closing it to open an exercise does not.
     void closeHandler() override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void openExerciseAndClose(int exercise);

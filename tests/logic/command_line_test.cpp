@@ -28,15 +28,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("error");
         QTest::addRow("nothing") << QStringList{} << true << 0 << QString() << QString();
-        QTest::addRow("--help") << QStringList{u"--help"_s} << false << 0 << u"Usage: pitrenka [options]\nDrills of Hungarian."_s << QString();
-        QTest::addRow("-h") << QStringList{u"-h"_s} << false << 0 << u"Usage: pitrenka [options]\n"_s << QString();
+        QTest::addRow("--help") << QStringList{u"--help"_s} << false << 0 << u"Usage: pitrenka [options] [file]\nDrills of Hungarian."_s << QString();
+        QTest::addRow("-h") << QStringList{u"-h"_s} << false << 0 << u"Usage: pitrenka [options] [file]\n"_s << QString();
         QTest::addRow("--version") << QStringList{u"--version"_s} << false << 0 << u"pitrenka 1.0.0\n"_s << QString();
         QTest::addRow("-v") << QStringList{u"-v"_s} << false << 0 << u"pitrenka 1.0.0\n"_s << QString();
         QTest::addRow("unknown long option") << QStringList{u"--bogus"_s} << false << 2 << QString()
                                              << u"pitrenka: Unknown option 'bogus'.\nTry 'pitrenka --help' for more information.\n"_s;
         QTest::addRow("unknown short option") << QStringList{u"-x"_s} << false << 2 << QString() << u"Unknown option 'x'."_s;
-        QTest::addRow("an argument") << QStringList{u"lesson2"_s} << false << 2 << QString()
-                                     << u"pitrenka: Unexpected argument 'lesson2'."_s;
+        QTest::addRow("a file") << QStringList{u"words.kvtml"_s} << true << 0 << QString() << QString();
+        QTest::addRow("two files") << QStringList{u"words.kvtml"_s, u"lesson2"_s} << false << 2 << QString()
+                                   << u"pitrenka: Unexpected argument 'lesson2'"_s;
         QTest::addRow("help with a wrong option") << QStringList{u"--help"_s, u"--bogus"_s} << false << 2 << QString() << u"Unknown option 'bogus'."_s;
         QTest::addRow("Qt's platform option") << QStringList{u"-platform"_s, u"xcb"_s} << true << 0 << QString() << QString();
         QTest::addRow("Qt's style option with =") << QStringList{u"-style=fusion"_s} << true << 0 << QString() << QString();
@@ -45,6 +46,7 @@ private Q_SLOTS:
                                          << u"-platform offscreen"_s;
         QTest::addRow("-platform=NAME") << QStringList{u"-platform=xcb"_s} << false << 2 << QString() << u"-platform xcb"_s;
         QTest::addRow("--platform NAME") << QStringList{u"--platform"_s, u"offscreen"_s} << true << 0 << QString() << QString();
+        QTest::addRow("a file after Qt's option") << QStringList{u"-platform"_s, u"xcb"_s, u"a.csv"_s} << true << 0 << QString() << QString();
         QTest::addRow("Qt's flag option") << QStringList{u"-reverse"_s} << true << 0 << QString() << QString();
         QTest::addRow("Qt's option without its value") << QStringList{u"-platform"_s} << false << 2 << QString()
                                                        << u"Missing value after '-platform'."_s;
@@ -60,6 +62,21 @@ private Q_SLOTS:
         QFETCH(QString, error);
         QVERIFY2(output.isEmpty() ? outcome.output.isEmpty() : outcome.output.startsWith(output), qPrintable(outcome.output));
         QVERIFY2(error.isEmpty() ? outcome.error.isEmpty() : outcome.error.contains(error), qPrintable(outcome.error));
+    }
+
+    void fileToOpen_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::addRow("none") << QStringList{u"-platform"_s, u"xcb"_s} << QString();
+        QTest::addRow("after Qt's option") << QStringList{u"-platform"_s, u"xcb"_s, u"a.csv"_s} << u"a.csv"_s;
+        QTest::addRow("a name like an option, after --") << QStringList{u"--"_s, u"-list.tsv"_s} << u"-list.tsv"_s;
+    }
+    void fileToOpen()
+    {
+        QFETCH(QStringList, arguments);
+        arguments.prepend(u"pitrenka"_s);
+        QTEST(readCommandLine(arguments, kProgram).file, "file");
     }
 
     void helpListsOnlyTheProgramsOwnOptions()

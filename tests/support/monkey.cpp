@@ -11,6 +11,8 @@
 #include "input/hungarian_keys.h"
 #include "widgets/form.h"
 #include "widgets/text_box.h"
+#include "wordlists/drill_window.h"
+#include "shell/menu_hooks.h"
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
 
@@ -38,7 +40,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The windows a learner works in: exactly one of them is open between two steps.
-const QStringList kWorkingWindows{u"alap"_s, u"p01d1"_s, u"p01d2"_s, u"p01d3"_s, u"lex1"_s};
+const QStringList kWorkingWindows{u"alap"_s, u"p01d1"_s, u"p01d2"_s, u"p01d3"_s, u"lex1"_s, wordlists::kDrillWindow};
 
 // Every key of the English keyboard that the answer boxes map, and some that they do not.
 const QString kTypedKeys = u"abcdefghijklmnopqrstuvwxyz ABEIOU'\";:`~\\|[{-_0)]}=+.,?!"_s;
@@ -368,6 +370,10 @@ QString Monkey::expectedAnswer(QWidget *window)
     } else if (name == u"lex1"_s) {
         const auto &nouns = exercises::noun_pictures::nounPictures();
         return nouns.at(std::size_t(pick(int(nouns.size())))).noun;
+    } else if (name == wordlists::kDrillWindow) {
+        const wordlists::Question *asked = static_cast<wordlists::DrillWindow *>(window)->asked();
+        if (asked && !asked->answers.isEmpty())
+            return asked->answers.at(pick(int(asked->answers.size())));
     }
     return {};
 }
@@ -398,6 +404,7 @@ void Monkey::act()
     }
     const QString where = describe(window);
     const int roll = pick(1000);
+    const int listShare = m_options.wordLists.isEmpty() ? 0 : 10; // of the thousand
     if (roll < 300) {
         QWidget *control = randomControl(window);
         m_lastAction = u"click "_s + describe(control);
@@ -463,10 +470,25 @@ void Monkey::act()
             m_lastAction = u"no menu item in "_s + where;
             return;
         }
+        // The file dialog browses the machine's own files: the learner's lists come from the fixtures.
+        items.removeIf([](const QAction *item) { return item->objectName() == u"mnuOpenList"_s; });
+        if (items.isEmpty()) {
+            m_lastAction = u"no menu item in "_s + where;
+            return;
+        }
         QAction *item = items.at(pick(int(items.size())));
         m_lastAction = u"menu item "_s + item->objectName() + u" of "_s + where;
         item->trigger();
-    } else if (roll < 880 + 10 * m_options.closeBoxPercent) {
+    } else if (roll < 880 + listShare) {
+        auto *menu = qobject_cast<widgets::Form *>(shell::WindowRegistry::instance().find(u"alap"_s));
+        if (!menu || !menu->isVisible() || QApplication::activeModalWidget() || !shell::menuHooks().openFile) {
+            m_lastAction = u"no lesson menu to open a word list from"_s;
+            return;
+        }
+        const QString list = m_options.wordLists.at(pick(int(m_options.wordLists.size())));
+        m_lastAction = u"open the word list "_s + list;
+        shell::menuHooks().openFile(*menu, list);
+    } else if (roll < 880 + listShare + 10 * m_options.closeBoxPercent) {
         m_lastAction = u"close box of "_s + where;
         m_hands.closeBox(window);
     } else {

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -73,6 +74,7 @@ struct Options {
     int maxMilliseconds = 0;    // ends the run early when set
     QString replayCommand;      // printed on failure, with %1 for the seed and %2 for the actions
     std::function<QString()> extraCheck; // what only these hands can see; empty when sound
+    QStringList wordLists; // files the learner opens now and then from the lesson menu
 };
 
 class Monkey {

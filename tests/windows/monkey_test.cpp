@@ -11,6 +11,8 @@
 #include "shell/window_registry.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
@@ -36,6 +38,36 @@ void onSanitizerDeath()
         monkey::Monkey::printReplay(g_current, g_running->actionsDone());
 }
 #endif
+
+// The word lists the learner opens: a bilingual KVTML with lessons and a gap, a CSV, and one
+// of Debian's monolingual lists where it is installed.
+QStringList writeWordLists(const QTemporaryDir &dir)
+{
+    const QString kvtml = uR"(<?xml version="1.0" encoding="UTF-8"?>
+<kvtml version="2.0"><information><title>Monkey words</title></information>
+<identifiers><identifier id="0"><name>English</name><locale>en</locale></identifier>
+<identifier id="1"><name>Hungarian</name><locale>hu</locale></identifier></identifiers>
+<entries>
+<entry id="0"><translation id="0"><text>dog</text></translation><translation id="1"><text>kutya</text></translation></entry>
+<entry id="1"><translation id="0"><text>bathroom</text></translation><translation id="1"><text>fürdőszoba</text></translation></entry>
+<entry id="2"><translation id="0"><text>The house is big.</text></translation><translation id="1"><text>[A ház] nagy.</text></translation></entry>
+<entry id="3"><translation id="0"><text>this; that</text></translation><translation id="1"><text>ez, az</text></translation></entry>
+</entries>
+<lessons><container><name>One</name><entry id="0"/><entry id="2"/></container></lessons></kvtml>
+)"_s;
+    QStringList paths;
+    const auto write = [&](const QString &name, const QString &text) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0)
+            paths << file.fileName();
+    };
+    write(u"monkey.kvtml"_s, kvtml);
+    write(u"monkey.csv"_s, u"szó,word,note\n\"hős, bátor\",hero\nöt,five\n"_s);
+    const QString debian = u"/usr/share/apps/kvtml/hu/fruits.kvtml"_s;
+    if (QFile::exists(debian))
+        paths << debian;
+    return paths;
+}
 
 constexpr int kActionsPerFixedSeed = 10000;
 constexpr int kActionsForClockSeed = 12000;
@@ -78,6 +110,8 @@ void MonkeyTest::randomLearner()
     monkey::Options options;
     options.seed = seed;
     options.actions = actions;
+    const QTemporaryDir lists;
+    options.wordLists = writeWordLists(lists);
     options.replayCommand = u"QT_QPA_PLATFORM=offscreen MONKEY_SEED=%1 MONKEY_ACTIONS=%2 "_s
                             + QCoreApplication::applicationFilePath();
     OffscreenHands hands;

@@ -177,6 +177,7 @@ int main(int argc, char **argv)
         tourPictureQuestions(tour);
         tourGapFill(tour);
         tourNounPictures(tour);
+        tourWordLists(tour);
         tourProgress(tour);
         QCoreApplication::exit(0);
     });

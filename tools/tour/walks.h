@@ -10,4 +10,5 @@ void tourArticles(Tour &tour);
 void tourPictureQuestions(Tour &tour);
 void tourGapFill(Tour &tour);
 void tourNounPictures(Tour &tour);
+void tourWordLists(Tour &tour);
 void tourProgress(Tour &tour);

@@ -1,0 +1,457 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "wordlists/drill_window.h"
+
+#include "input/answer_check.h"
+#include "input/char_help.h"
+#include "input/hungarian_keys.h"
+#include "platform/draw.h"
+#include "platform/guarded.h"
+#include "progress/practice_item.h"
+#include "shell/shared_state.h"
+#include "speech/spoken_text.h"
+#include "widgets/controls.h"
+#include "widgets/messages.h"
+#include "widgets/text_box.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+namespace wordlists {
+
+using widgets::designFont;
+using widgets::FontStyle;
+using widgets::LabelStyle;
+using widgets::MessageIcon;
+using widgets::TwipsRect;
+
+namespace {
+
+// left, top, width, height in twips
+constexpr TwipsRect kStartButton{120, 120, 1215, 495};     // Command1
+constexpr TwipsRect kSolutionButton{1440, 120, 1215, 495}; // Command3
+constexpr TwipsRect kCountLabel{2760, 180, 5295, 375};     // Label4
+constexpr TwipsRect kCloseButton{8160, 120, 1215, 495};    // Command4
+constexpr TwipsRect kPicture{120, 720, 2175, 2175};        // Image1
+constexpr TwipsRect kPrompt{120, 720, 9255, 1095};         // Label1
+constexpr TwipsRect kComment{120, 1860, 9255, 555};        // Label2
+constexpr TwipsRect kAnswerBox{2520, 3000, 4335, 420};     // Text1
+constexpr TwipsRect kNextButton{6960, 2970, 1215, 495};    // Command2
+constexpr TwipsRect kSolutionLabel{2520, 3480, 4335, 375}; // Label7
+constexpr TwipsRect kTranscript{120, 3960, 9255, 2655};    // Label6
+constexpr TwipsRect kCharButton{0, 6720, 1215, 375};       // Command11
+constexpr TwipsRect kCharHelpLine{1200, 6720, 8295, 375};  // Label5
+constexpr widgets::TwipsSize kClientSize{9510, 7110};
+// The prompt and its comment move right of the picture when there is one.
+constexpr int kBesidePictureLeft = 2400;
+
+// As many lines as the transcript shows; the earlier ones are done and scrolled away.
+constexpr int kTranscriptLines = 8;
+
+const QColor kBackground(0xC0, 0xC0, 0xC0);
+const QColor kSolutionColour(0x80, 0x00, 0x00);
+
+QRect placed(TwipsRect place, bool besidePicture)
+{
+    if (besidePicture) {
+        place.width -= kBesidePictureLeft - place.left;
+        place.left = kBesidePictureLeft;
+    }
+    return place.toPixels();
+}
+
+QString directionCaption(const WordList &list, Direction direction)
+{
+    if (direction == Direction::DefinitionToWord)
+        return QStringLiteral("Definition \u2192 word");
+    QString other = QStringLiteral("Other language");
+    QString hungarian = QStringLiteral("Hungarian");
+    for (int k = 0; k < int(list.languages.size()); ++k) {
+        const QString name = list.languages[std::size_t(k)].name;
+        if (k == list.hungarian)
+            hungarian = name.isEmpty() ? hungarian : name;
+        else if (other == QLatin1String("Other language") && !name.isEmpty())
+            other = name;
+    }
+    return direction == Direction::ToHungarian ? QStringLiteral("%1 \u2192 %2").arg(other, hungarian)
+                                               : QStringLiteral("%1 \u2192 %2").arg(hungarian, other);
+}
+
+// What the record and "Say it again" know the question by: its Hungarian side.
+QString itemOf(const Question &question)
+{
+    return question.spoken.isEmpty() ? question.solution : question.spoken;
+}
+
+} // namespace
+
+DrillWindow::DrillWindow(DrillValues &values)
+    : shell::ExerciseForm(kDrillWindow, kClientSize,
+                          {QStringLiteral("&OnTop"), QStringLiteral("mnuOnTop"), QStringLiteral("mnuHow"),
+                           QStringLiteral("mnuAbout")},
+                          values.exercise),
+      m_values(values), m_run(values.exercise)
+{
+    widgets::setBackground(client(), kBackground);
+    buildControls();
+}
+
+void DrillWindow::buildControls()
+{
+    QWidget *area = client();
+    m_start = makeCommandButton(QStringLiteral("Command1"), kStartButton, QStringLiteral("S&tart"));
+    m_solutionButton = makeCommandButton(QStringLiteral("Command3"), kSolutionButton, QStringLiteral("So&lution"));
+    QPushButton *close = makeCommandButton(QStringLiteral("Command4"), kCloseButton, QStringLiteral("&Close"));
+
+    LabelStyle countStyle;
+    countStyle.font = designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold);
+    countStyle.alignment = Qt::AlignCenter;
+    m_count = widgets::makeLabel(area, QStringLiteral("Label4"), kCountLabel, QString(), countStyle);
+
+    LabelStyle pictureStyle;
+    pictureStyle.alignment = Qt::AlignCenter;
+    pictureStyle.border = true;
+    pictureStyle.background = Qt::white;
+    m_picture = widgets::makeLabel(area, QStringLiteral("Image1"), kPicture, QString(), pictureStyle);
+    m_picture->hide();
+
+    LabelStyle promptStyle;
+    promptStyle.font = designFont(QStringLiteral("Times New Roman"), 14.25, FontStyle::Bold);
+    promptStyle.alignment = Qt::AlignCenter;
+    promptStyle.border = true;
+    promptStyle.background = Qt::white;
+    promptStyle.wordWrap = true;
+    m_prompt = widgets::makeLabel(area, QStringLiteral("Label1"), kPrompt, QString(), promptStyle);
+    m_prompt->setMargin(2);
+
+    LabelStyle commentStyle;
+    commentStyle.font = designFont(QStringLiteral("Times New Roman"), 9.75, FontStyle::Italic);
+    commentStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    commentStyle.wordWrap = true;
+    m_comment = widgets::makeLabel(area, QStringLiteral("Label2"), kComment, QString(), commentStyle);
+
+    widgets::TextBoxStyle answerStyle;
+    answerStyle.font = designFont(QStringLiteral("MS Serif"), 12, FontStyle::Bold);
+    answerStyle.alignment = Qt::AlignHCenter;
+    m_answer = widgets::makeTextBox(area, QStringLiteral("Text1"), kAnswerBox, answerStyle);
+    m_answer->setAcceptsLineBreaks(false);
+    // The accent keys belong to Hungarian answers only: an English answer may need ';' or '-'.
+    m_answer->setKeyHook([this](char16_t &code) {
+        const Question *question = asked();
+        if (question && question->answerIsHungarian && input::hungarianKeysOn())
+            input::mapHungarianKey(code);
+    });
+    m_next = makeCommandButton(QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"));
+
+    LabelStyle solutionStyle;
+    solutionStyle.font = designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold);
+    solutionStyle.alignment = Qt::AlignCenter;
+    solutionStyle.textColour = kSolutionColour;
+    m_solution = widgets::makeLabel(area, QStringLiteral("Label7"), kSolutionLabel, QString(), solutionStyle);
+    m_solution->hide();
+
+    LabelStyle transcriptStyle;
+    transcriptStyle.font = designFont(QStringLiteral("Times New Roman"), 12, FontStyle::Bold);
+    transcriptStyle.border = true;
+    transcriptStyle.background = Qt::white;
+    transcriptStyle.wordWrap = true;
+    m_transcript = widgets::makeLabel(area, QStringLiteral("Label6"), kTranscript, QString(), transcriptStyle);
+    m_transcript->setMargin(2);
+    // The transcript's text is its accessible name, so a screen reader reads what has been done.
+    m_transcript->setAccessibleDescription(QStringLiteral("Words answered so far"));
+
+    m_char = input::makeCharButton(area, QStringLiteral("Command11"), kCharButton);
+    m_char->hide();
+    m_charHelp = input::makeCharHelpLine(area, kCharHelpLine);
+
+    for (QWidget *running : std::initializer_list<QWidget *>{m_answer, m_next, m_solutionButton})
+        running->hide();
+
+    connect(m_start, &QPushButton::clicked, this, [this] { platform::guarded([this] { start(); }); });
+    connect(m_next, &QPushButton::clicked, this, [this] { platform::guarded([this] { next(); }); });
+    connect(m_solutionButton, &QPushButton::clicked, this, [this] { platform::guarded([this] { showSolution(); }); });
+    connectClose(close);
+    connect(m_char, &QPushButton::clicked, this, [this] { input::toggleCharHelp(m_charHelp); });
+}
+
+void DrillWindow::buildListItems()
+{
+    const WordList &list = *m_values.list;
+    QMenu *options = optionsMenu();
+    options->addSeparator();
+    auto *directions = new QActionGroup(this);
+    int k = 0;
+    for (const Direction direction : directionsOf(list)) {
+        QAction *item = addMenuItem(options, directionCaption(list, direction),
+                                    widgets::indexedName(QStringLiteral("mnuDirection"), k++), true);
+        directions->addAction(item);
+        item->setChecked(direction == m_values.direction);
+        connect(item, &QAction::triggered, this,
+                [this, direction] { platform::guarded([this, direction] { chooseDirection(direction); }); });
+    }
+
+    QMenu *lessons = options->addMenu(QStringLiteral("&Lesson"));
+    lessons->setObjectName(QStringLiteral("mnuLesson"));
+    auto *lessonGroup = new QActionGroup(this);
+    const auto addLesson = [&](const QString &caption, const QString &name, int lesson) {
+        QAction *item = addMenuItem(lessons, caption, name, true);
+        lessonGroup->addAction(item);
+        item->setChecked(lesson == m_values.lesson);
+        connect(item, &QAction::triggered, this,
+                [this, lesson] { platform::guarded([this, lesson] { chooseLesson(lesson); }); });
+    };
+    addLesson(QStringLiteral("&All"), QStringLiteral("mnuLessonAll"), -1);
+    for (int lesson = 0; lesson < int(list.lessons.size()); ++lesson) {
+        QString caption = list.lessons[std::size_t(lesson)].name;
+        if (caption.trimmed().isEmpty())
+            caption = QStringLiteral("Lesson %1").arg(lesson + 1);
+        // An ampersand in a lesson's name is a letter, not an access key.
+        addLesson(caption.replace(QLatin1Char('&'), QStringLiteral("&&")),
+                  widgets::indexedName(QStringLiteral("mnuLesson"), lesson), lesson);
+    }
+    lessons->menuAction()->setEnabled(!list.lessons.empty());
+}
+
+void DrillWindow::load()
+{
+    loadFrame(m_values.list ? m_values.list->title : QStringLiteral("Pitrenka"));
+    if (!m_values.list)
+        return;
+    buildListItems();
+    // What reading the list and making its questions left out is told once, in one message over
+    // the window.
+    m_notes = m_values.list->notes;
+    start();
+    QTimer::singleShot(0, this, [this] {
+        if (!m_notes.isEmpty())
+            widgets::showMessage(m_values.list->title, m_notes.join(QLatin1Char(' ')), MessageIcon::Information);
+        m_notes.clear();
+    });
+}
+
+void DrillWindow::tell(const QString &text, MessageIcon icon)
+{
+    if (isVisible())
+        widgets::showMessage(m_values.list->title, text, icon);
+    else
+        m_notes.append(text);
+}
+
+void DrillWindow::start()
+{
+    if (!m_values.list)
+        return;
+    const WordList &list = *m_values.list;
+    m_set = makeQuestions(list, m_values.direction, m_values.lesson);
+    m_transcriptLines.clear();
+    m_transcript->clear();
+    if (m_set.questions.empty()) {
+        m_round = {};
+        for (QWidget *running : std::initializer_list<QWidget *>{m_answer, m_next, m_solutionButton, m_char,
+                                                                 m_charHelp, m_solution, m_picture})
+            running->hide();
+        m_prompt->clear();
+        m_comment->clear();
+        m_count->clear();
+        m_start->show();
+        clearDefaultButton();
+        tell(QStringLiteral("There is nothing to ask in %1 in this direction and lesson.").arg(list.path),
+             MessageIcon::Exclamation);
+        return;
+    }
+    if (!m_set.leftOutNote.isEmpty() && m_notesTold.insert(m_set.leftOutNote).second)
+        tell(m_set.leftOutNote, MessageIcon::Information);
+
+    const std::optional<std::set<int>> practise = practiceItem()->takeForRun();
+    std::vector<int> asked;
+    for (int k = 0; k < int(m_set.questions.size()); ++k) {
+        if (!practise || practise->contains(m_set.questions[std::size_t(k)].entry))
+            asked.push_back(k);
+    }
+    // Mistakes made in another direction or lesson may not be among these questions.
+    const bool practising = practise && !asked.empty();
+    if (!practising && practise) {
+        for (int k = 0; k < int(m_set.questions.size()); ++k)
+            asked.push_back(k);
+    }
+    m_round.start(std::move(asked), platform::draw());
+    m_run.start(practising ? progress::kPracticeMode : 0);
+    m_start->show();
+    for (QWidget *running : std::initializer_list<QWidget *>{m_answer, m_next, m_solutionButton})
+        running->show();
+    setDefaultButton(m_next);
+    ask();
+}
+
+const Question *DrillWindow::asked() const
+{
+    const int k = m_round.current();
+    return k < 0 || k >= int(m_set.questions.size()) ? nullptr : &m_set.questions[std::size_t(k)];
+}
+
+void DrillWindow::ask()
+{
+    const Question *question = asked();
+    if (!question)
+        return;
+    showPicture(question->picture);
+    const bool besidePicture = !m_picture->isHidden();
+    m_prompt->setGeometry(placed(kPrompt, besidePicture));
+    m_comment->setGeometry(placed(kComment, besidePicture));
+    // A bracketed entry's prompt is its sentence with the gap; the comment is then the other side.
+    m_prompt->setText(question->prompt);
+    m_comment->setText(question->promptComment);
+    m_solution->hide();
+    m_solution->clear();
+    m_solutionShown = false;
+    m_answer->setText(QString());
+    m_answer->setAccessibleName(QStringLiteral("Answer: %1").arg(question->prompt));
+    m_char->setVisible(question->answerIsHungarian);
+    if (!question->answerIsHungarian)
+        m_charHelp->hide();
+    showCount();
+    m_answer->setFocus();
+}
+
+void DrillWindow::showPicture(const QString &path)
+{
+    m_picture->clear();
+    m_picture->hide();
+    if (path.isEmpty())
+        return;
+    QImageReader reader(path);
+    const QSize room = kPicture.toPixels().size() - QSize(4, 4);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return;
+    // Scaled while reading: a huge picture never takes its full size in memory.
+    reader.setScaledSize(size.scaled(room, Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return;
+    m_picture->setPixmap(QPixmap::fromImage(image));
+    m_picture->setAccessibleName(QStringLiteral("Picture"));
+    m_picture->show();
+}
+
+void DrillWindow::showCount()
+{
+    m_count->setText(m_round.countText());
+}
+
+void DrillWindow::next()
+{
+    const Question *question = asked();
+    if (!question)
+        return;
+    const QString typed = m_answer->text();
+    // An empty answer, or one after the solution was shown, passes the question on to later.
+    if (m_solutionShown || typed.trimmed().isEmpty()) {
+        m_round.putOff();
+        ask();
+        return;
+    }
+    const input::AnswerCheck check = input::checkAnswer(typed, question->answers);
+    if (check.judgement == input::Judgement::Right) {
+        m_run.answer(question->entry, typed, events::Verdict::Right, speech::spokenText(question->spoken),
+                     itemOf(*question));
+        const bool gap = !question->gapBefore.isEmpty() || !question->gapAfter.isEmpty();
+        addToTranscript(gap ? question->gapBefore + check.matched + question->gapAfter
+                            : QStringLiteral("%1 \u2014 %2").arg(question->prompt, question->solution));
+        m_round.right();
+        if (m_round.isOver())
+            finish();
+        else
+            ask();
+        return;
+    }
+    m_round.wrong();
+    m_run.answer(question->entry, typed, events::Verdict::Wrong, {}, itemOf(*question),
+                 check.judgement != input::Judgement::Wrong);
+    showCount();
+    const QString text = check.judgement == input::Judgement::Wrong || check.message.isEmpty()
+                             ? shell::kWrongAnswerText
+                             : check.message;
+    widgets::showMessage(m_values.list->title, text, MessageIcon::Exclamation);
+    platform::focusIfPossible(m_answer);
+}
+
+void DrillWindow::showSolution()
+{
+    const Question *question = asked();
+    if (!question || m_solutionShown)
+        return;
+    m_solutionShown = true;
+    m_round.markMissed();
+    m_run.answer(question->entry, {}, events::Verdict::Shown, speech::spokenText(question->spoken),
+                 itemOf(*question));
+    m_solution->setText(QStringLiteral("Solution: %1").arg(question->solution));
+    m_solution->show();
+    showCount();
+    platform::focusIfPossible(m_answer);
+}
+
+void DrillWindow::finish()
+{
+    m_run.complete();
+    showCount();
+    for (QWidget *running : std::initializer_list<QWidget *>{m_answer, m_next, m_solutionButton, m_char,
+                                                             m_charHelp, m_solution})
+        running->hide();
+    clearDefaultButton();
+    m_prompt->clear();
+    m_comment->clear();
+    m_picture->hide();
+    const int total = m_round.total();
+    widgets::showMessage(m_values.list->title,
+                         QStringLiteral("Congratulations! You have answered all %1 of this list, %2 of them at "
+                                        "the first try. If you want to go through them again in a new order, "
+                                        "click the \"Start\" button.")
+                             .arg(total == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(total))
+                             .arg(total - m_round.missed()),
+                         MessageIcon::None);
+    platform::focusIfPossible(m_start);
+}
+
+void DrillWindow::chooseDirection(Direction direction)
+{
+    m_values.direction = direction;
+    start();
+}
+
+void DrillWindow::chooseLesson(int lesson)
+{
+    m_values.lesson = lesson;
+    start();
+}
+
+void DrillWindow::addToTranscript(const QString &line)
+{
+    m_transcriptLines.append(line);
+    while (m_transcriptLines.size() > kTranscriptLines)
+        m_transcriptLines.removeFirst();
+    m_transcript->setText(m_transcriptLines.join(QLatin1Char('\n')));
+}
+
+void DrillWindow::showHowTo()
+{
+    widgets::showMessage(m_values.list ? m_values.list->title : QStringLiteral("Pitrenka"),
+                         QStringLiteral("Type the answer to what is shown in the box and press \"Enter\". A right "
+                                        "answer takes the word out of the run; a wrong one may be tried again. "
+                                        "\"Solution\" shows the answer and puts the word back for later, and "
+                                        "\"Next\" with an empty box passes it on.")
+                             + shell::kLineBreak + shell::kLineBreak
+                             + QStringLiteral("The direction and the lesson are chosen in the Options menu.")
+                             + shell::kLineBreak + shell::kLineBreak + input::kCharHelpSentence,
+                         MessageIcon::Information);
+    platform::focusIfPossible(m_answer);
+}
+
+} // namespace wordlists

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The drill window: a word list's questions one at a time, typed answers judged with the lesson's
+// rules, a count and a transcript of what is done, and the Options of the exercise windows with
+// the direction and the lesson besides.
+#pragma once
+
+#include "events/exercise_run.h"
+#include "shell/exercise_form.h"
+#include "widgets/messages.h"
+#include "wordlists/drill_questions.h"
+#include "wordlists/drill_round.h"
+#include "wordlists/drill_values.h"
+
+#include <QStringList>
+
+#include <set>
+
+class QActionGroup;
+class QLabel;
+class QPushButton;
+
+namespace widgets {
+class TextBox;
+}
+
+namespace wordlists {
+
+inline const QString kDrillWindow = QStringLiteral("szolista");
+
+class DrillWindow final : public shell::ExerciseForm {
+    Q_OBJECT
+public:
+    explicit DrillWindow(DrillValues &values);
+
+    void load() override;
+    int exerciseShown() const override { return m_values.exercise; }
+    // The question asked now, null between runs.
+    const Question *asked() const;
+
+protected:
+    void showHowTo() override;
+
+private:
+    void buildControls();
+    void buildListItems();
+
+    void start();
+    void next();
+    void showSolution();
+    void ask();
+    void finish();
+    void chooseDirection(Direction direction);
+    void chooseLesson(int lesson);
+    void showPicture(const QString &path);
+    void showCount();
+    void addToTranscript(const QString &line);
+    // Shown at once while the window is up; before, kept for the first message over it.
+    void tell(const QString &text, widgets::MessageIcon icon);
+
+    DrillValues &m_values;
+    QuestionSet m_set;
+    DrillRound m_round;
+    events::ExerciseRun m_run;
+    bool m_solutionShown = false;
+    QStringList m_transcriptLines;
+    std::set<QString> m_notesTold;
+    QStringList m_notes; // to tell once the window is up
+
+    QLabel *m_picture = nullptr;    // Image1
+    QLabel *m_prompt = nullptr;     // Label1
+    QLabel *m_comment = nullptr;    // Label2
+    QLabel *m_count = nullptr;      // Label4
+    QLabel *m_transcript = nullptr; // Label6
+    QLabel *m_solution = nullptr;   // Label7
+    widgets::TextBox *m_answer = nullptr; // Text1
+    QPushButton *m_start = nullptr;    // Command1
+    QPushButton *m_next = nullptr;     // Command2
+    QPushButton *m_solutionButton = nullptr; // Command3
+    QPushButton *m_char = nullptr;     // Command11
+    QLabel *m_charHelp = nullptr;      // Label5
+};
+
+} // namespace wordlists

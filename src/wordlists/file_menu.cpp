@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "wordlists/file_menu.h"
+
+#include "widgets/controls.h"
+#include "widgets/form.h"
+#include "wordlists/installed_lists_dialog.h"
+#include "wordlists/list_finder.h"
+#include "wordlists/recent_lists.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace wordlists {
+
+namespace {
+
+const QString kFilter = QStringLiteral("Word lists (*.kvtml *.csv *.tsv *.txt);;KVTML (*.kvtml);;"
+                                       "CSV and TSV (*.csv *.tsv *.txt);;All files (*)");
+
+void fillRecent(QMenu *recent, const OpenList &open)
+{
+    recent->clear();
+    const QStringList paths = recentLists();
+    for (int k = 0; k < int(paths.size()); ++k) {
+        const QString &path = paths.at(k);
+        // "&1 words.kvtml", the folder in the tooltip; an ampersand in a name is a letter.
+        QString name = QFileInfo(path).fileName();
+        QAction *item = recent->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(name.replace(
+            QLatin1Char('&'), QStringLiteral("&&"))));
+        item->setObjectName(widgets::indexedName(QStringLiteral("mnuRecent"), k));
+        item->setToolTip(QDir::toNativeSeparators(path));
+        QObject::connect(item, &QAction::triggered, recent, [open, path] { open(path); });
+    }
+    recent->menuAction()->setEnabled(!paths.isEmpty());
+}
+
+void showInstalledState(QAction *item)
+{
+    const bool any = !installedHungarianLists().empty();
+    item->setEnabled(any);
+    item->setToolTip(any ? QString()
+                         : QStringLiteral("No Hungarian word lists were found (Debian's kdeedu-kvtml-data "
+                                          "package installs some)."));
+}
+
+} // namespace
+
+void addFileMenu(widgets::Form &menu, const OpenList &open)
+{
+    QMenu *file = menu.addMenu(QStringLiteral("&File"), QStringLiteral("mnuFile"));
+    file->setToolTipsVisible(true);
+
+    QAction *openItem = menu.addMenuItem(file, QStringLiteral("&Open a word list..."), QStringLiteral("mnuOpenList"));
+    openItem->setShortcut(QKeySequence::Open);
+    // The dialogs are the menu's children on the heap and never run a loop of their own: the menu
+    // may close under them (the program ending), and takes them along.
+    QObject::connect(openItem, &QAction::triggered, &menu, [&menu, open] {
+        const QStringList recent = recentLists();
+        const QString folder = recent.isEmpty() ? QDir::homePath() : QFileInfo(recent.constFirst()).absolutePath();
+        auto *dialog = new QFileDialog(&menu, QStringLiteral("Open a word list"), folder, kFilter);
+        dialog->setObjectName(QStringLiteral("openListDialog"));
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(dialog, &QFileDialog::fileSelected, &menu, [open](const QString &path) { open(path); });
+        dialog->open();
+    });
+
+    QMenu *recent = file->addMenu(QStringLiteral("Open &recent"));
+    recent->setObjectName(QStringLiteral("mnuRecent"));
+    recent->setToolTipsVisible(true);
+    fillRecent(recent, open);
+
+    QAction *installed = menu.addMenuItem(file, QStringLiteral("&Hungarian word lists on this computer..."),
+                                          QStringLiteral("mnuInstalledLists"));
+    QObject::connect(installed, &QAction::triggered, &menu, [&menu, open] {
+        auto *dialog = new InstalledListsDialog(&menu);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(dialog, &QDialog::accepted, &menu, [dialog, open] {
+            if (const QString path = dialog->chosen(); !path.isEmpty())
+                open(path);
+        });
+        dialog->open();
+    });
+    // The folders are looked through when the menu opens, not when the lesson menu starts.
+    installed->setEnabled(true);
+    QObject::connect(file, &QMenu::aboutToShow, &menu, [recent, installed, open] {
+        fillRecent(recent, open);
+        showInstalledState(installed);
+    });
+}
+
+} // namespace wordlists

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "wordlists/installed_lists_dialog.h"
+
+#include "wordlists/list_finder.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace wordlists {
+
+InstalledListsDialog::InstalledListsDialog(QWidget *parent) : QDialog(parent), m_lists(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("installedLists"));
+    setWindowTitle(QStringLiteral("Hungarian word lists on this computer"));
+    auto *layout = new QVBoxLayout(this);
+    auto *caption = new QLabel(QStringLiteral("Choose a list to drill:"), this);
+    caption->setBuddy(m_lists);
+    layout->addWidget(caption);
+    m_lists->setObjectName(QStringLiteral("lists"));
+    m_lists->setAccessibleName(QStringLiteral("Word lists"));
+    for (const InstalledList &list : installedHungarianLists()) {
+        auto *item = new QListWidgetItem(list.title, m_lists);
+        item->setData(Qt::UserRole, list.path);
+        item->setToolTip(QDir::toNativeSeparators(list.path));
+    }
+    if (m_lists->count() > 0)
+        m_lists->setCurrentRow(0);
+    layout->addWidget(m_lists);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Open)->setEnabled(m_lists->count() > 0);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_lists, &QListWidget::itemActivated, this, &QDialog::accept);
+    resize(420, 360);
+}
+
+QString InstalledListsDialog::chosen() const
+{
+    const QListWidgetItem *item = m_lists->currentItem();
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+} // namespace wordlists

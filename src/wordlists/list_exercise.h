@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The number under which a word list's runs and answers go onto the event hub and into the
+// learner's record: the same list (by its entries, wherever the file lies) keeps its number.
+#pragma once
+
+namespace wordlists {
+
+struct WordList;
+
+int exerciseOfList(const WordList &list);
+
+} // namespace wordlists

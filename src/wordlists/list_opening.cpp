@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "wordlists/list_opening.h"
+
+#include "shell/menu_window.h"
+#include "shell/window_registry.h"
+#include "widgets/form.h"
+#include "widgets/messages.h"
+#include "widgets/pointer.h"
+#include "wordlists/drill_values.h"
+#include "wordlists/drill_window.h"
+#include "wordlists/list_exercise.h"
+#include "wordlists/list_reading.h"
+#include "wordlists/recent_lists.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+
+namespace wordlists {
+
+namespace {
+
+bool g_reading = false;
+
+const QString kTitle = QStringLiteral("Open a word list");
+
+constexpr int kModalRetryMs = 100;
+
+// A list read aside arrives whenever it is done: while a box or dialog is up, the menu it would
+// close is under that box's own loop, so the list waits until nothing modal is left.
+void whenNothingModal(const QPointer<widgets::Form> &context, const std::function<void()> &f)
+{
+    if (!context)
+        return;
+    widgets::afterMessages(context, [context, f] {
+        if (QApplication::activeModalWidget()) {
+            QTimer::singleShot(kModalRetryMs, context, [context, f] { whenNothingModal(context, f); });
+            return;
+        }
+        f();
+    });
+}
+
+bool hasActiveEntry(const WordList &list)
+{
+    return std::any_of(list.entries.begin(), list.entries.end(), [](const Entry &entry) { return !entry.inactive; });
+}
+
+void showList(widgets::Form *from, const QString &path, ReadOutcome outcome,
+              const std::shared_ptr<DrillValues> &values)
+{
+    if (!outcome.list) {
+        QString problem = outcome.problem;
+        const QString name = QFileInfo(path).fileName();
+        if (!problem.contains(name))
+            problem = QStringLiteral("%1: %2").arg(path, problem);
+        widgets::showMessage(kTitle, problem, widgets::MessageIcon::Exclamation);
+        return;
+    }
+    if (outcome.list->entries.empty() || !hasActiveEntry(*outcome.list) || directionsOf(*outcome.list).empty()) {
+        widgets::showMessage(kTitle, QStringLiteral("%1 holds no words that Pitrenka can drill.").arg(path),
+                             widgets::MessageIcon::Exclamation);
+        return;
+    }
+    rememberList(path);
+    auto list = std::make_shared<const WordList>(std::move(*outcome.list));
+    values->setList(list, exerciseOfList(*list));
+
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    // A list opened while another is drilled takes its place.
+    if (widgets::Form *open = registry.find(kDrillWindow); open && open != from)
+        open->closeWithoutHandler();
+    if (!registry.open(kDrillWindow))
+        return;
+    if (auto *menu = qobject_cast<shell::MenuWindow *>(from))
+        menu->leaveForWindow();
+}
+
+} // namespace
+
+bool isReadingList()
+{
+    return g_reading;
+}
+
+void openWordList(widgets::Form &from, const QString &path, const std::shared_ptr<DrillValues> &values)
+{
+    if (g_reading)
+        return;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QPointer<widgets::Form> context(&from);
+    if (QFileInfo(absolute).size() < kReadAsideFromBytes) {
+        showList(context, absolute, readWordList(absolute), values);
+        return;
+    }
+    g_reading = true;
+    widgets::setPointer(&from, widgets::Pointer::Hourglass);
+    auto outcome = std::make_shared<ReadOutcome>();
+    QThread *reader = QThread::create([absolute, outcome] { *outcome = readWordList(absolute); });
+    reader->setParent(QCoreApplication::instance());
+    // Reading ends by itself within its limits; the program waits for it rather than end under it.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, reader,
+                     [reader] { reader->wait(); });
+    QObject::connect(reader, &QThread::finished, QCoreApplication::instance(),
+                     [reader, context, absolute, outcome, values] {
+                         g_reading = false;
+                         reader->deleteLater();
+                         if (!context)
+                             return;
+                         widgets::setPointer(context, widgets::Pointer::Default);
+                         whenNothingModal(context, [context, absolute, outcome, values] {
+                             showList(context, absolute, std::move(*outcome), values);
+                         });
+                     });
+    reader->start();
+}
+
+} // namespace wordlists

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Opening a word list for drilling: the file is read (off the GUI thread when it is large, with
+// the wait pointer), a problem is told in one message naming the file, and the drill window opens
+// in place of the window the learner opened it from (it tells the list's notes).
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace widgets {
+class Form;
+}
+
+namespace wordlists {
+
+struct DrillValues;
+
+// Files from this size on are read on a thread of their own.
+inline constexpr qint64 kReadAsideFromBytes = 256 * 1024;
+
+void openWordList(widgets::Form &from, const QString &path, const std::shared_ptr<DrillValues> &values);
+
+// Whether a file is being read now (a second opening waits for none: it is refused quietly).
+bool isReadingList();
+
+} // namespace wordlists
