@@ -13,7 +13,7 @@ namespace events {
 enum class Verdict { Right, Wrong, Shown };
 
 struct RunEvent {
-    int exercise = 0;  // 1 to 5
+    int exercise = 0;  // 1 to 5, or a word list's number (1000 and above)
     int mode = 0;      // the exercise's run kind: 0 normal, 1 Plus, 2 practising mistakes
     int errors = 0;    // wrong answers in the run, at its end
     qint64 durationMs = 0;
@@ -28,6 +28,7 @@ struct AnswerEvent {
     bool firstTry = true; // no wrong answer to this item before, in this run
     QString spoken;    // the Hungarian text to say for it (empty: nothing to say)
     QString item;      // the Hungarian text the item is known by in the learner's record
+    bool slip = false; // wrong, but right except for accents or upper/lower case
 };
 
 struct ItemEvent {

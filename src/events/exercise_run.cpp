@@ -15,7 +15,7 @@ void ExerciseRun::start(int mode)
 }
 
 void ExerciseRun::answer(int position, const QString &typed, Verdict verdict, const QString &spoken,
-                         const QString &item)
+                         const QString &item, bool slip)
 {
     AnswerEvent event;
     event.exercise = m_exercise;
@@ -27,6 +27,7 @@ void ExerciseRun::answer(int position, const QString &typed, Verdict verdict, co
     event.firstTry = position != kNoItem && !m_missed.contains(position);
     event.spoken = verdict == Verdict::Wrong ? QString() : spoken;
     event.item = item;
+    event.slip = slip && verdict == Verdict::Wrong;
     if (verdict == Verdict::Wrong)
         ++m_errors;
     if (verdict != Verdict::Right && position != kNoItem)

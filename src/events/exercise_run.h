@@ -28,8 +28,9 @@ public:
     void start(int mode = 0);
     // spoken: the Hungarian to say for a right answer or a shown solution (empty: nothing).
     // item: the Hungarian text the item is known by in the learner's record.
+    // slip: a wrong answer that is right except for accents or upper/lower case.
     void answer(int position, const QString &typed, Verdict verdict, const QString &spoken = {},
-                const QString &item = {});
+                const QString &item = {}, bool slip = false);
     void pick(int position, const QString &spoken);
     void complete();
     // Between Start and the run's completion.

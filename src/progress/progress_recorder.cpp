@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <map>
+
 namespace progress {
 
 namespace {
@@ -37,18 +39,19 @@ class ProgressRecorder final : public QObject {
 public:
     explicit ProgressRecorder(QObject *parent) : QObject(parent) {}
 
+    // A start while the exercise's run is unfinished begins a new run in its place.
     void runStarted(const events::RunEvent &run)
     {
-        m_exercise = run.exercise;
-        m_run = keeper().startRun(run.exercise, run.mode, QDateTime::currentDateTimeUtc());
+        m_runs[run.exercise] = keeper().startRun(run.exercise, run.mode, QDateTime::currentDateTimeUtc());
         tellRecordProblem();
     }
 
     void runCompleted(const events::RunEvent &run)
     {
-        if (run.exercise == m_exercise)
-            keeper().completeRun(m_run, run.errors, run.durationMs, QDateTime::currentDateTimeUtc());
-        m_run = 0;
+        if (const auto found = m_runs.find(run.exercise); found != m_runs.end()) {
+            keeper().completeRun(found->second, run.errors, run.durationMs, QDateTime::currentDateTimeUtc());
+            m_runs.erase(found);
+        }
         tellRecordProblem();
     }
 
@@ -61,14 +64,17 @@ public:
                                           answer.typed,
                                           recordedVerdict(answer.verdict),
                                           answer.firstTry,
-                                          QDateTime::currentDateTimeUtc()};
-        keeper().addAnswer(answer.exercise == m_exercise ? m_run : 0, recorded);
+                                          QDateTime::currentDateTimeUtc(),
+                                          answer.slip};
+        const auto run = m_runs.find(answer.exercise);
+        keeper().addAnswer(run == m_runs.end() ? 0 : run->second, recorded);
         tellRecordProblem();
     }
 
 private:
-    int m_exercise = 0;
-    qint64 m_run = 0;
+    // The unfinished run of each exercise and list: a drill window's run goes on beside an
+    // exercise window's.
+    std::map<int, qint64> m_runs;
 };
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "progress/progress_recorder.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +24,8 @@ namespace progress {
 namespace {
 
 const QString kTitle = QStringLiteral("Pitrenka: your progress");
+// A list's tab shows the start of a long title.
+constexpr int kListTabChars = 32;
 
 const std::array<const char *, ProgressWindow::kExerciseCount> kExerciseNames{
     "1. The definite article", "2. Questions about pictures", "3. The missing verbs", "4. The right adjectives",
@@ -51,13 +55,15 @@ ProgressWindow::ProgressWindow(QWidget *parent, QDate today) : QDialog(parent), 
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("exercises"));
-    for (int exercise = 1; exercise <= kExerciseCount; ++exercise)
-        m_tabs->addTab(buildPage(exercise), QStringLiteral("Exercise &%1").arg(exercise));
+    for (int exercise = 1; exercise <= kExerciseCount; ++exercise) {
+        m_tabs->addTab(buildPage(exercise, QString::fromUtf8(kExerciseNames[std::size_t(exercise - 1)])),
+                       QStringLiteral("Exercise &%1").arg(exercise));
+    }
     layout->addWidget(m_tabs);
     // A page is read from the record when it is first shown: opening the window reads one.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (index >= 0 && m_pages[std::size_t(index)].stale)
-            fillPage(index + 1);
+            fillPage(index);
     });
 
     auto *buttons = new QDialogButtonBox(this);
@@ -76,17 +82,22 @@ ProgressWindow::ProgressWindow(QWidget *parent, QDate today) : QDialog(parent), 
     refresh();
 }
 
-QWidget *ProgressWindow::buildPage(int exercise)
+QWidget *ProgressWindow::buildPage(int exercise, const QString &headingText)
 {
     auto *page = new QWidget(m_tabs);
-    page->setObjectName(QStringLiteral("exercise%1").arg(exercise));
-    Page &parts = m_pages[std::size_t(exercise - 1)];
+    page->setObjectName(isListExercise(exercise) ? QStringLiteral("list%1").arg(exercise)
+                                                 : QStringLiteral("exercise%1").arg(exercise));
+    Page &parts = m_pages.emplace_back();
+    parts.exercise = exercise;
     auto *layout = new QVBoxLayout(page);
 
-    auto *heading = new QLabel(QString::fromUtf8(kExerciseNames[std::size_t(exercise - 1)]), page);
+    auto *heading = new QLabel(headingText, page);
+    heading->setObjectName(QStringLiteral("heading"));
+    heading->setTextFormat(Qt::PlainText);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
+    parts.heading = heading;
     layout->addWidget(heading);
 
     auto *figures = new QFormLayout;
@@ -128,16 +139,50 @@ void ProgressWindow::refresh()
 {
     tellRecordProblem();
     m_notRecording->setVisible(!keeper().isRecording());
+    updateListPages();
     for (Page &page : m_pages)
         page.stale = true;
-    fillPage(m_tabs->currentIndex() + 1);
+    fillPage(m_tabs->currentIndex());
 }
 
-void ProgressWindow::fillPage(int exercise)
+// Lists only ever join at the end, in the order first used; forgetting the record takes them
+// all away.
+void ProgressWindow::updateListPages()
 {
-    Page &parts = m_pages[std::size_t(exercise - 1)];
+    const std::vector<ListInfo> lists = keeper().lists();
+    constexpr std::size_t first = kExerciseCount;
+    std::size_t kept = 0;
+    while (kept < lists.size() && first + kept < m_pages.size() && m_pages[first + kept].exercise == lists[kept].exercise)
+        ++kept;
+    while (m_pages.size() > first + kept) {
+        QWidget *page = m_tabs->widget(int(m_pages.size()) - 1);
+        m_pages.pop_back();
+        m_tabs->removeTab(int(m_pages.size()));
+        delete page;
+    }
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        const ListInfo &list = lists[k];
+        const QString title = list.title.trimmed().isEmpty() ? QFileInfo(list.path).fileName() : list.title.trimmed();
+        if (k >= kept)
+            m_tabs->addTab(buildPage(list.exercise, title), QString());
+        const int index = kExerciseCount + int(k);
+        // A title of any length reads in full on the page and in the tab's tooltip.
+        QString tab = title;
+        if (tab.size() > kListTabChars)
+            tab = tab.left(kListTabChars - 1).trimmed() + QChar(0x2026);
+        m_tabs->setTabText(index, tab.replace(QLatin1Char('&'), QLatin1String("&&")));
+        m_tabs->setTabToolTip(index, QDir::toNativeSeparators(list.path));
+        m_pages[std::size_t(index)].heading->setText(title);
+    }
+}
+
+void ProgressWindow::fillPage(int index)
+{
+    if (index < 0 || index >= int(m_pages.size()))
+        return;
+    Page &parts = m_pages[std::size_t(index)];
     parts.stale = false;
-    const ExerciseFigures figures = keeper().figures(exercise, m_today);
+    const ExerciseFigures figures = keeper().figures(parts.exercise, m_today);
     const progress::ExerciseSummary &summary = figures.summary;
     parts.runs->setText(QString::number(summary.runsCompleted));
     parts.lastRun->setText(accuracyText(summary.lastRun));
@@ -157,9 +202,11 @@ void ProgressWindow::fillPage(int exercise)
 
 void ProgressWindow::forget()
 {
+    const QString what = m_pages.size() > std::size_t(kExerciseCount)
+                             ? QStringLiteral("for all five exercises and every word list")
+                             : QStringLiteral("for all five exercises");
     if (!widgets::messages().confirm(
-            kTitle, QStringLiteral("Forget every answer and run recorded so far, for all five exercises? This "
-                                   "cannot be undone.")))
+            kTitle, QStringLiteral("Forget every answer and run recorded so far, %1? This cannot be undone.").arg(what)))
         return;
     keeper().forgetAll(this, [this](const QString &why) {
         if (!why.isEmpty())

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The Progress window: for each exercise the runs completed, the first-try accuracy of the last
+// The Progress window: for each exercise and each word list used the runs completed, the first-try accuracy of the last
 // run and of all runs, the items missed most often and a chart of the last 30 days; and a way to
 // forget it all.
 #pragma once
@@ -9,7 +9,7 @@
 #include <QDate>
 #include <QDialog>
 
-#include <array>
+#include <vector>
 
 class QLabel;
 class QTabWidget;
@@ -32,11 +32,14 @@ public:
     // today: the last day of the charts.
     explicit ProgressWindow(QWidget *parent, QDate today = QDate::currentDate());
 
-    // Reads the record again: the page shown now at once, the others when they are shown.
+    // Reads the record again: the page shown now at once, the others when they are shown. A word
+    // list answered since gets its page.
     void refresh();
 
 private:
     struct Page {
+        int exercise = 0;
+        QLabel *heading = nullptr;
         QLabel *runs = nullptr;
         QLabel *lastRun = nullptr;
         QLabel *allRuns = nullptr;
@@ -44,14 +47,15 @@ private:
         AccuracyChart *chart = nullptr;
         bool stale = true;
     };
-    QWidget *buildPage(int exercise);
+    QWidget *buildPage(int exercise, const QString &heading);
+    void updateListPages();
     void forget();
-    void fillPage(int exercise);
+    void fillPage(int index);
 
     QDate m_today;
     QTabWidget *m_tabs = nullptr;
     QLabel *m_notRecording = nullptr;
-    std::array<Page, kExerciseCount> m_pages{};
+    std::vector<Page> m_pages; // as the tabs: the exercises, then the lists
 };
 
 // Opens the Progress window over the lesson menu (or brings it forward when it is open).

@@ -122,6 +122,15 @@ const std::array<std::vector<const char *>, Record::kSchemaVersion> kMigrations{
      "CREATE INDEX runs_by_exercise ON runs(exercise, completed_at)"},
     // 3: the chart reads the instants, in whatever zone the learner is in now
     {"CREATE INDEX answers_by_instant ON answers(exercise, first_try, answered_at, verdict)"},
+    // 4: word lists, numbered from 1000, and answers right but for accents or upper/lower case
+    {"CREATE TABLE lists ("
+     " exercise INTEGER PRIMARY KEY,"
+     " path TEXT NOT NULL,"
+     " hash BLOB NOT NULL,"
+     " title TEXT NOT NULL,"
+     " first_used INTEGER NOT NULL," // ms since the epoch, UTC
+     " last_used INTEGER NOT NULL)",
+     "ALTER TABLE answers ADD COLUMN slip INTEGER NOT NULL DEFAULT 0"},
 }};
 
 // The record holds every typed answer and its time: only the learner may read it.
@@ -197,7 +206,11 @@ struct Record::Connection {
     bool recording = false;
 };
 
-Record::Record(const QString &path) : m_path(path)
+namespace {
+QAtomicInt g_serials;
+}
+
+Record::Record(const QString &path) : m_path(path), m_serial(g_serials.fetchAndAddRelaxed(1) + 1)
 {
     open();
 }
@@ -526,8 +539,8 @@ void Record::addAnswer(qint64 run, const RecordedAnswer &answer)
         return;
     }
     QSqlQuery &q = m_db->prepared(
-        "INSERT INTO answers (run_id, exercise, mode, position, item, typed, verdict, first_try, answered_at, day)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "INSERT INTO answers (run_id, exercise, mode, position, item, typed, verdict, first_try, answered_at, day, slip)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     q.bindValue(0, run ? QVariant(run) : QVariant());
     q.bindValue(1, answer.exercise);
     q.bindValue(2, answer.mode);
@@ -538,6 +551,31 @@ void Record::addAnswer(qint64 run, const RecordedAnswer &answer)
     q.bindValue(7, answer.firstTry ? 1 : 0);
     q.bindValue(8, answer.at.toMSecsSinceEpoch());
     q.bindValue(9, answer.at.toUTC().date().toString(kDayFormat));
+    q.bindValue(10, answer.slip ? 1 : 0);
+    if (!q.exec()) {
+        checkWrite(q.lastError());
+        return;
+    }
+    m_lastOutcome = WriteOutcome::Written;
+    resumed();
+}
+
+void Record::rememberList(const KnownList &list)
+{
+    if (!m_db) {
+        m_lastOutcome = WriteOutcome::Stopped;
+        return;
+    }
+    QSqlQuery &q = m_db->prepared(
+        "INSERT INTO lists (exercise, path, hash, title, first_used, last_used) VALUES (?, ?, ?, ?, ?, ?)"
+        " ON CONFLICT (exercise) DO UPDATE SET path = excluded.path, hash = excluded.hash, title = excluded.title,"
+        " last_used = max(last_used, excluded.last_used)");
+    q.bindValue(0, list.exercise);
+    q.bindValue(1, text(list.identity.path));
+    q.bindValue(2, list.identity.hash.isNull() ? QByteArray("") : list.identity.hash);
+    q.bindValue(3, text(list.identity.title));
+    q.bindValue(4, list.firstUsed);
+    q.bindValue(5, list.lastUsed);
     if (!q.exec()) {
         checkWrite(q.lastError());
         return;
@@ -570,6 +608,40 @@ void Record::checkRead(const QSqlError &error) const
 {
     if (isDamage(error))
         m_damageFound = true;
+}
+
+std::vector<KnownList> Record::lists() const
+{
+    std::vector<KnownList> lists;
+    if (!m_db)
+        return lists;
+    QSqlQuery &q = m_db->prepared("SELECT exercise, path, hash, title, first_used, last_used,"
+                                  " EXISTS (SELECT 1 FROM answers a WHERE a.exercise = lists.exercise)"
+                                  " FROM lists ORDER BY first_used, exercise");
+    checkRead(forEachRow(q, [&lists](const QSqlQuery &row) {
+        KnownList list;
+        list.exercise = row.value(0).toInt();
+        list.identity = {row.value(1).toString(), row.value(2).toByteArray(), row.value(3).toString()};
+        list.firstUsed = row.value(4).toLongLong();
+        list.lastUsed = row.value(5).toLongLong();
+        list.answered = row.value(6).toBool();
+        list.storedVersion = list.version;
+        lists.push_back(std::move(list));
+    }));
+    return lists;
+}
+
+int Record::highestExercise() const
+{
+    int highest = 0;
+    if (!m_db)
+        return highest;
+    // Answers of a list forgotten by an older version still hold its number.
+    QSqlQuery &q = m_db->prepared("SELECT max(coalesce((SELECT max(exercise) FROM lists), 0),"
+                                  " coalesce((SELECT max(exercise) FROM runs), 0),"
+                                  " coalesce((SELECT max(exercise) FROM answers), 0))");
+    checkRead(forEachRow(q, [&highest](const QSqlQuery &row) { highest = row.value(0).toInt(); }));
+    return highest;
 }
 
 ExerciseSummary Record::summary(int exercise) const
@@ -606,9 +678,14 @@ std::vector<MissedItem> Record::mostMissed(int exercise, int limit) const
     std::vector<MissedItem> missed;
     if (!m_db)
         return missed;
-    QSqlQuery &q = m_db->prepared("SELECT position, max(item), count(*) AS misses FROM answers"
-                                  " WHERE exercise = ? AND verdict IN (1, 2) AND position >= 0"
-                                  " GROUP BY position ORDER BY misses DESC, position LIMIT ?");
+    // A list's entries move when its file is edited; their text is what stays.
+    QSqlQuery &q = isListExercise(exercise)
+                       ? m_db->prepared("SELECT min(position), item, count(*) AS misses FROM answers"
+                                        " WHERE exercise = ? AND verdict IN (1, 2) AND position >= 0"
+                                        " GROUP BY item ORDER BY misses DESC, min(position) LIMIT ?")
+                       : m_db->prepared("SELECT position, max(item), count(*) AS misses FROM answers"
+                                        " WHERE exercise = ? AND verdict IN (1, 2) AND position >= 0"
+                                        " GROUP BY position ORDER BY misses DESC, position LIMIT ?");
     q.bindValue(0, exercise);
     q.bindValue(1, limit);
     checkRead(forEachRow(q, [&missed](const QSqlQuery &row) {
@@ -677,7 +754,8 @@ bool Record::forgetAll(QString *why)
     }
     QSqlQuery q = m_db->query();
     const bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(QStringLiteral("DELETE FROM answers"))
-                    && q.exec(QStringLiteral("DELETE FROM runs")) && q.exec(QStringLiteral("COMMIT"));
+                    && q.exec(QStringLiteral("DELETE FROM runs")) && q.exec(QStringLiteral("DELETE FROM lists"))
+                    && q.exec(QStringLiteral("COMMIT"));
     if (ok) {
         m_lastOutcome = WriteOutcome::Written;
         resumed();

@@ -5,6 +5,8 @@
 // learner's own machine, and the figures the Progress window and the practice runs read from it.
 #pragma once
 
+#include "progress/list_identity.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -29,6 +31,7 @@ struct RecordedAnswer {
     AnswerVerdict verdict = AnswerVerdict::Wrong;
     bool firstTry = true;
     QDateTime at;
+    bool slip = false; // wrong only by accents or upper/lower case (counted wrong)
 };
 
 // Right answers at the first try out of the items tried.
@@ -67,7 +70,7 @@ enum class WriteOutcome {
 
 class Record {
 public:
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
     static constexpr int kPractisedRuns = 3;
 
     // Opens (creating it when new) the database at path; ":memory:" keeps it in memory.
@@ -79,6 +82,8 @@ public:
     // False while the record cannot be written; a later write that succeeds makes it true again.
     bool isRecording() const;
     QString path() const { return m_path; }
+    // Tells this record from one made later at the same address.
+    int serial() const { return m_serial; }
     // A new problem with the file, to be told once: the first call hands it out, later calls get ""
     // until the record works again and then meets a problem.
     QString takeProblem();
@@ -101,6 +106,12 @@ public:
     qint64 startRun(int exercise, int mode, const QDateTime &at);
     void completeRun(qint64 run, int errors, qint64 durationMs, const QDateTime &at);
     void addAnswer(qint64 run, const RecordedAnswer &answer);
+    // Stores the list under its number, or its new path, hash and title.
+    void rememberList(const KnownList &list);
+    // The word lists stored, each marked answered when it has an answer.
+    std::vector<KnownList> lists() const;
+    // The highest exercise number in the record (0 when empty): new lists are numbered above it.
+    int highestExercise() const;
 
     ExerciseSummary summary(int exercise) const;
     std::vector<MissedItem> mostMissed(int exercise, int limit) const;
@@ -108,7 +119,7 @@ public:
     std::vector<DayAccuracy> dailyAccuracy(int exercise, QDate first, QDate last) const;
     // The positions answered wrongly or shown in the latest runs of the exercise that have answers.
     std::set<int> toPractise(int exercise, int runs = kPractisedRuns) const;
-    // Deletes every run and answer; false when the record could not be changed, with why in words.
+    // Deletes every run, answer and list; false when the record could not be changed, with why in words.
     bool forgetAll(QString *why = nullptr);
 
 private:
@@ -125,6 +136,7 @@ private:
     void checkRead(const QSqlError &error) const;
 
     QString m_path;
+    int m_serial;
     std::unique_ptr<Connection> m_db;
     QString m_pending;   // a problem not yet told
     QString m_told;      // the problem told last, while it lasts

@@ -3,6 +3,7 @@
 
 #include "progress/record_keeper.h"
 
+#include "progress/known_lists.h"
 #include "progress/record_writer.h"
 
 #include <QCoreApplication>
@@ -24,12 +25,16 @@ namespace {
 // A record a test keeps in memory, used at once: nothing there is slow enough to hand over.
 class DirectKeeper final : public RecordKeeper {
 public:
-    explicit DirectKeeper(Record &record) : m_record(record) {}
+    explicit DirectKeeper(Record &record)
+        : m_record(record), m_serial(record.serial()), m_lists(record.lists(), record.highestExercise())
+    {
+    }
 
-    Record *record() const { return &m_record; }
+    bool keeps(const Record &record) const { return &m_record == &record && m_serial == record.serial(); }
 
     qint64 startRun(int exercise, int mode, const QDateTime &at) override
     {
+        store(exercise);
         const qint64 run = m_record.startRun(exercise, mode, at);
         m_record.mend();
         return run;
@@ -41,9 +46,18 @@ public:
     }
     void addAnswer(qint64 run, const RecordedAnswer &answer) override
     {
+        store(answer.exercise);
         m_record.addAnswer(run, answer);
+        m_lists.markAnswered(answer.exercise);
         m_record.mend();
     }
+    int listExercise(const ListIdentity &list) override
+    {
+        const int exercise = m_lists.identify(list, QDateTime::currentMSecsSinceEpoch());
+        store(exercise);
+        return exercise;
+    }
+    std::vector<ListInfo> lists() const override { return m_lists.answered(); }
     ExerciseFigures figures(int exercise, QDate today) const override
     {
         ExerciseFigures f = readFigures(m_record, exercise, today);
@@ -55,12 +69,26 @@ public:
     void forgetAll(QObject *, std::function<void(const QString &)> done) override
     {
         QString why;
-        m_record.forgetAll(&why);
+        if (m_record.forgetAll(&why))
+            m_lists.forgotten();
         done(why);
     }
 
 private:
+    // A list's number, path and title reach the file before its first answer.
+    void store(int exercise)
+    {
+        KnownList *list = m_lists.find(exercise);
+        if (!list || list->storedVersion == list->version)
+            return;
+        m_record.rememberList(*list);
+        if (m_record.lastOutcome() == WriteOutcome::Written)
+            list->storedVersion = list->version;
+    }
+
     Record &m_record;
+    int m_serial;
+    KnownLists m_lists;
 };
 
 } // namespace
@@ -69,7 +97,7 @@ RecordKeeper &keeper()
 {
     static std::unique_ptr<DirectKeeper> direct;
     if (Record *installed = installedRecord()) {
-        if (!direct || direct->record() != installed)
+        if (!direct || !direct->keeps(*installed))
             direct = std::make_unique<DirectKeeper>(*installed);
         return *direct;
     }

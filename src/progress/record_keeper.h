@@ -5,6 +5,7 @@
 // worked out, and never wait for the database.
 #pragma once
 
+#include "progress/list_identity.h"
 #include "progress/record.h"
 
 #include <QObject>
@@ -37,6 +38,13 @@ public:
     virtual qint64 startRun(int exercise, int mode, const QDateTime &at) = 0;
     virtual void completeRun(qint64 run, int errors, qint64 durationMs, const QDateTime &at) = 0;
     virtual void addAnswer(qint64 run, const RecordedAnswer &answer) = 0;
+
+    // The exercise number the record knows this word list by, at once: the list of the same
+    // content (hash) wherever it lies now, else the list last seen at that path (edited since),
+    // else a new number. The number stands for the list in the calls above and in figures().
+    virtual int listExercise(const ListIdentity &list) = 0;
+    // The lists with at least one answer, in the order first used.
+    virtual std::vector<ListInfo> lists() const = 0;
 
     // The figures as last worked out; today: the chart's last day.
     virtual ExerciseFigures figures(int exercise, QDate today) const = 0;

@@ -3,6 +3,8 @@
 
 #include "progress/record_writer.h"
 
+#include "progress/known_lists.h"
+
 #include <QDeadlineTimer>
 #include <QMutex>
 #include <QMutexLocker>
@@ -10,9 +12,9 @@
 #include <QThread>
 #include <QTimer>
 
-#include <array>
 #include <deque>
 #include <map>
+#include <set>
 #include <variant>
 
 namespace progress {
@@ -20,6 +22,8 @@ namespace progress {
 namespace {
 
 constexpr int kExercises = 5;
+// In the exercises touched: every exercise and list in use.
+constexpr int kAllExercises = 0;
 // Short, so that the writer stays free to stop; the queue is what waits for a lock.
 constexpr int kBusyWaitMs = 50;
 constexpr int kBusyRetryMs = 100;
@@ -51,7 +55,12 @@ using Event = std::variant<StartRun, CompleteRun, Answer>;
 struct Shared {
     mutable QMutex mutex;
     std::deque<Event> queue;
-    std::array<ExerciseFigures, kExercises> figures{};
+    std::map<int, ExerciseFigures> figures;
+    // Until the writer has read the record's lists, new lists get provisional numbers; once it
+    // has, renumbered says which number each of them has in the record.
+    KnownLists lists{KnownLists::kFirstProvisional};
+    bool listsRead = false;
+    std::map<int, int> renumbered;
     QDate figuresDay;
     bool recording = true;
     QStringList problems;
@@ -71,14 +80,21 @@ public:
         if (!m_record) {
             m_record = std::make_unique<Record>(m_path);
             m_record->setBusyWait(kBusyWaitMs);
-            m_touched.fill(true);
+            m_touched.insert(kAllExercises);
         }
         m_record->mend();
+        readLists();
         int retryMs = 0;
         while (const std::optional<Event> next = front()) {
             if (m_record->openings() != m_opening) {
+                if (m_opening >= 0) {
+                    // A new file: the runs and lists of the one set aside are not in it.
+                    QMutexLocker lock(&m_shared.mutex);
+                    m_shared.lists.forgotten();
+                }
                 m_opening = m_record->openings();
-                m_runs.clear(); // a new file: the runs of the one set aside are not in it
+                m_runs.clear();
+                readLists();
             }
             const WriteOutcome outcome = apply(*next);
             if (outcome == WriteOutcome::Busy || outcome == WriteOutcome::Stopped) {
@@ -108,11 +124,13 @@ public:
                 QMutexLocker lock(&m_shared.mutex);
                 m_shared.queue.clear();
                 m_runs.clear();
+                m_shared.lists.forgotten();
+                m_shared.figures.clear();
             }
         } else {
             why = QStringLiteral("Your progress could not be forgotten: the record is not open yet.");
         }
-        m_touched.fill(true);
+        m_touched.insert(kAllExercises);
         if (m_record)
             publish();
         // Whether the window is still there is asked on its own thread.
@@ -155,22 +173,86 @@ private:
         return found == m_runs.end() ? 0 : found->second;
     }
 
+    // Reads the lists of a record just opened and gives the lists numbered before their numbers.
+    void readLists()
+    {
+        if (!m_record->isRecording())
+            return;
+        {
+            QMutexLocker lock(&m_shared.mutex);
+            if (m_shared.listsRead)
+                return;
+        }
+        KnownLists stored(m_record->lists(), m_record->highestExercise());
+        if (m_record->foundDamage())
+            return;
+        QMutexLocker lock(&m_shared.mutex);
+        m_shared.renumbered = stored.adopt(m_shared.lists);
+        m_shared.lists = std::move(stored);
+        m_shared.listsRead = true;
+        for (const KnownList &list : m_shared.lists.all()) {
+            if (list.answered)
+                m_touched.insert(list.exercise);
+        }
+    }
+
+    // The number the record knows a list by, for one handed out before the lists were read.
+    int numbered(int exercise) const
+    {
+        if (!isListExercise(exercise))
+            return exercise;
+        QMutexLocker lock(&m_shared.mutex);
+        const auto found = m_shared.renumbered.find(exercise);
+        return found == m_shared.renumbered.end() ? exercise : found->second;
+    }
+
+    // A list's number, path and title reach the file before its first run or answer.
+    WriteOutcome storeList(int exercise)
+    {
+        if (!isListExercise(exercise))
+            return WriteOutcome::Written;
+        std::optional<KnownList> list;
+        {
+            QMutexLocker lock(&m_shared.mutex);
+            if (!m_shared.listsRead)
+                return WriteOutcome::Stopped;
+            if (const KnownList *known = m_shared.lists.find(exercise); known && known->storedVersion != known->version)
+                list = *known;
+        }
+        if (!list)
+            return WriteOutcome::Written;
+        m_record->rememberList(*list);
+        if (m_record->lastOutcome() == WriteOutcome::Written) {
+            QMutexLocker lock(&m_shared.mutex);
+            if (KnownList *known = m_shared.lists.find(exercise))
+                known->storedVersion = std::max(known->storedVersion, list->version);
+        }
+        return m_record->lastOutcome();
+    }
+
     WriteOutcome apply(const Event &event)
     {
         Record &record = *m_record;
         if (const auto *start = std::get_if<StartRun>(&event)) {
-            const qint64 id = record.startRun(start->exercise, start->mode, start->at);
+            const int exercise = numbered(start->exercise);
+            if (const WriteOutcome listed = storeList(exercise); listed != WriteOutcome::Written)
+                return listed;
+            const qint64 id = record.startRun(exercise, start->mode, start->at);
             if (id)
                 m_runs[start->run] = id;
-            m_touched[std::size_t(start->exercise - 1) % kExercises] = true;
+            m_touched.insert(exercise);
         } else if (const auto *complete = std::get_if<CompleteRun>(&event)) {
             record.completeRun(stored(complete->run), complete->errors, complete->durationMs, complete->at);
             if (record.lastOutcome() == WriteOutcome::Written)
                 m_runs.erase(complete->run);
-            m_touched[std::size_t(complete->exercise - 1) % kExercises] = true;
+            m_touched.insert(numbered(complete->exercise));
         } else if (const auto *answer = std::get_if<Answer>(&event)) {
-            record.addAnswer(stored(answer->run), answer->answer);
-            m_touched[std::size_t(answer->answer.exercise - 1) % kExercises] = true;
+            RecordedAnswer recorded = answer->answer;
+            recorded.exercise = numbered(recorded.exercise);
+            if (const WriteOutcome listed = storeList(recorded.exercise); listed != WriteOutcome::Written)
+                return listed;
+            record.addAnswer(stored(answer->run), recorded);
+            m_touched.insert(recorded.exercise);
         }
         return record.lastOutcome();
     }
@@ -179,21 +261,34 @@ private:
     void publish()
     {
         const QDate today = QDate::currentDate();
-        std::array<std::optional<ExerciseFigures>, kExercises> fresh;
-        const bool newDay = today != m_day;
-        for (int k = 0; k < kExercises; ++k) {
-            if (m_touched[std::size_t(k)] || newDay)
-                fresh[std::size_t(k)] = readFigures(*m_record, k + 1, today);
+        std::set<int> due;
+        {
+            QMutexLocker lock(&m_shared.mutex);
+            const bool all = today != m_day || m_touched.count(kAllExercises);
+            for (int exercise : m_touched) {
+                if (exercise != kAllExercises)
+                    due.insert(exercise);
+            }
+            for (int exercise = 1; all && exercise <= kExercises; ++exercise)
+                due.insert(exercise);
+            for (const KnownList &list : m_shared.lists.all()) {
+                if (all && list.answered)
+                    due.insert(list.exercise);
+            }
         }
-        m_touched.fill(false);
+        std::map<int, ExerciseFigures> fresh;
+        for (int exercise : due) {
+            // Numbers not yet renumbered have nothing in the file.
+            if (exercise < KnownLists::kFirstProvisional)
+                fresh[exercise] = readFigures(*m_record, exercise, today);
+        }
+        m_touched.clear();
         m_day = today;
         const QString problem = m_record->takeProblem();
         {
             QMutexLocker lock(&m_shared.mutex);
-            for (int k = 0; k < kExercises; ++k) {
-                if (fresh[std::size_t(k)])
-                    m_shared.figures[std::size_t(k)] = std::move(*fresh[std::size_t(k)]);
-            }
+            for (auto &[exercise, figures] : fresh)
+                m_shared.figures[exercise] = std::move(figures);
             m_shared.figuresDay = today;
             m_shared.recording = m_record->isRecording();
             if (!problem.isEmpty())
@@ -212,7 +307,7 @@ private:
     std::unique_ptr<Record> m_record;
     std::map<qint64, qint64> m_runs; // the window's number of a run, its id in the file
     int m_opening = -1;
-    std::array<bool, kExercises> m_touched{};
+    std::set<int> m_touched; // the exercises whose figures are to be worked out again
     QDate m_day;
 };
 
@@ -252,12 +347,32 @@ public:
         if (run != 0)
             hand({CompleteRun{run, m_exerciseOf[run], errors, durationMs, at}});
     }
-    void addAnswer(qint64 run, const RecordedAnswer &answer) override { hand({Answer{run, answer}}); }
+    void addAnswer(qint64 run, const RecordedAnswer &answer) override
+    {
+        if (isListExercise(answer.exercise)) {
+            QMutexLocker lock(&m_shared.mutex);
+            m_shared.lists.markAnswered(numbered(answer.exercise));
+        }
+        hand({Answer{run, answer}});
+    }
+
+    int listExercise(const ListIdentity &list) override
+    {
+        QMutexLocker lock(&m_shared.mutex);
+        return m_shared.lists.identify(list, QDateTime::currentMSecsSinceEpoch());
+    }
+
+    std::vector<ListInfo> lists() const override
+    {
+        QMutexLocker lock(&m_shared.mutex);
+        return m_shared.lists.answered();
+    }
 
     ExerciseFigures figures(int exercise, QDate today) const override
     {
         QMutexLocker lock(&m_shared.mutex);
-        ExerciseFigures f = m_shared.figures[std::size_t(exercise - 1) % kExercises];
+        const auto found = m_shared.figures.find(numbered(exercise));
+        ExerciseFigures f = found == m_shared.figures.end() ? ExerciseFigures{} : found->second;
         // Worked out before midnight: the chart moves on with the window's today.
         if (m_shared.figuresDay.isValid() && today != m_shared.figuresDay && !f.days.empty()) {
             std::vector<DayAccuracy> days;
@@ -305,6 +420,12 @@ private:
             wake();
     }
     void wake() { QMetaObject::invokeMethod(m_writer, &Writer::work, Qt::QueuedConnection); }
+    // Under the mutex.
+    int numbered(int exercise) const
+    {
+        const auto found = m_shared.renumbered.find(exercise);
+        return found == m_shared.renumbered.end() ? exercise : found->second;
+    }
 
     std::shared_ptr<Shared> m_keep;
     Shared &m_shared;

@@ -222,6 +222,66 @@ private Q_SLOTS:
         QVERIFY(!TestSession::window(shell::kMenu)->findChild<progress::ProgressWindow *>());
     }
 
+    // A word list answered in gets a page after the five exercises, which stay as they were.
+    void eachListAnsweredHasItsPage()
+    {
+        TestSession session;
+        progress::RecordKeeper &keeper = progress::keeper();
+        const QDateTime now = kAnsweredAt;
+        const int list = keeper.listExercise({u"/lists/food.csv"_s, "F", u"Ételek & italok"_s});
+        const qint64 run = keeper.startRun(list, 0, now);
+        keeper.addAnswer(run, {list, 0, 4, u"kenyér"_s, u"kenyer"_s, AnswerVerdict::Wrong, true, now, true});
+        keeper.addAnswer(run, {list, 0, 4, u"kenyér"_s, u"kenyér"_s, AnswerVerdict::Right, false, now});
+        keeper.addAnswer(run, {list, 0, 9, u"víz"_s, u"víz"_s, AnswerVerdict::Right, true, now});
+        keeper.completeRun(run, 1, 1000, now);
+        keeper.listExercise({u"/lists/unused.csv"_s, "U", u"Never answered"_s});
+
+        progress::ProgressWindow progress(nullptr, kAnsweredAt.date());
+        auto *tabs = controlOf<QTabWidget>(&progress, u"exercises"_s);
+        QCOMPARE(tabs->count(), 6);
+        const QStringList headings{u"1. The definite article"_s, u"2. Questions about pictures"_s,
+                                   u"3. The missing verbs"_s, u"4. The right adjectives"_s,
+                                   u"5. Nouns and pictures"_s};
+        for (int exercise = 1; exercise <= 5; ++exercise) {
+            QCOMPARE(tabs->tabText(exercise - 1), u"Exercise &%1"_s.arg(exercise));
+            QWidget *page = controlOf<QWidget>(&progress, u"exercise%1"_s.arg(exercise));
+            QCOMPARE(tabs->indexOf(page), exercise - 1);
+            QCOMPARE(controlOf<QLabel>(page, u"heading"_s)->text(), headings[exercise - 1]);
+        }
+        QCOMPARE(tabs->tabText(5), u"Ételek && italok"_s);
+        QCOMPARE(tabs->tabToolTip(5), u"/lists/food.csv"_s);
+        QWidget *page = controlOf<QWidget>(&progress, u"list%1"_s.arg(list));
+        QCOMPARE(tabs->indexOf(page), 5);
+        tabs->setCurrentIndex(5);
+        QCOMPARE(controlOf<QLabel>(page, u"heading"_s)->text(), u"Ételek & italok"_s);
+        QCOMPARE(controlOf<QLabel>(page, u"runs"_s)->text(), u"1"_s);
+        QCOMPARE(controlOf<QLabel>(page, u"lastRun"_s)->text(), u"50% (1 of 2)"_s);
+        QCOMPARE(controlOf<QLabel>(page, u"allRuns"_s)->text(), u"50% (1 of 2)"_s);
+        auto *missed = controlOf<QTableWidget>(page, u"missed"_s);
+        QCOMPARE(missed->rowCount(), 1);
+        QCOMPARE(missed->item(0, 0)->text(), u"kenyér"_s);
+        QCOMPARE(missed->item(0, 1)->text(), u"1"_s);
+        QAccessibleInterface *chart =
+            QAccessible::queryAccessibleInterface(controlOf<progress::AccuracyChart>(page, u"chart"_s));
+        QVERIFY(chart && chart->tableInterface());
+        QCOMPARE(chart->tableInterface()->cellAt(29, 1)->text(QAccessible::Name), u"50% (1 of 2)"_s);
+
+        // A list first answered while the window is open joins at the end; forgetting takes both away.
+        const int second = keeper.listExercise({u"/lists/verbs.kvtml"_s, "V", u"Igék"_s});
+        keeper.addAnswer(0, {second, 0, 1, u"megy"_s, u"megy"_s, AnswerVerdict::Right, true, now});
+        progress.refresh();
+        QCOMPARE(tabs->count(), 7);
+        QCOMPARE(tabs->tabText(6), u"Igék"_s);
+        QCOMPARE(tabs->currentIndex(), 5);
+        QCOMPARE(controlOf<QLabel>(controlOf<QWidget>(&progress, u"list%1"_s.arg(second)), u"allRuns"_s)->text(),
+                 u"100% (1 of 1)"_s);
+        session.messages.confirmAnswer = true;
+        controlOf<QPushButton>(&progress, u"forget"_s)->click();
+        QVERIFY(session.messages.last().text.contains(u"every word list"_s));
+        QCOMPARE(tabs->count(), 5);
+        QCOMPARE(tabs->currentIndex(), 4);
+    }
+
     void forgettingAsksFirst()
     {
         TestSession session;

@@ -1,22 +1,53 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The learner's record after the walks before this one: the Progress window on two exercises,
-// and Exercise 1's practice run of the mistakes made in its walk.
+// The learner's record after the walks before this one: the Progress window on two exercises and
+// on a word list, and Exercise 1's practice run of the mistakes made in its walk.
 #include "tour.h"
 
 #include "widgets/form.h"
 #include "shell/navigation.h"
 #include "progress/progress_window.h"
 #include "shell/window_registry.h"
+#include "events/exercise_run.h"
+#include "progress/record_keeper.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <array>
+
+namespace {
+
+// A word list drilled twice, as a drill window tells the hub of it, when no walk before drilled one.
+void drillAWordList()
+{
+    if (!progress::keeper().lists().empty())
+        return;
+    const int list = progress::keeper().listExercise({QDir::homePath() + QStringLiteral("/Words/etel-es-ital.csv"),
+                                                      QByteArrayLiteral("tour"), QStringLiteral("Étel és ital")});
+    events::ExerciseRun run(list);
+    const std::array<const char *, 6> words{"kenyér", "víz", "tej", "sajt", "alma", "bor"};
+    for (int round = 0; round < 2; ++round) {
+        run.start();
+        for (int k = 0; k < int(words.size()); ++k) {
+            const QString word = QString::fromUtf8(words[std::size_t(k)]);
+            if (k % 3 == round)
+                run.answer(k, word.toUpper(), events::Verdict::Wrong, {}, word, true);
+            run.answer(k, word, events::Verdict::Right, {}, word);
+        }
+        run.complete();
+    }
+}
+
+} // namespace
+
 void tourProgress(Tour &tour)
 {
+    drillAWordList();
     auto &registry = shell::WindowRegistry::instance();
     widgets::Form *menu = registry.find(shell::kMenu);
     if (!menu)
@@ -29,6 +60,8 @@ void tourProgress(Tour &tour)
     auto *tabs = progress->findChild<QTabWidget *>(QStringLiteral("exercises"));
     tabs->setCurrentIndex(4);
     tour.shot(QStringLiteral("progress-exercise5"));
+    tabs->setCurrentIndex(tabs->count() - 1);
+    tour.shot(QStringLiteral("progress-word-list"));
     progress->close();
     Tour::wait(100);
 

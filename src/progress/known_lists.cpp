@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "progress/known_lists.h"
+
+#include <algorithm>
+
+namespace progress {
+
+KnownLists::KnownLists(std::vector<KnownList> stored, int highestExercise)
+    : m_lists(std::move(stored)), m_next(std::max(kFirstListExercise, highestExercise + 1))
+{
+    for (const KnownList &list : m_lists)
+        m_next = std::max(m_next, list.exercise + 1);
+}
+
+// Copies of one file in two places share a history; of several lists with that content, the
+// one at this very path, else the one used last.
+KnownList *KnownLists::byHash(const ListIdentity &list)
+{
+    KnownList *best = nullptr;
+    for (KnownList &known : m_lists) {
+        if (known.identity.hash != list.hash)
+            continue;
+        if (known.identity.path == list.path)
+            return &known;
+        if (!best || known.lastUsed > best->lastUsed)
+            best = &known;
+    }
+    return best;
+}
+
+KnownList *KnownLists::byPath(const QString &path)
+{
+    KnownList *best = nullptr;
+    for (KnownList &known : m_lists) {
+        if (known.identity.path == path && (!best || known.lastUsed > best->lastUsed))
+            best = &known;
+    }
+    return best;
+}
+
+int KnownLists::identify(const ListIdentity &list, qint64 now)
+{
+    KnownList *known = byHash(list);
+    if (!known)
+        known = byPath(list.path);
+    if (!known) {
+        m_lists.push_back({m_next++, list, now, now, false, 1, 0});
+        return m_lists.back().exercise;
+    }
+    if (known->identity != list) {
+        known->identity = list;
+        ++known->version;
+    }
+    known->lastUsed = std::max(known->lastUsed, now);
+    return known->exercise;
+}
+
+std::map<int, int> KnownLists::adopt(const KnownLists &other)
+{
+    std::map<int, int> numbers;
+    for (const KnownList &list : other.m_lists) {
+        const int exercise = identify(list.identity, list.lastUsed);
+        KnownList &here = *find(exercise);
+        here.firstUsed = std::min(here.firstUsed, list.firstUsed);
+        here.answered = here.answered || list.answered;
+        numbers[list.exercise] = exercise;
+    }
+    return numbers;
+}
+
+KnownList *KnownLists::find(int exercise)
+{
+    const auto found = std::find_if(m_lists.begin(), m_lists.end(),
+                                    [exercise](const KnownList &list) { return list.exercise == exercise; });
+    return found == m_lists.end() ? nullptr : &*found;
+}
+
+const KnownList *KnownLists::find(int exercise) const
+{
+    return const_cast<KnownLists *>(this)->find(exercise);
+}
+
+std::vector<ListInfo> KnownLists::answered() const
+{
+    std::vector<const KnownList *> used;
+    for (const KnownList &list : m_lists) {
+        if (list.answered)
+            used.push_back(&list);
+    }
+    std::stable_sort(used.begin(), used.end(), [](const KnownList *a, const KnownList *b) {
+        return a->firstUsed != b->firstUsed ? a->firstUsed < b->firstUsed : a->exercise < b->exercise;
+    });
+    std::vector<ListInfo> infos;
+    infos.reserve(used.size());
+    for (const KnownList *list : used)
+        infos.push_back({list->exercise, list->identity.title, list->identity.path});
+    return infos;
+}
+
+void KnownLists::markAnswered(int exercise)
+{
+    if (KnownList *list = find(exercise))
+        list->answered = true;
+}
+
+void KnownLists::forgotten()
+{
+    for (KnownList &list : m_lists) {
+        list.answered = false;
+        list.storedVersion = 0;
+    }
+}
+
+} // namespace progress

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The word lists the record knows, kept in memory so that a window gets a list's number at once:
+// a list is found again by its content wherever it lies, or by its path once it has been edited.
+#pragma once
+
+#include "progress/list_identity.h"
+
+#include <map>
+#include <vector>
+
+namespace progress {
+
+class KnownLists {
+public:
+    // Numbers handed out before the record's lists are read come from here on, far above any
+    // number a record holds, and are renumbered when the record is read (see adopt).
+    static constexpr int kFirstProvisional = 1'000'000'000;
+
+    // Empty; new lists are numbered from first.
+    explicit KnownLists(int first = kFirstListExercise) : m_next(first) {}
+    // The lists a record holds; new ones are numbered after the highest exercise it has seen.
+    KnownLists(std::vector<KnownList> stored, int highestExercise);
+
+    // The list's number; a list found again takes the path, title and (found by path) the hash
+    // given. now: ms since the epoch.
+    int identify(const ListIdentity &list, qint64 now);
+    // Takes in the lists another register handed out numbers for; the numbers they had here.
+    std::map<int, int> adopt(const KnownLists &other);
+
+    KnownList *find(int exercise);
+    const KnownList *find(int exercise) const;
+    const std::vector<KnownList> &all() const { return m_lists; }
+    // The lists with an answer, in the order first used.
+    std::vector<ListInfo> answered() const;
+    void markAnswered(int exercise);
+    // The record was emptied (or replaced by a new file): nothing is answered, nothing stored.
+    void forgotten();
+
+private:
+    KnownList *byHash(const ListIdentity &list);
+    KnownList *byPath(const QString &path);
+
+    std::vector<KnownList> m_lists;
+    int m_next;
+};
+
+} // namespace progress
