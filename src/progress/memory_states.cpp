@@ -11,7 +11,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace progress {
 
@@ -22,24 +24,29 @@ struct StoredState {
     qint64 lastRun = 0; // the run of the latest review; 0 for an answer outside a run
 };
 
-QSqlError store(QSqlQuery &insert, int exercise, int position, const StoredState &stored)
+void bind(QSqlQuery &insert, int row, int exercise, int position, const StoredState &stored)
 {
-    insert.bindValue(0, exercise);
-    insert.bindValue(1, position);
-    insert.bindValue(2, stored.state.stability);
-    insert.bindValue(3, stored.state.difficulty);
-    insert.bindValue(4, qint64(stored.state.lastReview));
-    insert.bindValue(5, qint64(stored.state.due));
-    insert.bindValue(6, stored.state.reviews);
-    insert.bindValue(7, stored.state.lapses);
-    insert.bindValue(8, stored.lastRun ? QVariant(stored.lastRun) : QVariant());
-    return insert.exec() ? QSqlError() : insert.lastError();
+    const int first = row * 9;
+    insert.bindValue(first, exercise);
+    insert.bindValue(first + 1, position);
+    insert.bindValue(first + 2, stored.state.stability);
+    insert.bindValue(first + 3, stored.state.difficulty);
+    insert.bindValue(first + 4, qint64(stored.state.lastReview));
+    insert.bindValue(first + 5, qint64(stored.state.due));
+    insert.bindValue(first + 6, stored.state.reviews);
+    insert.bindValue(first + 7, stored.state.lapses);
+    insert.bindValue(first + 8, stored.lastRun ? QVariant(stored.lastRun) : QVariant());
 }
 
-const char *const kInsert =
-    "INSERT OR REPLACE INTO memory_states"
-    " (exercise, position, stability, difficulty, last_review, due, reviews, lapses, last_run)"
-    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
+QString insertOf(int rows)
+{
+    QString sql = QStringLiteral("INSERT OR REPLACE INTO memory_states"
+                                 " (exercise, position, stability, difficulty, last_review, due, reviews, lapses, last_run)"
+                                 " VALUES ");
+    for (int row = 0; row < rows; ++row)
+        sql += row ? QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, ?)") : QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    return sql;
+}
 
 // A later answer of the same run leaves the item as its first answer in the run left it.
 bool reviewedInRun(const std::optional<StoredState> &stored, qint64 run)
@@ -95,8 +102,9 @@ QSqlError reviewItem(const QSqlDatabase &db, qint64 run, int exercise, int posit
         return error;
     const StoredState next{fsrs::review(stored ? std::optional(stored->state) : std::nullopt, grade, at), run};
     QSqlQuery insert(db);
-    insert.prepare(QString::fromLatin1(kInsert));
-    return store(insert, exercise, position, next);
+    insert.prepare(insertOf(1));
+    bind(insert, 0, exercise, position, next);
+    return insert.exec() ? QSqlError() : insert.lastError();
 }
 
 QSqlError rebuildMemoryStates(const QSqlDatabase &db)
@@ -130,13 +138,33 @@ QSqlError rebuildMemoryStates(const QSqlDatabase &db)
         return answers.lastError();
     answers.finish();
 
+    std::vector<const Item *> sorted;
+    sorted.reserve(items.size());
+    for (const auto &entry : items)
+        sorted.push_back(&entry.second);
+    // In key order, each row goes at the end of the table instead of somewhere in its middle.
+    std::sort(sorted.begin(), sorted.end(), [](const Item *a, const Item *b) {
+        return std::pair(a->exercise, a->position) < std::pair(b->exercise, b->position);
+    });
+
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("DELETE FROM memory_states")))
         return q.lastError();
-    q.prepare(QString::fromLatin1(kInsert));
-    for (const auto &[key, item] : items) {
-        if (const QSqlError error = store(q, item.exercise, item.position, *item.stored); error.isValid())
-            return error;
+    // Many rows to a statement: a large record's states are written in a fraction of the time.
+    constexpr int kRowsPerInsert = 256;
+    QSqlQuery full(db);
+    full.prepare(insertOf(kRowsPerInsert));
+    for (std::size_t start = 0; start < sorted.size(); start += kRowsPerInsert) {
+        const int rows = int(std::min<std::size_t>(kRowsPerInsert, sorted.size() - start));
+        if (rows < kRowsPerInsert)
+            q.prepare(insertOf(rows));
+        QSqlQuery &insert = rows == kRowsPerInsert ? full : q;
+        for (int row = 0; row < rows; ++row) {
+            const Item &item = *sorted[start + std::size_t(row)];
+            bind(insert, row, item.exercise, item.position, *item.stored);
+        }
+        if (!insert.exec())
+            return insert.lastError();
     }
     return {};
 }

@@ -121,6 +121,19 @@ void MemoryStatesTest::rebuiltFromTheAnswers()
 
     QVERIFY(record.rebuildMemoryStates());
     QVERIFY(statesOf(record) == incremental);
+
+    // A long list's entries, more than one statement of the rebuild writes.
+    std::vector<Given> entries;
+    for (int position = 0; position < 600; ++position)
+        entries.push_back({position, position % 3 ? AnswerVerdict::Right : AnswerVerdict::Wrong, position % 7 == 0});
+    run(record, 1001, kDay0, entries);
+    std::vector<std::optional<MemoryState>> before;
+    for (int position = 0; position < 600; ++position)
+        before.push_back(record.memoryState(1001, position));
+    QVERIFY(record.rebuildMemoryStates());
+    for (int position = 0; position < 600; ++position)
+        QCOMPARE(record.memoryState(1001, position), before[std::size_t(position)]);
+    QVERIFY(statesOf(record) == incremental);
 }
 
 void MemoryStatesTest::olderRecordReplayedOnce()
