@@ -24,29 +24,24 @@ struct StoredState {
     qint64 lastRun = 0; // the run of the latest review; 0 for an answer outside a run
 };
 
-void bind(QSqlQuery &insert, int row, int exercise, int position, const StoredState &stored)
+QSqlError store(QSqlQuery &insert, int exercise, int position, const StoredState &stored)
 {
-    const int first = row * 9;
-    insert.bindValue(first, exercise);
-    insert.bindValue(first + 1, position);
-    insert.bindValue(first + 2, stored.state.stability);
-    insert.bindValue(first + 3, stored.state.difficulty);
-    insert.bindValue(first + 4, qint64(stored.state.lastReview));
-    insert.bindValue(first + 5, qint64(stored.state.due));
-    insert.bindValue(first + 6, stored.state.reviews);
-    insert.bindValue(first + 7, stored.state.lapses);
-    insert.bindValue(first + 8, stored.lastRun ? QVariant(stored.lastRun) : QVariant());
+    insert.bindValue(0, exercise);
+    insert.bindValue(1, position);
+    insert.bindValue(2, stored.state.stability);
+    insert.bindValue(3, stored.state.difficulty);
+    insert.bindValue(4, qint64(stored.state.lastReview));
+    insert.bindValue(5, qint64(stored.state.due));
+    insert.bindValue(6, stored.state.reviews);
+    insert.bindValue(7, stored.state.lapses);
+    insert.bindValue(8, stored.lastRun ? QVariant(stored.lastRun) : QVariant());
+    return insert.exec() ? QSqlError() : insert.lastError();
 }
 
-QString insertOf(int rows)
-{
-    QString sql = QStringLiteral("INSERT OR REPLACE INTO memory_states"
-                                 " (exercise, position, stability, difficulty, last_review, due, reviews, lapses, last_run)"
-                                 " VALUES ");
-    for (int row = 0; row < rows; ++row)
-        sql += row ? QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, ?)") : QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    return sql;
-}
+const QString kInsert = QStringLiteral(
+    "INSERT OR REPLACE INTO memory_states"
+    " (exercise, position, stability, difficulty, last_review, due, reviews, lapses, last_run)"
+    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 // A later answer of the same run leaves the item as its first answer in the run left it.
 bool reviewedInRun(const std::optional<StoredState> &stored, qint64 run)
@@ -70,6 +65,56 @@ std::optional<StoredState> find(const QSqlDatabase &db, int exercise, int positi
     return StoredState{{q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toLongLong(), q.value(3).toLongLong(),
                         q.value(4).toInt(), q.value(5).toInt()},
                        q.value(6).toLongLong()};
+}
+
+// Every answer in the order recorded, each review made as the writer made it, and the table
+// written again from what they make.
+QSqlError replay(const QSqlDatabase &db)
+{
+    QSqlQuery answers(db);
+    answers.setForwardOnly(true);
+    // Three columns instead of six: reading a million answers costs a third less.
+    if (!answers.exec(QStringLiteral("SELECT run_id, (exercise << 32) | (position & 4294967295),"
+                                     " answered_at * 8 + verdict * 2 + slip FROM answers ORDER BY id")))
+        return answers.lastError();
+    struct Item {
+        int exercise;
+        int position;
+        std::optional<StoredState> stored;
+    };
+    std::unordered_map<qint64, Item> items;
+    while (answers.next()) {
+        const qint64 run = answers.value(0).toLongLong();
+        const qint64 key = answers.value(1).toLongLong();
+        Item &item = items.try_emplace(key, Item{int(key >> 32), int(qint32(key & 0xFFFFFFFF)), {}}).first->second;
+        if (reviewedInRun(item.stored, run))
+            continue;
+        const qint64 packed = answers.value(2).toLongLong();
+        const fsrs::Grade grade = gradeFor(AnswerVerdict((packed >> 1) & 3), packed & 1);
+        item.stored = StoredState{
+            fsrs::review(item.stored ? std::optional(item.stored->state) : std::nullopt, grade, packed >> 3), run};
+    }
+    if (answers.lastError().isValid())
+        return answers.lastError();
+    answers.finish();
+
+    std::vector<const Item *> sorted;
+    sorted.reserve(items.size());
+    for (const auto &entry : items)
+        sorted.push_back(&entry.second);
+    // In key order, each row goes at the end of the table instead of somewhere in its middle.
+    std::sort(sorted.begin(), sorted.end(), [](const Item *a, const Item *b) {
+        return std::pair(a->exercise, a->position) < std::pair(b->exercise, b->position);
+    });
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("DELETE FROM memory_states")))
+        return q.lastError();
+    q.prepare(kInsert);
+    for (const Item *item : sorted) {
+        if (const QSqlError error = store(q, item->exercise, item->position, *item->stored); error.isValid())
+            return error;
+    }
+    return {};
 }
 
 } // namespace
@@ -102,71 +147,22 @@ QSqlError reviewItem(const QSqlDatabase &db, qint64 run, int exercise, int posit
         return error;
     const StoredState next{fsrs::review(stored ? std::optional(stored->state) : std::nullopt, grade, at), run};
     QSqlQuery insert(db);
-    insert.prepare(insertOf(1));
-    bind(insert, 0, exercise, position, next);
-    return insert.exec() ? QSqlError() : insert.lastError();
+    insert.prepare(kInsert);
+    return store(insert, exercise, position, next);
 }
 
 QSqlError rebuildMemoryStates(const QSqlDatabase &db)
 {
-    QSqlQuery answers(db);
-    answers.setForwardOnly(true);
-    if (!answers.exec(QStringLiteral("SELECT run_id, exercise, position, verdict, slip, answered_at"
-                                     " FROM answers ORDER BY id")))
-        return answers.lastError();
-    struct Item {
-        int exercise;
-        int position;
-        std::optional<StoredState> stored;
-    };
-    std::unordered_map<qint64, Item> items;
-    while (answers.next()) {
-        const qint64 run = answers.value(0).toLongLong();
-        const int exercise = answers.value(1).toInt();
-        const int position = answers.value(2).toInt();
-        Item &item = items.try_emplace((qint64(exercise) << 32) | quint32(position), Item{exercise, position, {}})
-                         .first->second;
-        if (reviewedInRun(item.stored, run))
-            continue;
-        const fsrs::Grade grade = gradeFor(AnswerVerdict(answers.value(3).toInt()), answers.value(4).toBool());
-        item.stored = StoredState{
-            fsrs::review(item.stored ? std::optional(item.stored->state) : std::nullopt, grade,
-                         answers.value(5).toLongLong()),
-            run};
-    }
-    if (answers.lastError().isValid())
-        return answers.lastError();
-    answers.finish();
-
-    std::vector<const Item *> sorted;
-    sorted.reserve(items.size());
-    for (const auto &entry : items)
-        sorted.push_back(&entry.second);
-    // In key order, each row goes at the end of the table instead of somewhere in its middle.
-    std::sort(sorted.begin(), sorted.end(), [](const Item *a, const Item *b) {
-        return std::pair(a->exercise, a->position) < std::pair(b->exercise, b->position);
-    });
-
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("DELETE FROM memory_states")))
-        return q.lastError();
-    // Many rows to a statement: a large record's states are written in a fraction of the time.
-    constexpr int kRowsPerInsert = 256;
-    QSqlQuery full(db);
-    full.prepare(insertOf(kRowsPerInsert));
-    for (std::size_t start = 0; start < sorted.size(); start += kRowsPerInsert) {
-        const int rows = int(std::min<std::size_t>(kRowsPerInsert, sorted.size() - start));
-        if (rows < kRowsPerInsert)
-            q.prepare(insertOf(rows));
-        QSqlQuery &insert = rows == kRowsPerInsert ? full : q;
-        for (int row = 0; row < rows; ++row) {
-            const Item &item = *sorted[start + std::size_t(row)];
-            bind(insert, row, item.exercise, item.position, *item.stored);
-        }
-        if (!insert.exec())
-            return insert.lastError();
-    }
-    return {};
+    // A large record's states and answers stay in memory instead of spilling to the file.
+    int cacheSize = 0;
+    if (q.exec(QStringLiteral("PRAGMA cache_size")) && q.next())
+        cacheSize = q.value(0).toInt();
+    q.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    const QSqlError error = replay(db);
+    if (cacheSize)
+        q.exec(QStringLiteral("PRAGMA cache_size = %1").arg(cacheSize));
+    return error;
 }
 
 std::optional<fsrs::MemoryState> memoryState(const QSqlDatabase &db, int exercise, int position, QSqlError *error)

@@ -122,7 +122,7 @@ void MemoryStatesTest::rebuiltFromTheAnswers()
     QVERIFY(record.rebuildMemoryStates());
     QVERIFY(statesOf(record) == incremental);
 
-    // A long list's entries, more than one statement of the rebuild writes.
+    // A long list's entries, each rebuilt as it was.
     std::vector<Given> entries;
     for (int position = 0; position < 600; ++position)
         entries.push_back({position, position % 3 ? AnswerVerdict::Right : AnswerVerdict::Wrong, position % 7 == 0});
