@@ -101,6 +101,7 @@ void benchStoredStates()
         return;
     }
     progress::Record record(path);
+    record.rebuildMemoryStates(); // the states already there are replaced, as in the learner's record
     QElapsedTimer rebuild;
     rebuild.start();
     const double cpuBefore = threadCpuMs();
