@@ -637,15 +637,17 @@ void Record::checkRead(const QSqlError &error) const
         m_damageFound = true;
 }
 
-std::vector<KnownList> Record::lists() const
+std::vector<KnownList> Record::lists(bool *ok) const
 {
     std::vector<KnownList> lists;
+    if (ok)
+        *ok = false;
     if (!m_db)
         return lists;
     QSqlQuery &q = m_db->prepared("SELECT exercise, path, hash, title, first_used, last_used,"
                                   " EXISTS (SELECT 1 FROM answers a WHERE a.exercise = lists.exercise)"
                                   " FROM lists ORDER BY first_used, exercise");
-    checkRead(forEachRow(q, [&lists](const QSqlQuery &row) {
+    const QSqlError error = forEachRow(q, [&lists](const QSqlQuery &row) {
         KnownList list;
         list.exercise = row.value(0).toInt();
         list.identity = {row.value(1).toString(), row.value(2).toByteArray(), row.value(3).toString()};
@@ -654,20 +656,28 @@ std::vector<KnownList> Record::lists() const
         list.answered = row.value(6).toBool();
         list.storedVersion = list.version;
         lists.push_back(std::move(list));
-    }));
+    });
+    checkRead(error);
+    if (ok)
+        *ok = !error.isValid();
     return lists;
 }
 
-int Record::highestExercise() const
+int Record::highestExercise(bool *ok) const
 {
     int highest = 0;
+    if (ok)
+        *ok = false;
     if (!m_db)
         return highest;
     // Answers of a list forgotten by an older version still hold its number.
     QSqlQuery &q = m_db->prepared("SELECT max(coalesce((SELECT max(exercise) FROM lists), 0),"
                                   " coalesce((SELECT max(exercise) FROM runs), 0),"
                                   " coalesce((SELECT max(exercise) FROM answers), 0))");
-    checkRead(forEachRow(q, [&highest](const QSqlQuery &row) { highest = row.value(0).toInt(); }));
+    const QSqlError error = forEachRow(q, [&highest](const QSqlQuery &row) { highest = row.value(0).toInt(); });
+    checkRead(error);
+    if (ok)
+        *ok = !error.isValid();
     return highest;
 }
 

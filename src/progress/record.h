@@ -109,10 +109,11 @@ public:
     void addAnswer(qint64 run, const RecordedAnswer &answer);
     // Stores the list under its number, or its new path, hash and title.
     void rememberList(const KnownList &list);
-    // The word lists stored, each marked answered when it has an answer.
-    std::vector<KnownList> lists() const;
+    // The word lists stored, each marked answered when it has an answer. ok: false when the
+    // record could not be read.
+    std::vector<KnownList> lists(bool *ok = nullptr) const;
     // The highest exercise number in the record (0 when empty): new lists are numbered above it.
-    int highestExercise() const;
+    int highestExercise(bool *ok = nullptr) const;
 
     ExerciseSummary summary(int exercise) const;
     std::vector<MissedItem> mostMissed(int exercise, int limit) const;

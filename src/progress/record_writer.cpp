@@ -183,9 +183,14 @@ private:
             if (m_shared.listsRead)
                 return;
         }
-        KnownLists stored(m_record->lists(), m_record->highestExercise());
-        if (m_record->foundDamage())
+        // Numbers are never handed out from a record that could not be read: they could be taken.
+        bool listsRead = false;
+        bool highestRead = false;
+        std::vector<KnownList> lists = m_record->lists(&listsRead);
+        const int highest = m_record->highestExercise(&highestRead);
+        if (!listsRead || !highestRead)
             return;
+        KnownLists stored(std::move(lists), highest);
         QMutexLocker lock(&m_shared.mutex);
         m_shared.renumbered = stored.adopt(m_shared.lists);
         m_shared.lists = std::move(stored);

@@ -12,6 +12,7 @@
 #include "progress/accuracy_chart.h"
 #include "shell/navigation.h"
 #include "progress/progress_window.h"
+#include "progress/record_keeper.h"
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
 
@@ -273,6 +274,7 @@ private Q_SLOTS:
         QCOMPARE(tabs->count(), 7);
         QCOMPARE(tabs->tabText(6), u"Igék"_s);
         QCOMPARE(tabs->currentIndex(), 5);
+        tabs->setCurrentIndex(6);
         QCOMPARE(controlOf<QLabel>(controlOf<QWidget>(&progress, u"list%1"_s.arg(second)), u"allRuns"_s)->text(),
                  u"100% (1 of 1)"_s);
         session.messages.confirmAnswer = true;
