@@ -7,8 +7,8 @@
 
 #include <QDateTime>
 #include <QSqlDatabase>
-#include <QTimeZone>
 #include <QSqlQuery>
+#include <QTimeZone>
 #include <QVariant>
 
 #include <algorithm>
