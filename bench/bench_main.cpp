@@ -7,6 +7,7 @@
 // learner's record.
 // Needs a display (run it under xvfb-run -a when there is none).
 #include "bench_record.h"
+#include "review_bench.h"
 #include "robustness_rows.h"
 #include "word_list_rows.h"
 #include "speech_bench.h"
@@ -287,6 +288,8 @@ int main(int argc, char **argv)
         bench::benchWordLists(kRuns);
     if (runs("drill-window"))
         bench::benchDrillWindowOpening(kRuns);
+    if (runs("review"))
+        bench::benchReview();
     shell::WindowRegistry::instance().clear();
     widgets::setMessages(nullptr);
     return 0;

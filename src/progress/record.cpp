@@ -3,6 +3,9 @@
 
 #include "progress/record.h"
 
+#include "progress/memory_states.h"
+#include "progress/review_grades.h"
+
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
@@ -131,7 +134,10 @@ const std::array<std::vector<const char *>, Record::kSchemaVersion> kMigrations{
      " first_used INTEGER NOT NULL," // ms since the epoch, UTC
      " last_used INTEGER NOT NULL)",
      "ALTER TABLE answers ADD COLUMN slip INTEGER NOT NULL DEFAULT 0"},
+    // 5: the memory states of spaced review, made from the answers already recorded
+    memoryStatesSchema(),
 }};
+constexpr int kFirstVersionWithMemoryStates = 5;
 
 // The record holds every typed answer and its time: only the learner may read it.
 constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -457,11 +463,16 @@ bool Record::migrate()
         for (const char *sql : kMigrations[std::size_t(step)])
             ok = ok && q.exec(QString::fromLatin1(sql));
     }
+    QSqlError replayError;
+    if (ok && version < kFirstVersionWithMemoryStates) {
+        replayError = progress::rebuildMemoryStates(m_db->db);
+        ok = !replayError.isValid();
+    }
     if (ok && version < kSchemaVersion)
         ok = q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
     if (ok && q.exec(QStringLiteral("COMMIT")))
         return true;
-    const QSqlError error = q.lastError();
+    const QSqlError error = replayError.isValid() ? replayError : q.lastError();
     QSqlQuery(m_db->db).exec(QStringLiteral("ROLLBACK"));
     if (isDamage(error))
         return false;
@@ -552,8 +563,24 @@ void Record::addAnswer(qint64 run, const RecordedAnswer &answer)
     q.bindValue(8, answer.at.toMSecsSinceEpoch());
     q.bindValue(9, answer.at.toUTC().date().toString(kDayFormat));
     q.bindValue(10, answer.slip ? 1 : 0);
-    if (!q.exec()) {
-        checkWrite(q.lastError());
+    // The answer and the review it makes are kept together or not at all.
+    QSqlError error;
+    {
+        QSqlQuery transaction = m_db->query();
+        if (!transaction.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            error = transaction.lastError();
+        else if (!q.exec())
+            error = q.lastError();
+        else
+            error = reviewItem(m_db->db, run, answer.exercise, answer.position, gradeFor(answer.verdict, answer.slip),
+                               answer.at.toMSecsSinceEpoch());
+        if (!error.isValid() && !transaction.exec(QStringLiteral("COMMIT")))
+            error = transaction.lastError();
+        if (error.isValid())
+            transaction.exec(QStringLiteral("ROLLBACK"));
+    }
+    if (error.isValid()) {
+        checkWrite(error);
         return;
     }
     m_lastOutcome = WriteOutcome::Written;
@@ -738,6 +765,53 @@ std::vector<DayAccuracy> Record::dailyAccuracy(int exercise, QDate first, QDate 
     return days;
 }
 
+std::optional<fsrs::MemoryState> Record::memoryState(int exercise, int position) const
+{
+    if (!m_db)
+        return std::nullopt;
+    QSqlError error;
+    const std::optional<fsrs::MemoryState> state = progress::memoryState(m_db->db, exercise, position, &error);
+    checkRead(error);
+    return state;
+}
+
+int Record::dueCount(const QDateTime &now) const
+{
+    if (!m_db)
+        return 0;
+    QSqlError error;
+    const int count = progress::dueCount(m_db->db, endOfDay(now), &error);
+    checkRead(error);
+    return count;
+}
+
+bool Record::rebuildMemoryStates()
+{
+    if (!m_db) {
+        m_lastOutcome = WriteOutcome::Stopped;
+        return false;
+    }
+    QSqlError error;
+    {
+        QSqlQuery transaction = m_db->query();
+        if (!transaction.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            error = transaction.lastError();
+        else
+            error = progress::rebuildMemoryStates(m_db->db);
+        if (!error.isValid() && !transaction.exec(QStringLiteral("COMMIT")))
+            error = transaction.lastError();
+        if (error.isValid())
+            transaction.exec(QStringLiteral("ROLLBACK"));
+    }
+    if (error.isValid()) {
+        checkWrite(error);
+        return false;
+    }
+    m_lastOutcome = WriteOutcome::Written;
+    resumed();
+    return true;
+}
+
 std::set<int> Record::toPractise(int exercise, int runs) const
 {
     std::set<int> positions;
@@ -765,7 +839,7 @@ bool Record::forgetAll(QString *why)
     QSqlQuery q = m_db->query();
     const bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(QStringLiteral("DELETE FROM answers"))
                     && q.exec(QStringLiteral("DELETE FROM runs")) && q.exec(QStringLiteral("DELETE FROM lists"))
-                    && q.exec(QStringLiteral("COMMIT"));
+                    && q.exec(QStringLiteral("DELETE FROM memory_states")) && q.exec(QStringLiteral("COMMIT"));
     if (ok) {
         m_lastOutcome = WriteOutcome::Written;
         resumed();

@@ -5,6 +5,7 @@
 // learner's own machine, and the figures the Progress window and the practice runs read from it.
 #pragma once
 
+#include "progress/fsrs.h"
 #include "progress/list_identity.h"
 
 #include <QDate>
@@ -70,7 +71,7 @@ enum class WriteOutcome {
 
 class Record {
 public:
-    static constexpr int kSchemaVersion = 4;
+    static constexpr int kSchemaVersion = 5;
     static constexpr int kPractisedRuns = 3;
 
     // Opens (creating it when new) the database at path; ":memory:" keeps it in memory.
@@ -120,7 +121,13 @@ public:
     std::vector<DayAccuracy> dailyAccuracy(int exercise, QDate first, QDate last) const;
     // The positions answered wrongly or shown in the latest runs of the exercise that have answers.
     std::set<int> toPractise(int exercise, int runs = kPractisedRuns) const;
-    // Deletes every run, answer and list; false when the record could not be changed, with why in words.
+    // An item's memory state for spaced review, once it has been judged.
+    std::optional<fsrs::MemoryState> memoryState(int exercise, int position) const;
+    // The items due by the end of now's day, in now's time zone.
+    int dueCount(const QDateTime &now) const;
+    // Makes every memory state again from the answers alone; false when the record could not be changed.
+    bool rebuildMemoryStates();
+    // Deletes every run, answer, list and memory state; false when the record could not be changed, with why in words.
     bool forgetAll(QString *why = nullptr);
 
 private:

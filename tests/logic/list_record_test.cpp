@@ -238,7 +238,7 @@ private Q_SLOTS:
             r.addAnswer(0, answerTo(1000, 1, AnswerVerdict::Wrong, true));
         }
         Peek peek(path);
-        QCOMPARE(peek.value(u"PRAGMA user_version"_s).toInt(), 4);
+        QCOMPARE(peek.value(u"PRAGMA user_version"_s).toInt(), Record::kSchemaVersion);
         QCOMPARE(peek.value(u"SELECT count(*) FROM runs"_s).toInt(), 2);
         QCOMPARE(peek.value(u"SELECT group_concat(slip, ' ') FROM (SELECT slip FROM answers ORDER BY id)"_s).toString(),
                  u"0 0 0 1"_s);

@@ -275,7 +275,7 @@ void RecordTest::firstSchemaIsBroughtUpToDate()
     QCOMPARE(r.mostMissed(3, 5), missed);
     Peek peek(path);
     QCOMPARE(peek.value(u"PRAGMA user_version"_s).toInt(), Record::kSchemaVersion);
-    QCOMPARE(peek.value(u"SELECT count(*) FROM sqlite_master WHERE type = 'index'"_s).toInt(), 5);
+    QCOMPARE(peek.value(u"SELECT count(*) FROM sqlite_master WHERE type = 'index'"_s).toInt(), 6);
 }
 
 void RecordTest::damagedFileIsKeptAsideAndAFreshRecordStarts_data()

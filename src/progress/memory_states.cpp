@@ -1,0 +1,199 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "progress/memory_states.h"
+
+#include "progress/review_grades.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimeZone>
+#include <QVariant>
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+namespace progress {
+
+namespace {
+
+struct StoredState {
+    fsrs::MemoryState state;
+    qint64 lastRun = 0; // the run of the latest review; 0 for an answer outside a run
+};
+
+QSqlError store(QSqlQuery &insert, int exercise, int position, const StoredState &stored)
+{
+    insert.bindValue(0, exercise);
+    insert.bindValue(1, position);
+    insert.bindValue(2, stored.state.stability);
+    insert.bindValue(3, stored.state.difficulty);
+    insert.bindValue(4, qint64(stored.state.lastReview));
+    insert.bindValue(5, qint64(stored.state.due));
+    insert.bindValue(6, stored.state.reviews);
+    insert.bindValue(7, stored.state.lapses);
+    insert.bindValue(8, stored.lastRun ? QVariant(stored.lastRun) : QVariant());
+    return insert.exec() ? QSqlError() : insert.lastError();
+}
+
+const QString kInsert = QStringLiteral(
+    "INSERT OR REPLACE INTO memory_states"
+    " (exercise, position, stability, difficulty, last_review, due, reviews, lapses, last_run)"
+    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+// A later answer of the same run leaves the item as its first answer in the run left it.
+bool reviewedInRun(const std::optional<StoredState> &stored, qint64 run)
+{
+    return run != 0 && stored && stored->lastRun == run;
+}
+
+std::optional<StoredState> find(const QSqlDatabase &db, int exercise, int position, QSqlError *error)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT stability, difficulty, last_review, due, reviews, lapses, last_run"
+                             " FROM memory_states WHERE exercise = ? AND position = ?"));
+    q.bindValue(0, exercise);
+    q.bindValue(1, position);
+    if (!q.exec()) {
+        *error = q.lastError();
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    return StoredState{{q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toLongLong(), q.value(3).toLongLong(),
+                        q.value(4).toInt(), q.value(5).toInt()},
+                       q.value(6).toLongLong()};
+}
+
+// Every answer in the order recorded, each review made as the writer made it, and the table
+// written again from what they make.
+QSqlError replay(const QSqlDatabase &db)
+{
+    QSqlQuery answers(db);
+    answers.setForwardOnly(true);
+    // Three columns instead of six: reading a million answers costs a third less.
+    if (!answers.exec(QStringLiteral("SELECT run_id, (exercise << 32) | (position & 4294967295),"
+                                     " answered_at * 8 + verdict * 2 + slip FROM answers ORDER BY id")))
+        return answers.lastError();
+    struct Item {
+        int exercise;
+        int position;
+        std::optional<StoredState> stored;
+    };
+    std::unordered_map<qint64, Item> items;
+    while (answers.next()) {
+        const qint64 run = answers.value(0).toLongLong();
+        const qint64 key = answers.value(1).toLongLong();
+        Item &item = items.try_emplace(key, Item{int(key >> 32), int(qint32(key & 0xFFFFFFFF)), {}}).first->second;
+        if (reviewedInRun(item.stored, run))
+            continue;
+        const qint64 packed = answers.value(2).toLongLong();
+        const fsrs::Grade grade = gradeFor(AnswerVerdict((packed >> 1) & 3), packed & 1);
+        item.stored = StoredState{
+            fsrs::review(item.stored ? std::optional(item.stored->state) : std::nullopt, grade, packed >> 3), run};
+    }
+    if (answers.lastError().isValid())
+        return answers.lastError();
+    answers.finish();
+
+    std::vector<const Item *> sorted;
+    sorted.reserve(items.size());
+    for (const auto &entry : items)
+        sorted.push_back(&entry.second);
+    // In key order, each row goes at the end of the table instead of somewhere in its middle.
+    std::sort(sorted.begin(), sorted.end(), [](const Item *a, const Item *b) {
+        return std::pair(a->exercise, a->position) < std::pair(b->exercise, b->position);
+    });
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("DELETE FROM memory_states")))
+        return q.lastError();
+    q.prepare(kInsert);
+    for (const Item *item : sorted) {
+        if (const QSqlError error = store(q, item->exercise, item->position, *item->stored); error.isValid())
+            return error;
+    }
+    return {};
+}
+
+} // namespace
+
+const std::vector<const char *> &memoryStatesSchema()
+{
+    static const std::vector<const char *> steps{
+        "CREATE TABLE memory_states ("
+        " exercise INTEGER NOT NULL,"
+        " position INTEGER NOT NULL,"
+        " stability REAL NOT NULL,"
+        " difficulty REAL NOT NULL,"
+        " last_review INTEGER NOT NULL," // ms since the epoch, UTC
+        " due INTEGER NOT NULL,"         // ms since the epoch, UTC
+        " reviews INTEGER NOT NULL,"
+        " lapses INTEGER NOT NULL,"
+        " last_run INTEGER,"             // the run of the latest review
+        " PRIMARY KEY (exercise, position)) WITHOUT ROWID",
+        "CREATE INDEX memory_states_by_due ON memory_states(due)",
+    };
+    return steps;
+}
+
+QSqlError reviewItem(const QSqlDatabase &db, qint64 run, int exercise, int position, fsrs::Grade grade,
+                     fsrs::Instant at)
+{
+    QSqlError error;
+    const std::optional<StoredState> stored = find(db, exercise, position, &error);
+    if (error.isValid() || reviewedInRun(stored, run))
+        return error;
+    const StoredState next{fsrs::review(stored ? std::optional(stored->state) : std::nullopt, grade, at), run};
+    QSqlQuery insert(db);
+    insert.prepare(kInsert);
+    return store(insert, exercise, position, next);
+}
+
+QSqlError rebuildMemoryStates(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    // A large record's states and answers stay in memory instead of spilling to the file.
+    int cacheSize = 0;
+    if (q.exec(QStringLiteral("PRAGMA cache_size")) && q.next())
+        cacheSize = q.value(0).toInt();
+    q.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    const QSqlError error = replay(db);
+    if (cacheSize)
+        q.exec(QStringLiteral("PRAGMA cache_size = %1").arg(cacheSize));
+    return error;
+}
+
+std::optional<fsrs::MemoryState> memoryState(const QSqlDatabase &db, int exercise, int position, QSqlError *error)
+{
+    const std::optional<StoredState> stored = find(db, exercise, position, error);
+    return stored ? std::optional(stored->state) : std::nullopt;
+}
+
+int dueCount(const QSqlDatabase &db, fsrs::Instant until, QSqlError *error)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM memory_states WHERE due < ?"));
+    q.bindValue(0, qint64(until));
+    if (!q.exec() || !q.next()) {
+        *error = q.lastError();
+        return 0;
+    }
+    return q.value(0).toInt();
+}
+
+fsrs::Instant endOfDay(const QDateTime &now)
+{
+    const QDate tomorrow = now.date().addDays(1);
+    switch (now.timeSpec()) {
+    case Qt::TimeZone:
+        return tomorrow.startOfDay(now.timeZone()).toMSecsSinceEpoch();
+    case Qt::LocalTime:
+        return tomorrow.startOfDay(Qt::LocalTime).toMSecsSinceEpoch();
+    default:
+        return tomorrow.startOfDay(Qt::OffsetFromUTC, now.offsetFromUtc()).toMSecsSinceEpoch();
+    }
+}
+
+} // namespace progress

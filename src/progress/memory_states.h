@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The record's memory states: one row per item the learner has been judged on, updated by the
+// writer with each review and rebuilt from the answers alone whenever it must be.
+#pragma once
+
+#include "progress/fsrs.h"
+
+#include <QSqlError>
+
+#include <optional>
+#include <vector>
+
+class QDateTime;
+class QSqlDatabase;
+
+namespace progress {
+
+// The schema step that adds the table; the answers already recorded are then replayed.
+const std::vector<const char *> &memoryStatesSchema();
+
+// Reviews the item an answer of the run was given to, unless the run has reviewed it already.
+// run 0 is an answer given outside a run, which always reviews. The error is empty on success.
+QSqlError reviewItem(const QSqlDatabase &db, qint64 run, int exercise, int position, fsrs::Grade grade,
+                     fsrs::Instant at);
+
+// Replaces every memory state by the states the recorded answers make, replayed in the order they
+// were recorded, inside the caller's transaction.
+QSqlError rebuildMemoryStates(const QSqlDatabase &db);
+
+// Reads leave their error, if any, in error.
+std::optional<fsrs::MemoryState> memoryState(const QSqlDatabase &db, int exercise, int position, QSqlError *error);
+// The items due before until.
+int dueCount(const QSqlDatabase &db, fsrs::Instant until, QSqlError *error);
+
+// The end of now's day in now's time zone: what is due before it is due today.
+fsrs::Instant endOfDay(const QDateTime &now);
+
+} // namespace progress
