@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <malloc.h>
 #include <vector>
 
@@ -22,6 +23,14 @@ namespace bench {
 namespace {
 
 constexpr int kEntries = 100000;
+
+// The machine's other work does not count in it: the figure to compare where the bench shares its cores.
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 double median(std::vector<double> values)
 {
@@ -140,6 +149,7 @@ void benchWordLists(int runs)
     }
     for (const QString &path : {lists.kvtml, lists.csv}) {
         std::vector<double> times;
+        std::vector<double> cpuTimes;
         double held = 0.0;
         double peak = 0.0;
         int questions = 0;
@@ -148,18 +158,20 @@ void benchWordLists(int runs)
             const double before = residentMiB();
             resetPeakResident();
             QElapsedTimer timer;
+            const double cpuBefore = processCpuMs();
             timer.start();
             const OpenedList opened = openList(path);
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
+            cpuTimes.push_back(processCpuMs() - cpuBefore);
             peak = std::max(peak, peakResidentMiB() - before);
             held = std::max(held, residentMiB() - before);
             questions = int(opened.questions.questions.size());
             problem = opened.read.problem;
         }
-        std::printf("  %-6s %5.1f MB: read + questions %7.1f ms (median of %d), %d questions; resident set "
-                    "+%5.1f MiB while held, peak +%5.1f MiB%s%s\n",
+        std::printf("  %-6s %5.1f MB: read + questions %7.1f ms (median of %d; CPU %6.1f ms), %d questions; "
+                    "resident set +%5.1f MiB while held, peak +%5.1f MiB%s%s\n",
                     path.endsWith(u".csv"_s) ? "CSV" : "KVTML", double(QFileInfo(path).size()) / 1e6,
-                    median(times), runs, questions, held, peak, problem.isEmpty() ? "" : "; ",
+                    median(times), runs, median(cpuTimes), questions, held, peak, problem.isEmpty() ? "" : "; ",
                     qPrintable(problem));
     }
 

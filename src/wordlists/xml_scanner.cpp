@@ -3,6 +3,7 @@
 
 #include "wordlists/xml_scanner.h"
 
+#include <array>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -17,14 +18,26 @@ bool isSpace(char c)
 }
 
 // ASCII names without a namespace prefix: any other name is left to QXmlStreamReader.
-bool isNameStart(char c)
+constexpr bool nameStart(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
-bool isNameChar(char c)
+constexpr auto kNameChars = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = nameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return table;
+}();
+
+inline bool isNameStart(char c)
 {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return nameStart(static_cast<unsigned char>(c));
+}
+
+inline bool isNameChar(char c)
+{
+    return kNameChars[static_cast<unsigned char>(c)];
 }
 
 bool isXmlChar(char32_t c)
@@ -190,7 +203,7 @@ bool XmlScanner::scanText(qsizetype end, bool insideRoot)
         }
         return true;
     }
-    return !raw.contains("]]>") && referencesValid(raw);
+    return (!raw.contains(']') || !raw.contains("]]>")) && referencesValid(raw);
 }
 
 // After a start tag's name: its attributes, then ">" or "/>".
@@ -292,6 +305,11 @@ bool XmlScanner::scanMarkup(Token &token)
 {
     token = Token::Done; // nothing for the caller: a comment, a declaration
     const QByteArrayView rest(m_data + m_at, m_size - m_at);
+    const char second = rest.size() > 1 ? rest[1] : '\0';
+    if (isNameStart(second))
+        return scanStartTag(token);
+    if (second == '/')
+        return scanEndTag(token);
     if (rest.startsWith("<!--")) {
         const qsizetype dashes = rest.indexOf("--", 4);
         if (dashes < 0 || dashes + 2 >= rest.size() || rest[dashes + 2] != '>')
@@ -365,23 +383,28 @@ bool XmlScanner::scanMarkup(Token &token)
         m_at += close + 2;
         return true;
     }
-    if (rest.startsWith("</")) {
-        qsizetype at = 2;
-        while (at < rest.size() && isNameChar(rest[at]))
-            ++at;
-        const QByteArrayView name = rest.sliced(2, at - 2);
-        while (at < rest.size() && isSpace(rest[at]))
-            ++at;
-        if (at >= rest.size() || rest[at] != '>' || m_open.empty() || m_open.back() != name)
-            return false;
-        m_open.pop_back();
-        m_name = name;
-        m_at += at + 1;
-        token = Token::End;
-        return true;
-    }
-    if (rest.size() < 2 || !isNameStart(rest[1]))
+    return false;
+}
+
+bool XmlScanner::scanEndTag(Token &token)
+{
+    qsizetype at = m_at + 2;
+    while (at < m_size && isNameChar(m_data[at]))
+        ++at;
+    const QByteArrayView name(m_data + m_at + 2, at - m_at - 2);
+    while (at < m_size && isSpace(m_data[at]))
+        ++at;
+    if (at >= m_size || m_data[at] != '>' || m_open.empty() || m_open.back() != name)
         return false;
+    m_open.pop_back();
+    m_name = name;
+    m_at = at + 1;
+    token = Token::End;
+    return true;
+}
+
+bool XmlScanner::scanStartTag(Token &token)
+{
     qsizetype at = m_at + 1;
     while (at < m_size && isNameChar(m_data[at]))
         ++at;

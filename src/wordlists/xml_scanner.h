@@ -41,6 +41,8 @@ private:
     bool scanText(qsizetype end, bool insideRoot);
     bool scanAttributes(qsizetype &at);
     bool scanMarkup(Token &token);
+    bool scanStartTag(Token &token);
+    bool scanEndTag(Token &token);
     bool checkDeclaration(qsizetype end);
     QString decodeText(QByteArrayView raw) const;
 

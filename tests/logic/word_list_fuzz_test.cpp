@@ -18,9 +18,14 @@
 #include <QTest>
 
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <random>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 using namespace wordlists;
 using namespace Qt::Literals::StringLiterals;
@@ -49,8 +54,11 @@ void writeNumber(long long n)
         (void)!::write(STDERR_FILENO, &digits[--i], 1);
 }
 
-extern "C" void reportRun(int signal)
+void writeReplay()
 {
+    static std::atomic_flag written = ATOMIC_FLAG_INIT; // a sanitizer's report ends in an abort too
+    if (written.test_and_set())
+        return;
     const char before[] = "\nword list fuzz: run ";
     (void)!::write(STDERR_FILENO, before, sizeof before - 1);
     writeNumber(g_run);
@@ -62,6 +70,11 @@ extern "C" void reportRun(int signal)
     writeNumber(g_run);
     const char runs[] = " FUZZ_RUNS=1 (add the program's path)\n";
     (void)!::write(STDERR_FILENO, runs, sizeof runs - 1);
+}
+
+extern "C" void reportRun(int signal)
+{
+    writeReplay();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -256,9 +269,14 @@ private Q_SLOTS:
                              "FUZZ_SEED=%llu FUZZ_FIRST=%lld FUZZ_RUNS=%lld %s\n",
                      static_cast<unsigned long long>(seed), first, first + runs - 1, samples.size(),
                      static_cast<unsigned long long>(seed), first, runs, qPrintable(QCoreApplication::applicationFilePath()));
-        std::signal(SIGABRT, reportRun);
+        // A sanitizer keeps its own handlers, for its report; it calls back before it ends the test.
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback(writeReplay);
+#else
         std::signal(SIGSEGV, reportRun);
         std::signal(SIGFPE, reportRun);
+#endif
+        std::signal(SIGABRT, reportRun);
 
         long long opened = 0;
         long long quickly = 0;
@@ -301,9 +319,13 @@ private Q_SLOTS:
             }
         }
         g_run = -1;
-        std::signal(SIGABRT, SIG_DFL);
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback(nullptr);
+#else
         std::signal(SIGSEGV, SIG_DFL);
         std::signal(SIGFPE, SIG_DFL);
+#endif
+        std::signal(SIGABRT, SIG_DFL);
         std::fprintf(stderr, "word list fuzz: %lld runs, %lld lists opened, %lld KVTML files read quickly\n", runs,
                      opened, quickly);
     }
