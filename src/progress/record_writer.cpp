@@ -83,19 +83,11 @@ public:
             m_touched.insert(kAllExercises);
         }
         m_record->mend();
-        readLists();
+        followOpening();
+        readLists(); // a read that failed is tried again with each piece of work
         int retryMs = 0;
         while (const std::optional<Event> next = front()) {
-            if (m_record->openings() != m_opening) {
-                if (m_opening >= 0) {
-                    // A new file: the runs and lists of the one set aside are not in it.
-                    QMutexLocker lock(&m_shared.mutex);
-                    m_shared.lists.forgotten();
-                }
-                m_opening = m_record->openings();
-                m_runs.clear();
-                readLists();
-            }
+            followOpening();
             const WriteOutcome outcome = apply(*next);
             if (outcome == WriteOutcome::Busy || outcome == WriteOutcome::Stopped) {
                 retryMs = outcome == WriteOutcome::Busy ? kBusyRetryMs : kStoppedRetryMs;
@@ -171,6 +163,22 @@ private:
     {
         const auto found = m_runs.find(run);
         return found == m_runs.end() ? 0 : found->second;
+    }
+
+    // A file opened, or a damaged one set aside for a new file, which holds none of its runs and lists.
+    void followOpening()
+    {
+        const int opening = m_record->openings();
+        if (opening == m_opening)
+            return;
+        const bool replaced = m_opening > 0;
+        m_opening = opening;
+        m_runs.clear();
+        if (replaced) {
+            QMutexLocker lock(&m_shared.mutex);
+            m_shared.lists.forgotten();
+        }
+        readLists();
     }
 
     // Reads the lists of a record just opened and gives the lists numbered before their numbers.
