@@ -5,15 +5,18 @@
 
 #include "platform/draw.h"
 
-#include <utility>
+#include <algorithm>
+#include <cstdint>
+#include <random>
 
 namespace wordlists {
 
 void DrillRound::start(std::vector<int> questions, platform::Draw &draw)
 {
-    // Fisher–Yates: every order equally likely, one draw per question.
-    for (int k = int(questions.size()) - 1; k > 0; --k)
-        std::swap(questions[std::size_t(k)], questions[std::size_t(platform::drawPosition(draw, 0, k + 1))]);
+    // One draw seeds the order: a draw per question would reseed from the clock for each of a large
+    // list's entries.
+    std::mt19937_64 order(static_cast<std::uint64_t>(draw.next() * 9007199254740992.0)); // 2^53
+    std::shuffle(questions.begin(), questions.end(), order);
     m_waiting.assign(questions.begin(), questions.end());
     m_missed.clear();
     m_total = int(questions.size());

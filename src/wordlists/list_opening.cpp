@@ -72,16 +72,22 @@ void showList(widgets::Form *from, const QString &path, ReadOutcome outcome,
     }
     rememberList(path);
     auto list = std::make_shared<const WordList>(std::move(*outcome.list));
-    values->setList(list, exerciseOfList(*list));
-
-    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
-    // A list opened while another is drilled takes its place.
-    if (widgets::Form *open = registry.find(kDrillWindow); open && open != from)
-        open->closeWithoutHandler();
-    if (!registry.open(kDrillWindow))
-        return;
-    if (auto *menu = qobject_cast<shell::MenuWindow *>(from))
-        menu->leaveForWindow();
+    // As an exercise does, the window asked for while a message box is up opens once the box is
+    // answered: the menu could not close under the box.
+    const QPointer<widgets::Form> context(from);
+    widgets::afterMessages(from, [context, list, values] {
+        if (!context || context->isClosing())
+            return;
+        values->setList(list, exerciseOfList(*list));
+        shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+        // A list opened while another is drilled takes its place.
+        if (widgets::Form *open = registry.find(kDrillWindow); open && open != context)
+            open->closeWithoutHandler();
+        if (!registry.open(kDrillWindow))
+            return;
+        if (auto *menu = qobject_cast<shell::MenuWindow *>(context.data()))
+            menu->leaveForWindow();
+    });
 }
 
 } // namespace
