@@ -14,6 +14,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace wordlists {
 
@@ -48,6 +50,20 @@ void showInstalledState(QAction *item)
                                           "package installs some)."));
 }
 
+// The file dialog warns with message boxes of its own (a name that is too long, a folder that is
+// not there) that live on the stack of its handler, as its children: deleting the dialog while one
+// is up would free them under their own loop. So a finished dialog goes only once they are gone.
+constexpr int kRetryMs = 50;
+
+void deleteWhenNoBoxIsUp(QFileDialog *dialog)
+{
+    if (dialog->findChildren<QMessageBox *>().isEmpty()) {
+        dialog->deleteLater();
+        return;
+    }
+    QTimer::singleShot(kRetryMs, dialog, [dialog] { deleteWhenNoBoxIsUp(dialog); });
+}
+
 } // namespace
 
 void addFileMenu(widgets::Form &menu, const OpenList &open)
@@ -65,7 +81,12 @@ void addFileMenu(widgets::Form &menu, const OpenList &open)
         auto *dialog = new QFileDialog(&menu, QStringLiteral("Open a word list"), folder, kFilter);
         dialog->setObjectName(QStringLiteral("openListDialog"));
         dialog->setFileMode(QFileDialog::ExistingFile);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        // Opening a list never deletes or renames a file: no such items in the dialog's menu.
+        dialog->setOption(QFileDialog::ReadOnly);
+        QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+            // Out of the handler that finished it, which may be a warning box's own loop.
+            QTimer::singleShot(0, dialog, [dialog] { deleteWhenNoBoxIsUp(dialog); });
+        });
         QObject::connect(dialog, &QFileDialog::fileSelected, &menu, [open](const QString &path) { open(path); });
         dialog->open();
     });
