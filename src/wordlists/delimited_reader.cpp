@@ -372,8 +372,8 @@ ReadOutcome readDelimited(const QByteArray &bytes, const QString &path)
         entry.translations[0].text = std::move(fields[0]);
         entry.translations[1].text = std::move(fields[1]);
         // The comment is about the pair: whichever side is asked shows it.
-        entry.translations[0].comment = fields[2];
-        entry.translations[1].comment = std::move(fields[2]);
+        entry.translations[0].setComment(fields[2]);
+        entry.translations[1].setComment(fields[2]);
         list.entries.push_back(std::move(entry));
     }
     if (list.entries.empty())
