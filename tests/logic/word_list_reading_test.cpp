@@ -449,6 +449,24 @@ private Q_SLOTS:
         QVERIFY(contentHash(a) != contentHash(b));
     }
 
+    // A reader copies one side's translation to the other to hold the pair's comment once: a change
+    // to either copy must stay its own.
+    void translationsAreValues()
+    {
+        Translation first;
+        first.text = u"ablak"_s;
+        first.setComment(u"a note"_s);
+        Translation second = first;
+        second.setComment(u"another"_s);
+        second.addSynonym(u"window"_s);
+        QCOMPARE(first.comment(), u"a note"_s);
+        QVERIFY(first.synonyms().isEmpty());
+        QCOMPARE(second.comment(), u"another"_s);
+        first.setImage(u"/a.png"_s);
+        QCOMPARE(second.image(), QString());
+        QCOMPARE(Translation().comment(), QString());
+    }
+
     void installedLists()
     {
         QTemporaryDir one;
