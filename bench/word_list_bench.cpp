@@ -165,7 +165,7 @@ void benchWordLists(int runs)
             cpuTimes.push_back(processCpuMs() - cpuBefore);
             peak = std::max(peak, peakResidentMiB() - before);
             held = std::max(held, residentMiB() - before);
-            questions = int(opened.questions.questions.size());
+            questions = opened.questions.size();
             problem = opened.read.problem;
         }
         std::printf("  %-6s %5.1f MB: read + questions %7.1f ms (median of %d; CPU %6.1f ms), %d questions; "

@@ -229,7 +229,7 @@ public:
         for (;;) {
             const bool more = readField(field);
             if (column < 3)
-                fields[column] = field;
+                fields[column] = std::move(field);
             ++column;
             if (!more)
                 break;
@@ -266,7 +266,12 @@ private:
         qsizetype end = m_at;
         while (end < m_size && m_data[end] != m_separator && m_data[end] != u'\n' && m_data[end] != u'\r')
             ++end;
-        out += QStringView(m_text).sliced(m_at, end - m_at);
+        // A field kept whole is made at its own size: one grown by appending would hold room to spare
+        // for as long as the list is open.
+        if (out.isEmpty())
+            out = QStringView(m_text).sliced(m_at, end - m_at).toString();
+        else
+            out += QStringView(m_text).sliced(m_at, end - m_at);
         m_at = end;
         if (m_at >= m_size)
             return false;
@@ -369,11 +374,12 @@ ReadOutcome readDelimited(const QByteArray &bytes, const QString &path)
         Entry entry;
         entry.key = QString::number(row);
         entry.translations.resize(2);
+        // The comment is about the pair: whichever side is asked shows it. The second side is a copy
+        // of the first, so that both hold the one comment.
+        entry.translations[0].setComment(fields[2]);
+        entry.translations[1] = entry.translations[0];
         entry.translations[0].text = std::move(fields[0]);
         entry.translations[1].text = std::move(fields[1]);
-        // The comment is about the pair: whichever side is asked shows it.
-        entry.translations[0].comment = fields[2];
-        entry.translations[1].comment = std::move(fields[2]);
         list.entries.push_back(std::move(entry));
     }
     if (list.entries.empty())

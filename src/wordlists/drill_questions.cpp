@@ -141,6 +141,71 @@ QString sideWithout(const WordList &list, int side)
     return u"%1 %2 side"_s.arg(article(name), name);
 }
 
+struct Sides {
+    int asked;
+    int answered;
+    bool definitions;
+};
+
+Sides sidesOf(const WordList &list, Direction direction)
+{
+    const int hungarian = hungarianSide(list);
+    const int other = otherSide(list, hungarian);
+    return {direction == Direction::ToHungarian ? other : hungarian,
+            direction == Direction::FromHungarian ? other : hungarian, direction == Direction::DefinitionToWord};
+}
+
+enum class Lacks { Nothing, Answer, Prompt };
+
+// The question of one entry, or what it lacks to be one.
+Question questionOf(const WordList &list, const Sides &sides, int index, Lacks &lacks)
+{
+    const Entry &entry = list.entries[std::size_t(index)];
+    const Translation &answer = translationOf(entry, sides.answered);
+    const Translation &prompt = translationOf(entry, sides.asked);
+    Question question;
+    lacks = Lacks::Answer;
+    if (answer.isEmpty())
+        return question;
+    const QString askedText = withoutBrackets(sides.definitions ? prompt.comment() : prompt.text);
+    const std::optional<Gap> gap = gapIn(answer.text);
+    if (askedText.isEmpty() && !gap) {
+        lacks = Lacks::Prompt;
+        return question;
+    }
+
+    question.entry = index;
+    if (gap) {
+        // The sentence itself is the question; the other side, when there is one, is the hint.
+        question.prompt = gap->before + u"…"_s + gap->after;
+        question.gapBefore = gap->before;
+        question.gapAfter = gap->after;
+        question.answers = alternatives(gap->inside);
+        question.promptComment = askedText.isEmpty() ? answer.comment() : askedText;
+    } else {
+        question.prompt = askedText;
+        question.promptComment = sides.definitions ? QString() : prompt.comment();
+        question.answers = alternatives(answer.text);
+        for (const QString &synonym : answer.synonyms()) {
+            const QString plain = withoutBrackets(synonym);
+            if (!plain.isEmpty() && !question.answers.contains(plain))
+                question.answers.append(plain);
+        }
+    }
+    if (question.answers.isEmpty())
+        return question;
+    lacks = Lacks::Nothing;
+    question.picture = prompt.image().isEmpty() ? answer.image() : prompt.image();
+    question.solution = answer.text;
+    question.answerIsHungarian = sides.answered == list.hungarian;
+    if (list.hungarian >= 0) {
+        const Translation &spoken = translationOf(entry, list.hungarian);
+        question.spoken = withoutBrackets(spoken.text);
+        question.sound = spoken.sound();
+    }
+    return question;
+}
+
 } // namespace
 
 std::vector<Direction> directionsOf(const WordList &list)
@@ -154,11 +219,10 @@ std::vector<Direction> directionsOf(const WordList &list)
 
 QuestionSet makeQuestions(const WordList &list, Direction direction, int lesson)
 {
-    const int hungarian = hungarianSide(list);
-    const int other = otherSide(list, hungarian);
-    const bool definitions = direction == Direction::DefinitionToWord;
-    const int asked = direction == Direction::ToHungarian ? other : hungarian;
-    const int answered = direction == Direction::FromHungarian ? other : hungarian;
+    const Sides sides = sidesOf(list, direction);
+    const bool definitions = sides.definitions;
+    const int asked = sides.asked;
+    const int answered = sides.answered;
 
     std::vector<int> indexes;
     if (lesson >= 0 && lesson < int(list.lessons.size())) {
@@ -172,58 +236,20 @@ QuestionSet makeQuestions(const WordList &list, Direction direction, int lesson)
     }
 
     QuestionSet set;
-    set.questions.reserve(indexes.size());
+    set.direction = direction;
+    set.entries.reserve(indexes.size());
     int withoutAnswer = 0;
     int withoutPrompt = 0;
-    QHash<std::size_t, std::size_t> seen; // key → index into set.questions
+    QHash<std::size_t, int> seen; // key → the question's position in the set
     seen.reserve(qsizetype(indexes.size()));
     for (const int index : indexes) {
-        const Entry &entry = list.entries[index];
-        if (entry.inactive)
+        if (list.entries[std::size_t(index)].inactive)
             continue;
-        const Translation &answer = translationOf(entry, answered);
-        const Translation &prompt = translationOf(entry, asked);
-        if (answer.isEmpty()) {
-            ++withoutAnswer;
+        Lacks lacks = Lacks::Nothing;
+        const Question question = questionOf(list, sides, index, lacks);
+        if (lacks != Lacks::Nothing) {
+            ++(lacks == Lacks::Prompt ? withoutPrompt : withoutAnswer);
             continue;
-        }
-        const QString askedText = withoutBrackets(definitions ? prompt.comment : prompt.text);
-        const std::optional<Gap> gap = gapIn(answer.text);
-        if (askedText.isEmpty() && !gap) {
-            ++withoutPrompt;
-            continue;
-        }
-
-        Question question;
-        question.entry = index;
-        if (gap) {
-            // The sentence itself is the question; the other side, when there is one, is the hint.
-            question.prompt = gap->before + u"…"_s + gap->after;
-            question.gapBefore = gap->before;
-            question.gapAfter = gap->after;
-            question.answers = alternatives(gap->inside);
-            question.promptComment = askedText.isEmpty() ? answer.comment : askedText;
-        } else {
-            question.prompt = askedText;
-            question.promptComment = definitions ? QString() : prompt.comment;
-            question.answers = alternatives(answer.text);
-            for (const QString &synonym : answer.synonyms) {
-                const QString plain = withoutBrackets(synonym);
-                if (!plain.isEmpty() && !question.answers.contains(plain))
-                    question.answers.append(plain);
-            }
-        }
-        if (question.answers.isEmpty()) {
-            ++withoutAnswer;
-            continue;
-        }
-        question.picture = prompt.image.isEmpty() ? answer.image : prompt.image;
-        question.solution = answer.text;
-        question.answerIsHungarian = answered == list.hungarian;
-        if (list.hungarian >= 0) {
-            const Translation &spoken = translationOf(entry, list.hungarian);
-            question.spoken = withoutBrackets(spoken.text);
-            question.sound = spoken.sound;
         }
 
         // One question per key: a different question of the same key (one in billions) is kept
@@ -231,13 +257,14 @@ QuestionSet makeQuestions(const WordList &list, Direction direction, int lesson)
         const std::size_t key = sameQuestionKey(question);
         const auto earlier = seen.constFind(key);
         if (earlier == seen.cend()) {
-            seen.insert(key, set.questions.size());
-        } else if (sameQuestion(set.questions[earlier.value()], question)) {
+            seen.insert(key, set.size());
+        } else if (sameQuestion(questionAt(list, set, earlier.value()), question)) {
             ++set.duplicates;
             continue;
         }
-        set.questions.push_back(std::move(question));
+        set.entries.push_back(index);
     }
+    set.entries.shrink_to_fit();
 
     set.leftOut = withoutAnswer + withoutPrompt;
     QStringList sentences;
@@ -250,6 +277,24 @@ QuestionSet makeQuestions(const WordList &list, Direction direction, int lesson)
                                              : u"%1 duplicate entries were left out."_s.arg(set.duplicates));
     set.leftOutNote = sentences.join(u' ');
     return set;
+}
+
+Question questionAt(const WordList &list, const QuestionSet &set, int k)
+{
+    const int index = set.entryOf(k);
+    if (index < 0 || index >= int(list.entries.size()))
+        return {};
+    Lacks lacks = Lacks::Nothing;
+    return questionOf(list, sidesOf(list, set.direction), index, lacks);
+}
+
+std::vector<Question> allQuestions(const WordList &list, const QuestionSet &set)
+{
+    std::vector<Question> questions;
+    questions.reserve(set.entries.size());
+    for (int k = 0; k < set.size(); ++k)
+        questions.push_back(questionAt(list, set, k));
+    return questions;
 }
 
 } // namespace wordlists

@@ -34,11 +34,18 @@ struct Question {
     QString sound;          // the Hungarian side's own sound file, played instead of speech
 };
 
+// A run's questions as the entries they ask: a question is made whole only when it is asked, so
+// that a list of 100,000 entries costs little more than the list.
 struct QuestionSet {
-    std::vector<Question> questions;
+    Direction direction = Direction::ToHungarian;
+    std::vector<int> entries; // per question: its index into WordList::entries
     int leftOut = 0;        // entries without the side asked or answered, skipped
     int duplicates = 0;     // entries asking what an earlier one asks, with the same answers, skipped
     QString leftOutNote;    // "3 entries without a Hungarian side were left out." or "", duplicates too
+
+    int size() const { return int(entries.size()); }
+    bool empty() const { return entries.empty(); }
+    int entryOf(int k) const { return k >= 0 && k < size() ? entries[std::size_t(k)] : -1; }
 };
 
 // The directions a list can be drilled in (monolingual Hungarian: DefinitionToWord only). In a list
@@ -47,5 +54,10 @@ std::vector<Direction> directionsOf(const WordList &list);
 
 // lesson: an index into WordList::lessons, or -1 for all entries.
 QuestionSet makeQuestions(const WordList &list, Direction direction, int lesson = -1);
+
+// The question k of set, which makeQuestions made from list: k from 0 to set.size() - 1.
+Question questionAt(const WordList &list, const QuestionSet &set, int k);
+// Every question of the set at once, for sets known to be small.
+std::vector<Question> allQuestions(const WordList &list, const QuestionSet &set);
 
 } // namespace wordlists

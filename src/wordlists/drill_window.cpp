@@ -250,9 +250,10 @@ void DrillWindow::start()
         return;
     const WordList &list = *m_values.list;
     m_set = makeQuestions(list, m_values.direction, m_values.lesson);
+    m_askedPosition = -1;
     m_transcriptLines.clear();
     m_transcript->clear();
-    if (m_set.questions.empty()) {
+    if (m_set.empty()) {
         m_round = {};
         for (QWidget *running : std::initializer_list<QWidget *>{m_answer, m_next, m_solutionButton, m_char,
                                                                  m_charHelp, m_solution, m_picture})
@@ -271,14 +272,14 @@ void DrillWindow::start()
 
     const std::optional<std::set<int>> practise = practiceItem()->takeForRun();
     std::vector<int> asked;
-    for (int k = 0; k < int(m_set.questions.size()); ++k) {
-        if (!practise || practise->contains(m_set.questions[std::size_t(k)].entry))
+    for (int k = 0; k < m_set.size(); ++k) {
+        if (!practise || practise->contains(m_set.entryOf(k)))
             asked.push_back(k);
     }
     // Mistakes made in another direction or lesson may not be among these questions.
     const bool practising = practise && !asked.empty();
     if (!practising && practise) {
-        for (int k = 0; k < int(m_set.questions.size()); ++k)
+        for (int k = 0; k < m_set.size(); ++k)
             asked.push_back(k);
     }
     m_round.start(std::move(asked), platform::draw());
@@ -293,7 +294,13 @@ void DrillWindow::start()
 const Question *DrillWindow::asked() const
 {
     const int k = m_round.current();
-    return k < 0 || k >= int(m_set.questions.size()) ? nullptr : &m_set.questions[std::size_t(k)];
+    if (k < 0 || k >= m_set.size() || !m_values.list)
+        return nullptr;
+    if (k != m_askedPosition) {
+        m_asked = questionAt(*m_values.list, m_set, k);
+        m_askedPosition = k;
+    }
+    return &m_asked;
 }
 
 void DrillWindow::ask()

@@ -61,6 +61,9 @@ private:
 
     DrillValues &m_values;
     QuestionSet m_set;
+    // The question asked now, made when it is first wanted.
+    mutable Question m_asked;
+    mutable int m_askedPosition = -1;
     DrillRound m_round;
     events::ExerciseRun m_run;
     bool m_solutionShown = false;

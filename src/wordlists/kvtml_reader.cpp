@@ -247,15 +247,15 @@ void KvtmlParser<Xml>::readTranslation(Entry &entry)
         if (name == "text"_L1) {
             translation.text = text();
         } else if (name == "comment"_L1) {
-            translation.comment = text();
+            translation.setComment(text());
         } else if (name == "synonym"_L1) {
             const QString synonym = text();
             if (!synonym.isEmpty())
-                translation.synonyms.append(synonym);
+                translation.addSynonym(synonym);
         } else if (name == "image"_L1) {
-            translation.image = mediaInsideFolder(text(), m_path);
+            translation.setImage(mediaInsideFolder(text(), m_path));
         } else if (name == "sound"_L1) {
-            translation.sound = mediaInsideFolder(text(), m_path);
+            translation.setSound(mediaInsideFolder(text(), m_path));
         } else {
             m_xml.skipCurrentElement();
         }
@@ -340,9 +340,9 @@ void KvtmlParser<Xml>::readSynonymPairs()
         const QString firstText = translationOf(first, ends[0].second).text;
         const QString secondText = translationOf(second, ends[1].second).text;
         if (!secondText.isEmpty())
-            translationOf(first, ends[0].second).synonyms.append(secondText);
+            translationOf(first, ends[0].second).addSynonym(secondText);
         if (!firstText.isEmpty())
-            translationOf(second, ends[1].second).synonyms.append(firstText);
+            translationOf(second, ends[1].second).addSynonym(firstText);
     }
 }
 
@@ -370,7 +370,7 @@ void KvtmlParser<Xml>::readVersion1Entry()
             m_list.languages[language].locale = locale;
         Translation translation;
         translation.text = text();
-        translation.comment = remark;
+        translation.setComment(remark);
         if (language >= 0)
             translationOf(entry, language) = std::move(translation);
         column = position + 1;

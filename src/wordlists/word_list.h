@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QStringList>
 
@@ -18,13 +20,37 @@ struct Language {
     QString locale; // "hu", "en", ... or "" when the file gives none
 };
 
-struct Translation {
-    QString text;        // as the file has it, brackets of a gap included
-    QString comment;     // a definition or a note; "" when none
+// What few translations have, kept apart so that a translation with none of it is one text and a
+// null pointer.
+struct TranslationExtras : QSharedData {
+    QString comment;
     QStringList synonyms;
-    QString image;       // an absolute path inside the file's folder that exists, or ""
-    QString sound;       // the same for a sound file
+    QString image;
+    QString sound;
+};
+
+class Translation {
+public:
+    QString text; // as the file has it, brackets of a gap included
+
+    const QString &comment() const { return extras().comment; } // a definition or a note; "" when none
+    const QStringList &synonyms() const { return extras().synonyms; }
+    const QString &image() const { return extras().image; } // an absolute path inside the file's folder that exists, or ""
+    const QString &sound() const { return extras().sound; } // the same for a sound file
+
+    void setComment(const QString &comment);
+    void addSynonym(const QString &synonym);
+    void setImage(const QString &image);
+    void setSound(const QString &sound);
+
     bool isEmpty() const { return text.trimmed().isEmpty(); }
+
+private:
+    const TranslationExtras &extras() const;
+    // Made only when something is set, so that setting "" costs nothing.
+    TranslationExtras &extrasToChange();
+
+    QSharedDataPointer<TranslationExtras> m_extras;
 };
 
 struct Entry {

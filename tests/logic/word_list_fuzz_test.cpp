@@ -174,14 +174,15 @@ QString brokenPromise(const WordList &list)
     for (const Direction direction : directionsOf(list)) {
         for (const int lesson : {-1, 0}) {
             const QuestionSet set = makeQuestions(list, direction, lesson);
-            for (const Question &question : set.questions) {
+            const std::vector<Question> questions = allQuestions(list, set);
+            for (const Question &question : questions) {
                 if (question.entry < 0 || question.entry >= int(list.entries.size()))
                     return u"a question of no entry"_s;
                 if (question.answers.isEmpty() || question.answers.contains(QString()))
                     return u"a question without an answer"_s;
             }
-            if (!set.questions.empty()) {
-                const QStringList &answers = set.questions.front().answers;
+            if (!questions.empty()) {
+                const QStringList &answers = questions.front().answers;
                 if (input::checkAnswer(answers.front(), answers).judgement != input::Judgement::Right)
                     return u"its own answer %1 judged not right"_s.arg(answers.front());
             }
@@ -217,8 +218,8 @@ QString difference(const ReadOutcome &quick, const ReadOutcome &strict)
         for (std::size_t t = 0; t < x.translations.size(); ++t) {
             const Translation &p = x.translations[t];
             const Translation &q = y.translations[t];
-            if (p.text != q.text || p.comment != q.comment || p.synonyms != q.synonyms || p.image != q.image
-                || p.sound != q.sound)
+            if (p.text != q.text || p.comment() != q.comment() || p.synonyms() != q.synonyms() || p.image() != q.image()
+                || p.sound() != q.sound())
                 return u"entry %1, translation %2: \"%3\" against \"%4\""_s.arg(i).arg(t).arg(p.text, q.text);
         }
     }

@@ -128,14 +128,14 @@ private Q_SLOTS:
     {
         const WordList list = mustRead(fixture(u"bilingual.kvtml"_s));
         const auto &e = list.entries;
-        QCOMPARE(e[0].translations[0].comment, u"a room"_s);
-        QCOMPARE(e[0].translations[1].synonyms, QStringList{u"fürdő"_s});
+        QCOMPARE(e[0].translations[0].comment(), u"a room"_s);
+        QCOMPARE(e[0].translations[1].synonyms(), QStringList{u"fürdő"_s});
         QCOMPARE(e[5].translations[1].text, u"ablak"_s);
         QVERIFY(e[3].inactive);
         QVERIFY(!e[0].inactive);
         // The pair in <synonyms> makes each side an answer for the other.
-        QCOMPARE(e[4].translations[0].synonyms, QStringList{u"window"_s});
-        QCOMPARE(e[5].translations[0].synonyms, QStringList{u"door"_s});
+        QCOMPARE(e[4].translations[0].synonyms(), QStringList{u"window"_s});
+        QCOMPARE(e[5].translations[0].synonyms(), QStringList{u"door"_s});
         // A reference to an entry that is not there is dropped.
         QCOMPARE(list.lessons[2].entries, (std::vector<int>{1, 2, 7}));
         QCOMPARE(list.lessons[1].entries, (std::vector<int>{4, 5}));
@@ -163,7 +163,7 @@ private Q_SLOTS:
         QFETCH(bool, image);
         const WordList list = mustRead(fixture(u"bilingual.kvtml"_s));
         const Translation &t = list.entries[entry].translations[side];
-        QTEST(image ? t.image : t.sound, "expected");
+        QTEST(image ? t.image() : t.sound(), "expected");
     }
 
     void mediaThroughLinks()
@@ -181,8 +181,8 @@ private Q_SLOTS:
         const QString path = dir.filePath(u"list.kvtml"_s);
         QVERIFY(writeFile(path, kvtml));
         const WordList list = mustRead(path);
-        QCOMPARE(list.entries[0].translations[0].image, QString());
-        QCOMPARE(list.entries[0].translations[0].sound, QFileInfo(dir.filePath(u"inside.png"_s)).canonicalFilePath());
+        QCOMPARE(list.entries[0].translations[0].image(), QString());
+        QCOMPARE(list.entries[0].translations[0].sound(), QFileInfo(dir.filePath(u"inside.png"_s)).canonicalFilePath());
     }
 
     void refuses_data()
@@ -297,7 +297,7 @@ private Q_SLOTS:
             return;
         }
         const Entry &first = outcome.list->entries.front();
-        QTEST(first.translations[0].text + u'|' + first.translations[1].text + u'|' + first.translations[1].comment,
+        QTEST(first.translations[0].text + u'|' + first.translations[1].text + u'|' + first.translations[1].comment(),
               "first");
     }
 
@@ -324,8 +324,8 @@ private Q_SLOTS:
         const std::vector<Direction> directions = directionsOf(list);
         QCOMPARE(directions, std::vector<Direction>{Direction::DefinitionToWord});
         const QuestionSet set = makeQuestions(list, directions.front());
-        QVERIFY(set.questions.size() >= 10);
-        for (const Question &question : set.questions) {
+        QVERIFY(set.size() >= 10);
+        for (const Question &question : allQuestions(list, set)) {
             QVERIFY(!question.prompt.isEmpty());
             QVERIFY(!question.answers.isEmpty());
             QVERIFY(question.answerIsHungarian);
@@ -387,7 +387,7 @@ private Q_SLOTS:
         const WordList list = mustRead(fixture(file));
         const QuestionSet set = makeQuestions(list, direction, lesson);
         QStringList shown;
-        for (const Question &q : set.questions) {
+        for (const Question &q : allQuestions(list, set)) {
             QString line = q.prompt;
             if (!q.promptComment.isEmpty())
                 line += u" ("_s + q.promptComment + u')';
@@ -406,16 +406,17 @@ private Q_SLOTS:
     {
         const WordList list = mustRead(fixture(u"bilingual.kvtml"_s));
         const QuestionSet set = makeQuestions(list, Direction::FromHungarian);
-        const Question &apple = set.questions[1];
+        const Question apple = questionAt(list, set, 1);
         QVERIFY(!apple.answerIsHungarian);
         QCOMPARE(apple.spoken, u"alma"_s);
         QCOMPARE(apple.picture, QFileInfo(fixture(u"pictures/apple.svg"_s)).canonicalFilePath());
-        const Question &window = set.questions[4];
+        const Question window = questionAt(list, set, 4);
         QCOMPARE(window.sound, QFileInfo(fixture(u"pictures/apple.svg"_s)).canonicalFilePath());
         QCOMPARE(set.leftOut, 1);
         QCOMPARE(set.duplicates, 1);
-        QCOMPARE(makeQuestions(list, Direction::ToHungarian).questions[0].answerIsHungarian, true);
-        QCOMPARE(makeQuestions(list, Direction::ToHungarian).questions[0].spoken, u"fürdőszoba"_s);
+        const Question first = questionAt(list, makeQuestions(list, Direction::ToHungarian), 0);
+        QCOMPARE(first.answerIsHungarian, true);
+        QCOMPARE(first.spoken, u"fürdőszoba"_s);
     }
 
     void directions()
@@ -436,7 +437,7 @@ private Q_SLOTS:
         const QByteArray hash = contentHash(list);
         QCOMPARE(hash.size(), 64);
         QCOMPARE(contentHash(mustRead(moved)), hash);
-        list.entries[0].translations[0].comment += u'!';
+        list.entries[0].translations[0].setComment(list.entries[0].translations[0].comment() + u'!');
         QVERIFY(contentHash(list) != hash);
         // A character moved from one field to the next is another list.
         WordList a = mustRead(fixture(u"bom.csv"_s));
@@ -446,6 +447,24 @@ private Q_SLOTS:
         b.entries[0].translations[0].text = u"a"_s;
         b.entries[0].translations[1].text = u"bc"_s;
         QVERIFY(contentHash(a) != contentHash(b));
+    }
+
+    // A reader copies one side's translation to the other to hold the pair's comment once: a change
+    // to either copy must stay its own.
+    void translationsAreValues()
+    {
+        Translation first;
+        first.text = u"ablak"_s;
+        first.setComment(u"a note"_s);
+        Translation second = first;
+        second.setComment(u"another"_s);
+        second.addSynonym(u"window"_s);
+        QCOMPARE(first.comment(), u"a note"_s);
+        QVERIFY(first.synonyms().isEmpty());
+        QCOMPARE(second.comment(), u"another"_s);
+        first.setImage(u"/a.png"_s);
+        QCOMPARE(second.image(), QString());
+        QCOMPARE(Translation().comment(), QString());
     }
 
     void installedLists()

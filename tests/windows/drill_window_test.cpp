@@ -470,7 +470,8 @@ private Q_SLOTS:
             Drill d(path);
             d.trigger(widgets::indexedName(u"mnuDirection"_s, k));
             session.messages.clear();
-            CHECKED(answerAll(d, wordlists::makeQuestions(*read.list, directions[std::size_t(k)]).questions));
+            CHECKED(answerAll(d, wordlists::allQuestions(
+                                     *read.list, wordlists::makeQuestions(*read.list, directions[std::size_t(k)]))));
             QVERIFY(session.messages.last().text.startsWith(u"Congratulations!"_s));
             QVERIFY(d.count->text().endsWith(u", 0 missed"_s));
         }
