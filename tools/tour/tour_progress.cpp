@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The learner's record after the walks before this one: the Progress window on two exercises and
+// The learner's record after the walks before this one, and a few weeks of Exercise 1 before them:
+// the Progress window on two exercises (spaced review's figures and forecast below the charts) and
 // on a word list, and Exercise 1's practice run of the mistakes made in its walk.
 #include "tour.h"
+#include "walks.h"
 
+#include "exercises/articles/word_table.h"
 #include "widgets/form.h"
 #include "shell/navigation.h"
 #include "progress/progress_window.h"
@@ -19,6 +22,7 @@
 #include <QTabWidget>
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -44,6 +48,32 @@ void drillAWordList()
 }
 
 } // namespace
+
+// Exercise 1 played right on days of the last four weeks, before the walks of today: every noun
+// four weeks ago, each again a week or two later, a third of them last week. Some are due today,
+// the rest fall due over the weeks to come.
+void tourPastWeeks()
+{
+    using namespace exercises::articles;
+    progress::RecordKeeper &keeper = progress::keeper();
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto play = [&](int daysAgo, const std::function<bool(int)> &asks) {
+        const QDateTime start = now.addDays(-daysAgo);
+        const qint64 run = keeper.startRun(1, 0, start);
+        for (int k = kFirstAsked; k <= kLastAsked; ++k) {
+            if (!asks(k))
+                continue;
+            const ArticleWord &word = wordTable().at(std::size_t(k));
+            keeper.addAnswer(run, {1, 0, k, word.article + QLatin1Char(' ') + word.noun, word.article,
+                                   progress::AnswerVerdict::Right, true, start.addSecs(60 * k)});
+        }
+        keeper.completeRun(run, 0, 120000, start.addSecs(3600));
+    };
+    play(27, [](int) { return true; });
+    for (int group = 0; group < 8; ++group)
+        play(20 - group, [group](int k) { return k % 8 == group; });
+    play(6, [](int k) { return k % 3 == 0; });
+}
 
 void tourProgress(Tour &tour)
 {
