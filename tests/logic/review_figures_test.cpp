@@ -17,7 +17,7 @@ using progress::ReviewFigures;
 
 namespace {
 
-// Answers at 09:00 UTC: the first review schedules Again and Hard a day later, Good two days later.
+// Answers at 09:00 UTC: a first review makes Again due a day later, Hard two days, Good three.
 const QDateTime kDay0(QDate(2026, 3, 10), QTime(9, 0), Qt::UTC);
 
 void fill(Record &record)
@@ -60,17 +60,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("dueSoon");
         QTest::addColumn<QStringList>("forecast");
 
-        QTest::addRow("just answered") << kDay0.addSecs(3600) << 0 << 3 << QStringList{u"1:2"_s, u"2:1"_s};
+        QTest::addRow("just answered") << kDay0.addSecs(3600) << 0 << 3 << QStringList{u"1:1"_s, u"2:1"_s, u"3:1"_s};
         QTest::addRow("next morning, before they fall due")
-            << QDateTime(kDay0.date().addDays(1), QTime(6, 0), Qt::UTC) << 2 << 1 << QStringList{u"0:2"_s, u"1:1"_s};
-        QTest::addRow("two days on") << kDay0.addDays(2) << 3 << 0 << QStringList{u"0:3"_s};
+            << QDateTime(kDay0.date().addDays(1), QTime(6, 0), Qt::UTC) << 1 << 2
+            << QStringList{u"0:1"_s, u"1:1"_s, u"2:1"_s};
+        QTest::addRow("two days on") << kDay0.addDays(2) << 2 << 1 << QStringList{u"0:2"_s, u"1:1"_s};
         QTest::addRow("forty days on, all overdue") << kDay0.addDays(40) << 3 << 0 << QStringList{u"0:3"_s};
         // An hour after "just answered", where that is already the next day.
         QTest::addRow("fourteen hours east")
-            << kDay0.addSecs(7200).toTimeZone(QTimeZone(14 * 3600)) << 2 << 1
-            << QStringList{u"0:2"_s, u"1:1"_s};
+            << kDay0.addSecs(7200).toTimeZone(QTimeZone(14 * 3600)) << 1 << 2
+            << QStringList{u"0:1"_s, u"1:1"_s, u"2:1"_s};
         // A clock set back before the answers: nothing is due before they were given.
-        QTest::addRow("clock set back") << kDay0.addDays(-2) << 0 << 3 << QStringList{u"3:2"_s, u"4:1"_s};
+        QTest::addRow("clock set back") << kDay0.addDays(-2) << 0 << 3
+                                        << QStringList{u"3:1"_s, u"4:1"_s, u"5:1"_s};
     }
     void atAMovedNow()
     {

@@ -266,7 +266,7 @@ private Q_SLOTS:
         const QDateTime now = kAnsweredAt;
         const qint64 run = r.startRun(2, 0, now);
         r.addAnswer(run, {2, 0, 3, u"Ez autó?"_s, u"Igen, az"_s, AnswerVerdict::Wrong, true, now});       // Again: a day
-        r.addAnswer(run, {2, 0, 4, u"Anna angol?"_s, u"Nem, nem az."_s, AnswerVerdict::Right, true, now}); // Good: two days
+        r.addAnswer(run, {2, 0, 4, u"Anna angol?"_s, u"Nem, nem az."_s, AnswerVerdict::Right, true, now}); // Good: three days
         r.completeRun(run, 1, 1000, now);
 
         progress::ProgressWindow onTheDay(nullptr, kAnsweredAt.date());
@@ -291,10 +291,11 @@ private Q_SLOTS:
         QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), locale.toString(kAnsweredAt.date().addDays(1), QLocale::ShortFormat));
         QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), u"0 items"_s);
         QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), u"1 item"_s);
-        QCOMPARE(table->cellAt(2, 1)->text(QAccessible::Name), u"1 item"_s);
+        QCOMPARE(table->cellAt(2, 1)->text(QAccessible::Name), u"0 items"_s);
+        QCOMPARE(table->cellAt(3, 1)->text(QAccessible::Name), u"1 item"_s);
 
-        // Two days on, both are due.
-        progress::ProgressWindow later(nullptr, kAnsweredAt.date().addDays(2));
+        // Three days on, both are due.
+        progress::ProgressWindow later(nullptr, kAnsweredAt.date().addDays(3));
         QCOMPARE(figure(&later, 2, u"dueToday"_s), u"2"_s);
         QCOMPARE(figure(&later, 2, u"dueSoon"_s), u"0"_s);
     }
