@@ -4,6 +4,8 @@
 
 #include "exercises/answer_text.h"
 
+#include "input/answer_check.h"
+
 namespace exercises {
 
 QString trimSpaces(const QString &text)
@@ -25,6 +27,14 @@ QString composedAnswer(const QString &typed)
 bool sameAnswer(const QString &typed, const QString &expected)
 {
     return composedAnswer(typed) == expected.normalized(QString::NormalizationForm_C);
+}
+
+qsizetype slipOf(const QString &typed, const QStringList &answers)
+{
+    const input::AnswerCheck check = input::checkAnswer(typed, answers);
+    if (check.judgement != input::Judgement::AccentSlip && check.judgement != input::Judgement::CaseSlip)
+        return -1;
+    return answers.indexOf(check.matched);
 }
 
 } // namespace exercises

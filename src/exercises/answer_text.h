@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace exercises {
 
@@ -17,5 +18,11 @@ QString composedAnswer(const QString &typed);
 
 // The trimmed answer against the expected text, both composed; otherwise exact and case-sensitive.
 bool sameAnswer(const QString &typed, const QString &expected);
+
+// Which of the answers a wrong one would match but for its accents or upper and lower case, or -1.
+// The lesson still counts such an answer wrong; the review takes it as nearly known. Empty answers
+// stand for none.
+qsizetype slipOf(const QString &typed, const QStringList &answers);
+inline bool isSlip(const QString &typed, const QStringList &answers) { return slipOf(typed, answers) >= 0; }
 
 } // namespace exercises

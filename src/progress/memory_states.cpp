@@ -171,6 +171,25 @@ std::optional<fsrs::MemoryState> memoryState(const QSqlDatabase &db, int exercis
     return stored ? std::optional(stored->state) : std::nullopt;
 }
 
+std::vector<fsrs::MemoryState> memoryStates(const QSqlDatabase &db, int exercise, QSqlError *error)
+{
+    std::vector<fsrs::MemoryState> states;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT stability, difficulty, last_review, due, reviews, lapses"
+                             " FROM memory_states WHERE exercise = ? AND position >= 0"));
+    q.bindValue(0, exercise);
+    if (!q.exec()) {
+        *error = q.lastError();
+        return states;
+    }
+    while (q.next()) {
+        states.push_back({q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toLongLong(),
+                          q.value(3).toLongLong(), q.value(4).toInt(), q.value(5).toInt()});
+    }
+    return states;
+}
+
 int dueCount(const QSqlDatabase &db, fsrs::Instant until, QSqlError *error)
 {
     QSqlQuery q(db);

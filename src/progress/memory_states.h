@@ -31,6 +31,8 @@ QSqlError rebuildMemoryStates(const QSqlDatabase &db);
 
 // Reads leave their error, if any, in error.
 std::optional<fsrs::MemoryState> memoryState(const QSqlDatabase &db, int exercise, int position, QSqlError *error);
+// The states of an exercise's items, in no particular order.
+std::vector<fsrs::MemoryState> memoryStates(const QSqlDatabase &db, int exercise, QSqlError *error);
 // The items due before until.
 int dueCount(const QSqlDatabase &db, fsrs::Instant until, QSqlError *error);
 

@@ -6,6 +6,7 @@
 #include "widgets/messages.h"
 #include "progress/record_keeper.h"
 #include "progress/accuracy_chart.h"
+#include "progress/forecast_chart.h"
 #include "progress/progress_recorder.h"
 
 #include <QDialogButtonBox>
@@ -18,6 +19,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace progress {
 
@@ -131,6 +134,23 @@ QWidget *ProgressWindow::buildPage(int exercise, const QString &headingText)
     parts.chart->setObjectName(QStringLiteral("chart"));
     chartLabel->setBuddy(parts.chart);
     layout->addWidget(parts.chart);
+
+    auto *review = new QFormLayout;
+    parts.dueToday = valueLabel(page, QStringLiteral("dueToday"));
+    parts.dueSoon = valueLabel(page, QStringLiteral("dueSoon"));
+    parts.recall = valueLabel(page, QStringLiteral("recall"));
+    review->addRow(QStringLiteral("Due for review today:"), parts.dueToday);
+    review->addRow(QStringLiteral("Due in the next %1 days:").arg(ReviewFigures::kSoonDays), parts.dueSoon);
+    review->addRow(QStringLiteral("Remembered now, on average:"), parts.recall);
+    layout->addLayout(review);
+
+    auto *forecastLabel = new QLabel(
+        QStringLiteral("Items due for review, day by day (next %1 days):").arg(ReviewFigures::kForecastDays), page);
+    layout->addWidget(forecastLabel);
+    parts.forecast = new ForecastChart(page);
+    parts.forecast->setObjectName(QStringLiteral("forecast"));
+    forecastLabel->setBuddy(parts.forecast);
+    layout->addWidget(parts.forecast);
     layout->addStretch();
     return page;
 }
@@ -198,6 +218,19 @@ void ProgressWindow::fillPage(int index)
         parts.missed->setItem(row, 1, count);
     }
     parts.chart->setDays(figures.days);
+
+    const ReviewFigures &review = figures.review;
+    parts.dueToday->setText(QString::number(review.dueToday()));
+    parts.dueSoon->setText(QString::number(review.dueSoon()));
+    if (!review.retrievability)
+        parts.recall->setText(QStringLiteral("nothing reviewed yet"));
+    else
+        parts.recall->setText(QStringLiteral("%1% (%2)").arg(std::lround(*review.retrievability * 100))
+                                  .arg(review.items == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(review.items)));
+    if (review.forecast.empty())
+        parts.forecast->setForecast(m_today, std::vector<int>(ReviewFigures::kForecastDays, 0));
+    else
+        parts.forecast->setForecast(review.firstDay, review.forecast);
 }
 
 void ProgressWindow::forget()

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Progress window: for each exercise and each word list used the runs completed, the first-try accuracy of the last
-// run and of all runs, the items missed most often and a chart of the last 30 days; and a way to
-// forget it all.
+// run and of all runs, the items missed most often and a chart of the last 30 days; what spaced
+// review has in store, with a chart of the next 30 days; and a way to forget it all.
 #pragma once
 
 #include <QDate>
@@ -21,6 +21,7 @@ namespace progress {
 inline const QString kProgress = QStringLiteral("progress");
 
 class AccuracyChart;
+class ForecastChart;
 
 class ProgressWindow final : public QDialog {
     Q_OBJECT
@@ -45,6 +46,10 @@ private:
         QLabel *allRuns = nullptr;
         QTableWidget *missed = nullptr;
         AccuracyChart *chart = nullptr;
+        QLabel *dueToday = nullptr;
+        QLabel *dueSoon = nullptr;
+        QLabel *recall = nullptr;
+        ForecastChart *forecast = nullptr;
         bool stale = true;
     };
     QWidget *buildPage(int exercise, const QString &heading);

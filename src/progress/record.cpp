@@ -775,6 +775,16 @@ std::optional<fsrs::MemoryState> Record::memoryState(int exercise, int position)
     return state;
 }
 
+std::vector<fsrs::MemoryState> Record::memoryStates(int exercise) const
+{
+    if (!m_db)
+        return {};
+    QSqlError error;
+    std::vector<fsrs::MemoryState> states = progress::memoryStates(m_db->db, exercise, &error);
+    checkRead(error);
+    return states;
+}
+
 int Record::dueCount(const QDateTime &now) const
 {
     if (!m_db)

@@ -123,6 +123,8 @@ public:
     std::set<int> toPractise(int exercise, int runs = kPractisedRuns) const;
     // An item's memory state for spaced review, once it has been judged.
     std::optional<fsrs::MemoryState> memoryState(int exercise, int position) const;
+    // The memory states of an exercise's (or a word list's) items.
+    std::vector<fsrs::MemoryState> memoryStates(int exercise) const;
     // The items due by the end of now's day, in now's time zone.
     int dueCount(const QDateTime &now) const;
     // Makes every memory state again from the answers alone; false when the record could not be changed.

@@ -10,13 +10,15 @@
 
 namespace progress {
 
-ExerciseFigures readFigures(const Record &record, int exercise, QDate today)
+ExerciseFigures readFigures(const Record &record, int exercise, const QDateTime &now)
 {
+    const QDate today = now.date();
     ExerciseFigures f;
     f.summary = record.summary(exercise);
     f.missed = record.mostMissed(exercise, ExerciseFigures::kMissedShown);
     f.days = record.dailyAccuracy(exercise, today.addDays(1 - ExerciseFigures::kChartDays), today);
     f.toPractise = record.toPractise(exercise);
+    f.review = reviewFigures(record.memoryStates(exercise), now);
     return f;
 }
 
@@ -60,7 +62,8 @@ public:
     std::vector<ListInfo> lists() const override { return m_lists.answered(); }
     ExerciseFigures figures(int exercise, QDate today) const override
     {
-        ExerciseFigures f = readFigures(m_record, exercise, today);
+        // The time of day now, on the day asked for.
+        ExerciseFigures f = readFigures(m_record, exercise, QDateTime(today, QTime::currentTime()));
         m_record.mend();
         return f;
     }

@@ -7,6 +7,7 @@
 
 #include "progress/list_identity.h"
 #include "progress/record.h"
+#include "progress/review_figures.h"
 
 #include <QObject>
 
@@ -24,10 +25,11 @@ struct ExerciseFigures {
     std::vector<MissedItem> missed;  // at most kMissedShown
     std::vector<DayAccuracy> days;   // the kChartDays up to today
     std::set<int> toPractise;
+    ReviewFigures review;
 };
 
-// Reads the figures of one exercise from a record.
-ExerciseFigures readFigures(const Record &record, int exercise, QDate today);
+// Reads the figures of one exercise from a record at now (its date: the chart's last day).
+ExerciseFigures readFigures(const Record &record, int exercise, const QDateTime &now);
 
 class RecordKeeper : public QObject {
     Q_OBJECT

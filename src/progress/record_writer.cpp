@@ -273,7 +273,8 @@ private:
     // Works out the figures of the exercises written to and hands them and any problem over.
     void publish()
     {
-        const QDate today = QDate::currentDate();
+        const QDateTime now = QDateTime::currentDateTime();
+        const QDate today = now.date();
         std::set<int> due;
         {
             QMutexLocker lock(&m_shared.mutex);
@@ -293,7 +294,7 @@ private:
         for (int exercise : due) {
             // Numbers not yet renumbered have nothing in the file.
             if (exercise < KnownLists::kFirstProvisional)
-                fresh[exercise] = readFigures(*m_record, exercise, today);
+                fresh[exercise] = readFigures(*m_record, exercise, now);
         }
         m_touched.clear();
         m_day = today;
@@ -394,6 +395,7 @@ public:
                 days.push_back(k >= 0 && k < qint64(f.days.size()) ? f.days[std::size_t(k)] : DayAccuracy{d, {}});
             }
             f.days = std::move(days);
+            f.review = movedTo(f.review, today);
         } else if (f.days.empty()) {
             for (QDate d = today.addDays(1 - ExerciseFigures::kChartDays); d <= today; d = d.addDays(1))
                 f.days.push_back({d, {}});

@@ -6,10 +6,13 @@
 // and a record that cannot be written is said once.
 #include "test_session.h"
 
+#include "events/exercise_events.h"
+#include "events/exercise_run.h"
 #include "input/hungarian_keys.h"
 #include "widgets/form.h"
 #include "widgets/text_box.h"
 #include "progress/accuracy_chart.h"
+#include "progress/forecast_chart.h"
 #include "shell/navigation.h"
 #include "progress/progress_window.h"
 #include "progress/record_keeper.h"
@@ -27,6 +30,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using progress::Accuracy;
@@ -221,6 +226,78 @@ private Q_SLOTS:
         QTest::keyClick(progress, Qt::Key_Escape);
         TestSession::settle();
         QVERIFY(!TestSession::window(shell::kMenu)->findChild<progress::ProgressWindow *>());
+    }
+
+    // A wrong answer right but for its accents or case stays wrong in the lesson, and reaches the
+    // hub as a slip of the item it nearly matched.
+    void lessonSlipsReachTheHub()
+    {
+        TestSession session({drawFor(kOrvos)});
+        std::vector<events::AnswerEvent> heard;
+        QObject listener;
+        QObject::connect(&events::exerciseEvents(), &events::ExerciseEvents::answered, &listener,
+                         [&heard](const events::AnswerEvent &answer) { heard.push_back(answer); });
+        const auto last = [&heard] { return std::tuple(heard.back().position, heard.back().verdict, heard.back().slip); };
+
+        widgets::TextBox *articleBox = startExercise1();
+        answer(articleBox, u"AZ"_s);
+        QCOMPARE(last(), std::tuple(kOrvos, events::Verdict::Wrong, true));
+        answer(articleBox, u"a"_s);
+        QCOMPARE(last(), std::tuple(kOrvos, events::Verdict::Wrong, false));
+        QCOMPARE(session.messages.count(), 2);
+
+        widgets::Form *window = shell::openExercise(5);
+        controlOf<QPushButton>(window, u"Command1"_s)->click();
+        auto *box = controlOf<widgets::TextBox>(window, u"Text1"_s);
+        answerWord(box, u"KULCS"_s); // the key, in capitals
+        QCOMPARE(last(), std::tuple(6, events::Verdict::Wrong, true));
+        QCOMPARE(session.messages.count(), 3);
+        answerWord(box, u"kulcs"_s);
+        answerWord(box, u"Kulcs"_s); // named already: no picture left that it nearly names
+        QCOMPARE(last(), std::tuple(int(events::ExerciseRun::kNoItem), events::Verdict::Wrong, false));
+        QCOMPARE(session.record.summary(5).allRuns, (Accuracy{1, 0}));
+    }
+
+    // Below the chart: the items due, how well they are remembered, and the forecast as a table.
+    void reviewFiguresShowBelowTheChart()
+    {
+        TestSession session;
+        progress::Record &r = session.record;
+        const QDateTime now = kAnsweredAt;
+        const qint64 run = r.startRun(2, 0, now);
+        r.addAnswer(run, {2, 0, 3, u"Ez autó?"_s, u"Igen, az"_s, AnswerVerdict::Wrong, true, now});       // Again: a day
+        r.addAnswer(run, {2, 0, 4, u"Anna angol?"_s, u"Nem, nem az."_s, AnswerVerdict::Right, true, now}); // Good: three days
+        r.completeRun(run, 1, 1000, now);
+
+        progress::ProgressWindow onTheDay(nullptr, kAnsweredAt.date());
+        QCOMPARE(figure(&onTheDay, 2, u"dueToday"_s), u"0"_s);
+        QCOMPARE(figure(&onTheDay, 2, u"dueSoon"_s), u"2"_s);
+        QCOMPARE(figure(&onTheDay, 2, u"recall"_s), u"100% (2 items)"_s);
+        QCOMPARE(figure(&onTheDay, 1, u"recall"_s), u"nothing reviewed yet"_s);
+        QCOMPARE(figure(&onTheDay, 1, u"dueSoon"_s), u"0"_s);
+        // What was there before stays as it was.
+        QCOMPARE(figure(&onTheDay, 2, u"allRuns"_s), u"50% (1 of 2)"_s);
+
+        auto *chart = controlOf<progress::ForecastChart>(controlOf<QWidget>(&onTheDay, u"exercise2"_s), u"forecast"_s);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(chart);
+        QVERIFY(accessible && accessible->tableInterface());
+        QAccessibleTableInterface *table = accessible->tableInterface();
+        QCOMPARE(table->rowCount(), 30);
+        QCOMPARE(table->columnCount(), 2);
+        QCOMPARE(accessible->text(QAccessible::Name), u"Items due for review per day, next 30 days"_s);
+        const QLocale locale;
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name),
+                 u"today, overdue included (%1)"_s.arg(locale.toString(kAnsweredAt.date(), QLocale::ShortFormat)));
+        QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), locale.toString(kAnsweredAt.date().addDays(1), QLocale::ShortFormat));
+        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), u"0 items"_s);
+        QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), u"1 item"_s);
+        QCOMPARE(table->cellAt(2, 1)->text(QAccessible::Name), u"0 items"_s);
+        QCOMPARE(table->cellAt(3, 1)->text(QAccessible::Name), u"1 item"_s);
+
+        // Three days on, both are due.
+        progress::ProgressWindow later(nullptr, kAnsweredAt.date().addDays(3));
+        QCOMPARE(figure(&later, 2, u"dueToday"_s), u"2"_s);
+        QCOMPARE(figure(&later, 2, u"dueSoon"_s), u"0"_s);
     }
 
     // A word list answered in gets a page after the five exercises, which stay as they were.

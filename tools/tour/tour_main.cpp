@@ -172,6 +172,7 @@ int main(int argc, char **argv)
     progress::setRecord(&record);
     progress::startRecordingProgress();
     QTimer::singleShot(0, &app, [&tour] {
+        tourPastWeeks();
         tourShell(tour);
         tourArticles(tour);
         tourPictureQuestions(tour);

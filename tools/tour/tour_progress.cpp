@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The learner's record after the walks before this one: the Progress window on two exercises and
-// on a word list, and Exercise 1's practice run of the mistakes made in its walk.
+// The learner's record after the walks before this one, and a word list drilled in the weeks before
+// them: the Progress window on two exercises and on two word lists (spaced review's figures and
+// forecast below the charts), and Exercise 1's practice run of the mistakes made in its walk.
 #include "tour.h"
+#include "walks.h"
 
 #include "widgets/form.h"
 #include "shell/navigation.h"
@@ -19,6 +21,7 @@
 #include <QTabWidget>
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -45,6 +48,36 @@ void drillAWordList()
 
 } // namespace
 
+// A word list of numbers drilled on days of the last four weeks, before the walks of today: every
+// entry four weeks ago, each again a week or two later, a third of them last week. Some are due
+// today, the rest fall due over the weeks to come.
+void tourPastWeeks()
+{
+    progress::RecordKeeper &keeper = progress::keeper();
+    const int list = keeper.listExercise({QDir::homePath() + QStringLiteral("/Words/szamok.csv"),
+                                          QByteArrayLiteral("numbers"), QStringLiteral("Számok (numbers)")});
+    const std::array<const char *, 20> numbers{"egy", "kettő", "három", "négy", "öt", "hat", "hét",
+                                               "nyolc", "kilenc", "tíz", "tizenegy", "tizenkettő", "tizenhárom",
+                                               "tizennégy", "tizenöt", "tizenhat", "tizenhét", "tizennyolc",
+                                               "tizenkilenc", "húsz"};
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto drill = [&](int daysAgo, const std::function<bool(int)> &asks) {
+        const QDateTime start = now.addDays(-daysAgo);
+        const qint64 run = keeper.startRun(list, 0, start);
+        for (int k = 0; k < int(numbers.size()); ++k) {
+            if (!asks(k))
+                continue;
+            const QString number = QString::fromUtf8(numbers[std::size_t(k)]);
+            keeper.addAnswer(run, {list, 0, k, number, number, progress::AnswerVerdict::Right, true, start.addSecs(60 * k)});
+        }
+        keeper.completeRun(run, 0, 120000, start.addSecs(3600));
+    };
+    drill(27, [](int) { return true; });
+    for (int group = 0; group < 8; ++group)
+        drill(20 - group, [group](int k) { return k % 8 == group; });
+    drill(6, [](int k) { return k % 3 == 0; });
+}
+
 void tourProgress(Tour &tour)
 {
     drillAWordList();
@@ -62,6 +95,9 @@ void tourProgress(Tour &tour)
     tour.shot(QStringLiteral("progress-exercise5"));
     tabs->setCurrentIndex(tabs->count() - 1);
     tour.shot(QStringLiteral("progress-word-list"));
+    // The list drilled in the weeks before: items due today and a forecast spread over the month.
+    tabs->setCurrentIndex(progress::ProgressWindow::kExerciseCount);
+    tour.shot(QStringLiteral("progress-review-forecast"));
     progress->close();
     Tour::wait(100);
 

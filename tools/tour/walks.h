@@ -5,6 +5,8 @@
 
 class Tour;
 
+// Answers recorded weeks before the walks, which play today.
+void tourPastWeeks();
 void tourShell(Tour &tour);
 void tourArticles(Tour &tour);
 void tourPictureQuestions(Tour &tour);

@@ -227,8 +227,16 @@ void NounPicturesWindow::check()
         break;
     }
     if (m_values.foundFlag == 0) {
-        // A word naming a picture named before, or none, is a mistake about no picture still to name.
-        m_run.answer(events::ExerciseRun::kNoItem, answer, events::Verdict::Wrong);
+        // A word naming a picture named before, or none, is a mistake about no picture still to name;
+        // one that names a picture still to name but for its accents or case was nearly known.
+        QStringList toName;
+        for (int k = 0; k < kNounCount; ++k)
+            toName.append(m_names.at(std::size_t(k))->text().isEmpty() ? m_values.nounTable.at(std::size_t(k)) : QString());
+        const auto slipped = int(slipOf(answer, toName));
+        if (slipped >= 0)
+            m_run.answer(slipped, answer, events::Verdict::Wrong, {}, toName.at(slipped), true);
+        else
+            m_run.answer(events::ExerciseRun::kNoItem, answer, events::Verdict::Wrong);
         showMessage(m_values.windowTitle, shell::kWrongAnswerText, MessageIcon::Exclamation);
     } else {
         m_answer->setText(QString());

@@ -19,6 +19,11 @@ bool ExpectedAnswers::accepts(const QString &typed) const
     return false;
 }
 
+bool ExpectedAnswers::isSlip(const QString &typed) const
+{
+    return exercises::isSlip(typed, {answerFull, answerShort, answerBare, answerPronoun});
+}
+
 ExpectedAnswers expectedAnswers(Reply reply, const QString &subject, const QString &pronoun,
                                 const QString &predicate)
 {

@@ -23,6 +23,8 @@ struct ExpectedAnswers {
     // The answer as the box holds it: spaces at both ends do not count, and a letter typed as a
     // base letter with a combining accent is the same letter; otherwise exact and case-sensitive.
     bool accepts(const QString &typed) const;
+    // A wrong answer that one of the four would accept but for its accents or upper and lower case.
+    bool isSlip(const QString &typed) const;
 };
 
 ExpectedAnswers expectedAnswers(Reply reply, const QString &subject, const QString &pronoun,

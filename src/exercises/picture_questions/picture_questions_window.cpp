@@ -264,7 +264,8 @@ void PictureQuestionsWindow::next()
     const PictureQuestion &picture = pictureTable().at(std::size_t(k));
     widgets::PictureBox *image = m_images.at(std::size_t(k));
     if (!m_values.answers.accepts(box->text())) {
-        m_run.answer(k, box->text(), events::Verdict::Wrong, {}, picture.question);
+        m_run.answer(k, box->text(), events::Verdict::Wrong, {}, picture.question,
+                     m_values.answers.isSlip(box->text()));
         showWrongAnswer();
         return;
     }
