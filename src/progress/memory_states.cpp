@@ -75,7 +75,7 @@ QSqlError replay(const QSqlDatabase &db)
     answers.setForwardOnly(true);
     // Three columns instead of six: reading a million answers costs a third less.
     if (!answers.exec(QStringLiteral("SELECT run_id, (exercise << 32) | (position & 4294967295),"
-                                     " answered_at * 8 + verdict * 2 + slip FROM answers ORDER BY id")))
+                                     " answered_at * 8 + verdict * 2 + slip FROM answers WHERE position >= 0 ORDER BY id")))
         return answers.lastError();
     struct Item {
         int exercise;
@@ -142,6 +142,9 @@ QSqlError reviewItem(const QSqlDatabase &db, qint64 run, int exercise, int posit
                      fsrs::Instant at)
 {
     QSqlError error;
+    // A word that names no picture is an answer to no item: there is nothing to remember.
+    if (position < 0)
+        return error;
     const std::optional<StoredState> stored = find(db, exercise, position, &error);
     if (error.isValid() || reviewedInRun(stored, run))
         return error;

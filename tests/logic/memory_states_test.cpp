@@ -104,6 +104,13 @@ void MemoryStatesTest::eachRunReviewsAnItemOnce()
              progress::fsrs::review(std::nullopt, Grade::Hard, 0).difficulty);
     QVERIFY(!record.memoryState(3, 2)); // the same position in another exercise is another item
 
+    // A word naming no picture is an answer to no item, in a run and when rebuilt alike.
+    run(record, 5, kDay0, {{-1, AnswerVerdict::Wrong}});
+    QVERIFY(!record.memoryState(5, -1));
+    QVERIFY(record.rebuildMemoryStates());
+    QVERIFY(!record.memoryState(5, -1));
+    QCOMPARE(record.memoryState(1, 2), wrongFirst);
+
     run(record, 1, kDay0.addDays(1), {{2, AnswerVerdict::Right}, {2, AnswerVerdict::Wrong}});
     const MemoryState state = *record.memoryState(1, 2);
     QCOMPARE(state, progress::fsrs::review(wrongFirst, Grade::Good, kDay0.addDays(1).addSecs(60).toMSecsSinceEpoch()));
