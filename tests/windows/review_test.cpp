@@ -17,6 +17,7 @@
 #include "shell/navigation.h"
 #include "shell/shared_state.h"
 #include "shell/window_names.h"
+#include "shell/window_registry.h"
 #include "widgets/form.h"
 #include "widgets/text_box.h"
 
@@ -107,7 +108,7 @@ private Q_SLOTS:
         item = reviewItem();
         QCOMPARE(item->text(), u"Re&view due items (1)"_s);
         QVERIFY(item->isEnabled());
-        QVERIFY(item->toolTip().isEmpty());
+        QVERIFY(!item->toolTip().contains(u"next item"_s)); // an action's tooltip defaults to its text
     }
 
     void runAsksTheDueItemsInTheirExercisesForms()
