@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A review run of lesson items answered some days before the tour: the File menu's item with its
-// count, and the run asking a picture's question.
+// The learner back three days after the walks before this one: the items answered in them are
+// due, and the File menu's review item runs them.
 #include "tour.h"
 
-#include "progress/record.h"
+#include "progress/clock.h"
 #include "review/review_window.h"
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
@@ -13,40 +13,24 @@
 
 #include <QAction>
 #include <QMenu>
-
-#include <array>
-
-namespace {
-
-// Missed four days ago, so due again since.
-void missedDaysAgo(progress::Record &record)
-{
-    const QDateTime at = QDateTime::currentDateTimeUtc().addDays(-4);
-    const std::array<std::pair<int, int>, 4> items{{{2, 3}, {1, 5}, {5, 9}, {3, 12}}};
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        const QDateTime when = at.addSecs(qint64(k) * 60);
-        const qint64 run = record.startRun(items[k].first, 0, when);
-        record.addAnswer(run, {items[k].first, 0, items[k].second, QStringLiteral("tour"), QStringLiteral("?"),
-                               progress::AnswerVerdict::Wrong, true, when});
-    }
-}
-
-} // namespace
+#include <QScopeGuard>
 
 void tourReview(Tour &tour)
 {
-    if (progress::Record *record = progress::installedRecord())
-        missedDaysAgo(*record);
+    const QDateTime later = QDateTime::currentDateTime().addDays(3);
+    progress::setClock([later] { return later; });
+    const auto restore = qScopeGuard([] { progress::setClock({}); });
     auto &registry = shell::WindowRegistry::instance();
     widgets::Form *menu = registry.find(shell::kMenu);
     if (!menu)
         menu = shell::openWindow(shell::kMenu);
-    auto *file = menu->findChild<QMenu *>(QStringLiteral("mnuFile"));
-    Q_EMIT file->aboutToShow();
+    Q_EMIT menu->findChild<QMenu *>(QStringLiteral("mnuFile"))->aboutToShow();
     menu->findChild<QAction *>(QStringLiteral("mnuReview"))->trigger();
     auto *window = qobject_cast<review::ReviewWindow *>(registry.find(review::kReviewWindow));
     if (!window)
         return;
+    // The word list the walks drilled was a file of their own, gone since: the run says so first.
+    Tour::wait(1000);
     tour.shot(QStringLiteral("review-run"));
     window->close();
     Tour::wait(100);
