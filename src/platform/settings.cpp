@@ -144,6 +144,14 @@ namespace {
 Settings *g_override = nullptr;
 }
 
+int Settings::number(const QString &key, int fallback) const
+{
+    const QStringList stored = readTexts(key);
+    bool ok = false;
+    const int value = stored.isEmpty() ? 0 : stored.constFirst().toInt(&ok);
+    return ok ? value : fallback;
+}
+
 Settings &settings()
 {
     if (g_override)

@@ -30,6 +30,9 @@ public:
     QStringList texts(const QString &key) const { return readTexts(key); }
     void setTexts(const QString &key, const QStringList &values) { writeTexts(key, values); }
 
+    // A whole number kept as a text; fallback when never set or not a number.
+    int number(const QString &key, int fallback) const;
+
     // A problem met with the file (kept aside as damaged, or not writable), said once: the text
     // is handed out by the first call and empty afterwards.
     QString takeProblem();

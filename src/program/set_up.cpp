@@ -7,6 +7,7 @@
 #include "widgets/style.h"
 #include "shell/program_pictures.h"
 #include "progress/progress_recorder.h"
+#include "review/review_menu.h"
 #include "shell/shell_windows.h"
 #include "shell/window_names.h"
 #include "shell/window_registry.h"
@@ -72,6 +73,8 @@ void registerAllWindows(shell::WindowRegistry &registry)
     shell::registerShellWindows(registry);
     exercises::registerExerciseWindows(registry);
     wordlists::registerWordLists(registry);
+    // After the word lists: the review's item joins the File menu they give the lesson menu.
+    review::registerReview(registry);
 }
 
 int runFromSplash(const QString &fileToOpen)

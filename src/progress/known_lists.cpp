@@ -95,7 +95,7 @@ std::vector<ListInfo> KnownLists::answered() const
     std::vector<ListInfo> infos;
     infos.reserve(used.size());
     for (const KnownList *list : used)
-        infos.push_back({list->exercise, list->identity.title, list->identity.path});
+        infos.push_back({list->exercise, list->identity.title, list->identity.path, list->identity.hash});
     return infos;
 }
 

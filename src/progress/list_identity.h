@@ -30,7 +30,12 @@ struct ListInfo {
     int exercise = 0;
     QString title;
     QString path;
-    bool operator==(const ListInfo &) const = default;
+    QByteArray hash; // of the entries' texts when last seen: a review tells an edited file by it
+    // Two lists shown alike are alike: the hash is not shown.
+    bool operator==(const ListInfo &other) const
+    {
+        return exercise == other.exercise && title == other.title && path == other.path;
+    }
 };
 
 // A list the record knows, as it is stored.

@@ -205,6 +205,37 @@ int dueCount(const QSqlDatabase &db, fsrs::Instant until, QSqlError *error)
     return q.value(0).toInt();
 }
 
+std::vector<DueItem> dueItems(const QSqlDatabase &db, fsrs::Instant until, QSqlError *error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT exercise, position, due FROM memory_states WHERE due < ?"
+                             " ORDER BY due, exercise, position"));
+    q.bindValue(0, qint64(until));
+    std::vector<DueItem> items;
+    if (!q.exec()) {
+        *error = q.lastError();
+        return items;
+    }
+    while (q.next())
+        items.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toLongLong()});
+    if (q.lastError().isValid())
+        *error = q.lastError();
+    return items;
+}
+
+std::optional<fsrs::Instant> firstDue(const QSqlDatabase &db, fsrs::Instant from, QSqlError *error)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT MIN(due) FROM memory_states WHERE due >= ?"));
+    q.bindValue(0, qint64(from));
+    if (!q.exec() || !q.next()) {
+        *error = q.lastError();
+        return std::nullopt;
+    }
+    return q.value(0).isNull() ? std::nullopt : std::optional<fsrs::Instant>(q.value(0).toLongLong());
+}
+
 fsrs::Instant endOfDay(const QDateTime &now)
 {
     const QDate tomorrow = now.date().addDays(1);

@@ -17,6 +17,14 @@ class QSqlDatabase;
 
 namespace progress {
 
+// An item the learner is to be asked again, and when.
+struct DueItem {
+    int exercise = 0;
+    int position = 0;
+    fsrs::Instant due = 0;
+    bool operator==(const DueItem &) const = default;
+};
+
 // The schema step that adds the table; the answers already recorded are then replayed.
 const std::vector<const char *> &memoryStatesSchema();
 
@@ -35,6 +43,10 @@ std::optional<fsrs::MemoryState> memoryState(const QSqlDatabase &db, int exercis
 std::vector<fsrs::MemoryState> memoryStates(const QSqlDatabase &db, int exercise, QSqlError *error);
 // The items due before until.
 int dueCount(const QSqlDatabase &db, fsrs::Instant until, QSqlError *error);
+// The items due before until, the most overdue first (ties in exercise and position order).
+std::vector<DueItem> dueItems(const QSqlDatabase &db, fsrs::Instant until, QSqlError *error);
+// The earliest due instant at or after from, if any item is due then.
+std::optional<fsrs::Instant> firstDue(const QSqlDatabase &db, fsrs::Instant from, QSqlError *error);
 
 // The end of now's day in now's time zone: what is due before it is due today.
 fsrs::Instant endOfDay(const QDateTime &now);

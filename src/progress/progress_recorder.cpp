@@ -4,6 +4,7 @@
 #include "progress/progress_recorder.h"
 
 #include "widgets/messages.h"
+#include "progress/clock.h"
 #include "progress/record_keeper.h"
 #include "events/exercise_events.h"
 
@@ -42,14 +43,14 @@ public:
     // A start while the exercise's run is unfinished begins a new run in its place.
     void runStarted(const events::RunEvent &run)
     {
-        m_runs[run.exercise] = keeper().startRun(run.exercise, run.mode, QDateTime::currentDateTimeUtc());
+        m_runs[run.exercise] = keeper().startRun(run.exercise, run.mode, now().toUTC());
         tellRecordProblem();
     }
 
     void runCompleted(const events::RunEvent &run)
     {
         if (const auto found = m_runs.find(run.exercise); found != m_runs.end()) {
-            keeper().completeRun(found->second, run.errors, run.durationMs, QDateTime::currentDateTimeUtc());
+            keeper().completeRun(found->second, run.errors, run.durationMs, now().toUTC());
             m_runs.erase(found);
         }
         tellRecordProblem();
@@ -64,7 +65,7 @@ public:
                                           answer.typed,
                                           recordedVerdict(answer.verdict),
                                           answer.firstTry,
-                                          QDateTime::currentDateTimeUtc(),
+                                          now().toUTC(),
                                           answer.slip};
         const auto run = m_runs.find(answer.exercise);
         keeper().addAnswer(run == m_runs.end() ? 0 : run->second, recorded);

@@ -795,6 +795,26 @@ int Record::dueCount(const QDateTime &now) const
     return count;
 }
 
+std::vector<DueItem> Record::dueItems(fsrs::Instant until) const
+{
+    if (!m_db)
+        return {};
+    QSqlError error;
+    std::vector<DueItem> items = progress::dueItems(m_db->db, until, &error);
+    checkRead(error);
+    return items;
+}
+
+std::optional<fsrs::Instant> Record::firstDue(fsrs::Instant from) const
+{
+    if (!m_db)
+        return std::nullopt;
+    QSqlError error;
+    const std::optional<fsrs::Instant> due = progress::firstDue(m_db->db, from, &error);
+    checkRead(error);
+    return due;
+}
+
 bool Record::rebuildMemoryStates()
 {
     if (!m_db) {

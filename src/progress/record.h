@@ -7,6 +7,7 @@
 
 #include "progress/fsrs.h"
 #include "progress/list_identity.h"
+#include "progress/memory_states.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -127,6 +128,10 @@ public:
     std::vector<fsrs::MemoryState> memoryStates(int exercise) const;
     // The items due by the end of now's day, in now's time zone.
     int dueCount(const QDateTime &now) const;
+    // The items due before until, the most overdue first.
+    std::vector<DueItem> dueItems(fsrs::Instant until) const;
+    // The earliest due instant at or after from.
+    std::optional<fsrs::Instant> firstDue(fsrs::Instant from) const;
     // Makes every memory state again from the answers alone; false when the record could not be changed.
     bool rebuildMemoryStates();
     // Deletes every run, answer, list and memory state; false when the record could not be changed, with why in words.

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace progress {
 
 ExerciseFigures readFigures(const Record &record, int exercise, const QDateTime &now)
@@ -20,6 +22,34 @@ ExerciseFigures readFigures(const Record &record, int exercise, const QDateTime 
     f.toPractise = record.toPractise(exercise);
     f.review = reviewFigures(record.memoryStates(exercise), now);
     return f;
+}
+
+std::vector<DueItem> DueSchedule::dueBy(const QDateTime &now) const
+{
+    const fsrs::Instant until = endOfDay(now);
+    const auto end = std::find_if(items.begin(), items.end(), [until](const DueItem &item) { return item.due >= until; });
+    return {items.begin(), end};
+}
+
+std::optional<fsrs::Instant> DueSchedule::nextAfter(const QDateTime &now) const
+{
+    const fsrs::Instant until = endOfDay(now);
+    const auto found = std::find_if(items.begin(), items.end(), [until](const DueItem &item) { return item.due >= until; });
+    if (found != items.end())
+        return found->due;
+    // Past the horizon nothing between it and the day's end is known until the next batch.
+    if (!beyond || *beyond >= until)
+        return beyond;
+    return std::nullopt;
+}
+
+DueSchedule readDueSchedule(const Record &record, const QDateTime &now)
+{
+    DueSchedule schedule;
+    schedule.horizon = endOfDay(now.addDays(1));
+    schedule.items = record.dueItems(schedule.horizon);
+    schedule.beyond = record.firstDue(schedule.horizon);
+    return schedule;
 }
 
 namespace {
@@ -66,6 +96,18 @@ public:
         ExerciseFigures f = readFigures(m_record, exercise, QDateTime(today, QTime::currentTime()));
         m_record.mend();
         return f;
+    }
+    std::vector<DueItem> dueItems(const QDateTime &now) const override
+    {
+        std::vector<DueItem> items = m_record.dueItems(endOfDay(now));
+        m_record.mend();
+        return items;
+    }
+    std::optional<fsrs::Instant> nextDue(const QDateTime &now) const override
+    {
+        const std::optional<fsrs::Instant> due = m_record.firstDue(endOfDay(now));
+        m_record.mend();
+        return due;
     }
     bool isRecording() const override { return m_record.isRecording(); }
     QString takeProblem() override { return m_record.takeProblem(); }

@@ -28,6 +28,22 @@ struct ExerciseFigures {
     ReviewFigures review;
 };
 
+// The items due for review as worked out up to a horizon: enough to answer for any day that ends
+// by it without asking the database again.
+struct DueSchedule {
+    std::vector<DueItem> items;           // due before horizon, the most overdue first
+    fsrs::Instant horizon = 0;
+    std::optional<fsrs::Instant> beyond;  // the first due at or after horizon
+
+    // The items due by the end of now's day.
+    std::vector<DueItem> dueBy(const QDateTime &now) const;
+    // The first item due after now's day, if any.
+    std::optional<fsrs::Instant> nextAfter(const QDateTime &now) const;
+};
+
+// Reads what is due from a record, up to the end of the day after now's.
+DueSchedule readDueSchedule(const Record &record, const QDateTime &now);
+
 // Reads the figures of one exercise from a record at now (its date: the chart's last day).
 ExerciseFigures readFigures(const Record &record, int exercise, const QDateTime &now);
 
@@ -50,6 +66,10 @@ public:
 
     // The figures as last worked out; today: the chart's last day.
     virtual ExerciseFigures figures(int exercise, QDate today) const = 0;
+    // The items due for review by the end of now's day (in now's time zone), the most overdue
+    // first, and the first item due after that day, as last worked out.
+    virtual std::vector<DueItem> dueItems(const QDateTime &now) const = 0;
+    virtual std::optional<fsrs::Instant> nextDue(const QDateTime &now) const = 0;
     virtual bool isRecording() const = 0;
     // A new problem with the record to tell the learner, or "".
     virtual QString takeProblem() = 0;

@@ -62,6 +62,7 @@ struct Shared {
     bool listsRead = false;
     std::map<int, int> renumbered;
     QDate figuresDay;
+    DueSchedule due;
     bool recording = true;
     QStringList problems;
 };
@@ -118,6 +119,7 @@ public:
                 m_runs.clear();
                 m_shared.lists.forgotten();
                 m_shared.figures.clear();
+                m_shared.due = {};
             }
         } else {
             why = QStringLiteral("Your progress could not be forgotten: the record is not open yet.");
@@ -296,6 +298,8 @@ private:
             if (exercise < KnownLists::kFirstProvisional)
                 fresh[exercise] = readFigures(*m_record, exercise, now);
         }
+        // Cheap while few items are due: the states are read by their due instant.
+        DueSchedule schedule = readDueSchedule(*m_record, QDateTime::currentDateTime());
         m_touched.clear();
         m_day = today;
         const QString problem = m_record->takeProblem();
@@ -304,6 +308,7 @@ private:
             for (auto &[exercise, figures] : fresh)
                 m_shared.figures[exercise] = std::move(figures);
             m_shared.figuresDay = today;
+            m_shared.due = std::move(schedule);
             m_shared.recording = m_record->isRecording();
             if (!problem.isEmpty())
                 m_shared.problems << problem;
@@ -401,6 +406,16 @@ public:
                 f.days.push_back({d, {}});
         }
         return f;
+    }
+    std::vector<DueItem> dueItems(const QDateTime &now) const override
+    {
+        QMutexLocker lock(&m_shared.mutex);
+        return m_shared.due.dueBy(now);
+    }
+    std::optional<fsrs::Instant> nextDue(const QDateTime &now) const override
+    {
+        QMutexLocker lock(&m_shared.mutex);
+        return m_shared.due.nextAfter(now);
     }
     bool isRecording() const override
     {

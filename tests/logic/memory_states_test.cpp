@@ -5,6 +5,7 @@
 // when rebuilt from the answers alone or replayed from an older record, the items due on a
 // learner's day, and sixty days of a learner who comes back whenever something is due.
 #include "progress/record.h"
+#include "progress/record_keeper.h"
 #include "progress/review_grades.h"
 
 #include <QSqlDatabase>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -208,6 +210,18 @@ void MemoryStatesTest::dueToday()
     record.addAnswer(id, answer(5, {2, AnswerVerdict::Wrong, true}, answered));
     record.addAnswer(id, answer(5, {3, AnswerVerdict::Right}, answered));
     QCOMPARE(record.dueCount(now), due);
+
+    // The items, most overdue first, as the writer hands them to the windows: right for today and,
+    // should no batch come before, for the day after.
+    const std::vector<progress::DueItem> items = record.dueItems(progress::endOfDay(now));
+    QCOMPARE(int(items.size()), due);
+    QVERIFY(std::is_sorted(items.begin(), items.end(), [](const auto &a, const auto &b) { return a.due < b.due; }));
+    const progress::DueSchedule schedule = progress::readDueSchedule(record, now);
+    QCOMPARE(schedule.dueBy(now), items);
+    QCOMPARE(schedule.nextAfter(now), record.firstDue(progress::endOfDay(now)));
+    const QDateTime tomorrow = now.addDays(1);
+    QCOMPARE(schedule.dueBy(tomorrow), record.dueItems(progress::endOfDay(tomorrow)));
+    QCOMPARE(schedule.nextAfter(tomorrow), record.firstDue(progress::endOfDay(tomorrow)));
 }
 
 void MemoryStatesTest::forgottenWithTheRest()

@@ -12,6 +12,7 @@
 #include "widgets/form.h"
 #include "widgets/text_box.h"
 #include "wordlists/drill_window.h"
+#include "review/review_window.h"
 #include "shell/menu_hooks.h"
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
@@ -40,7 +41,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The windows a learner works in: exactly one of them is open between two steps.
-const QStringList kWorkingWindows{u"alap"_s, u"p01d1"_s, u"p01d2"_s, u"p01d3"_s, u"lex1"_s, wordlists::kDrillWindow};
+const QStringList kWorkingWindows{u"alap"_s, u"p01d1"_s, u"p01d2"_s, u"p01d3"_s, u"lex1"_s, wordlists::kDrillWindow,
+                                  review::kReviewWindow};
 
 // Every key of the English keyboard that the answer boxes map, and some that they do not.
 const QString kTypedKeys = u"abcdefghijklmnopqrstuvwxyz ABEIOU'\";:`~\\|[{-_0)]}=+.,?!"_s;
@@ -372,6 +374,10 @@ QString Monkey::expectedAnswer(QWidget *window)
         return nouns.at(std::size_t(pick(int(nouns.size())))).noun;
     } else if (name == wordlists::kDrillWindow) {
         const wordlists::Question *asked = static_cast<wordlists::DrillWindow *>(window)->asked();
+        if (asked && !asked->answers.isEmpty())
+            return asked->answers.at(pick(int(asked->answers.size())));
+    } else if (name == review::kReviewWindow) {
+        const review::ReviewQuestion *asked = static_cast<review::ReviewWindow *>(window)->asked();
         if (asked && !asked->answers.isEmpty())
             return asked->answers.at(pick(int(asked->answers.size())));
     }

@@ -493,7 +493,8 @@ private Q_SLOTS:
         for (QAction *item : controlOf<QMenu>(menu, u"mnuFile"_s)->actions())
             file << item->text();
         QCOMPARE(file, (QStringList{u"&Open a word list..."_s, u"Open &recent"_s,
-                                    u"&Hungarian word lists on this computer..."_s}));
+                                    u"&Hungarian word lists on this computer..."_s, QString(),
+                                    u"Re&view due items (0)"_s}));
         QCOMPARE(controlOf<QAction>(menu, u"mnuOpenList"_s)->shortcut(), QKeySequence(u"Ctrl+O"_s));
         QVERIFY(!controlOf<QMenu>(menu, u"mnuRecent"_s)->menuAction()->isEnabled());
     }

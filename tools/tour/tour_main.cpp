@@ -180,6 +180,7 @@ int main(int argc, char **argv)
         tourNounPictures(tour);
         tourWordLists(tour);
         tourProgress(tour);
+        tourReview(tour);
         QCoreApplication::exit(0);
     });
     const int result = QApplication::exec();

@@ -14,3 +14,4 @@ void tourGapFill(Tour &tour);
 void tourNounPictures(Tour &tour);
 void tourWordLists(Tour &tour);
 void tourProgress(Tour &tour);
+void tourReview(Tour &tour);

@@ -1,0 +1,314 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "review/review_window.h"
+
+#include "input/answer_check.h"
+#include "input/char_help.h"
+#include "input/hungarian_keys.h"
+#include "platform/guarded.h"
+#include "progress/practice_item.h"
+#include "progress/clock.h"
+#include "progress/record_keeper.h"
+#include "shell/shared_state.h"
+#include "speech/spoken_text.h"
+#include "widgets/controls.h"
+#include "widgets/messages.h"
+#include "widgets/scene.h"
+#include "widgets/text_box.h"
+
+#include <QAction>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+namespace review {
+
+using widgets::designFont;
+using widgets::FontStyle;
+using widgets::LabelStyle;
+using widgets::MessageIcon;
+using widgets::TwipsRect;
+
+namespace {
+
+// left, top, width, height in twips
+constexpr TwipsRect kSolutionButton{120, 120, 1215, 495};
+constexpr TwipsRect kCountLabel{1440, 180, 6615, 375};
+constexpr TwipsRect kCloseButton{8160, 120, 1215, 495};
+constexpr TwipsRect kPicture{120, 720, 3375, 2535};
+constexpr TwipsRect kPrompt{120, 720, 9255, 1455};
+constexpr TwipsRect kSource{120, 2280, 9255, 555};
+constexpr TwipsRect kAnswerBox{2520, 3360, 4335, 420};
+constexpr TwipsRect kNextButton{6960, 3330, 1215, 495};
+constexpr TwipsRect kSolutionLabel{1200, 3900, 7095, 375};
+constexpr TwipsRect kCharButton{0, 4440, 1215, 375};
+constexpr TwipsRect kCharHelpLine{1200, 4440, 8295, 375};
+constexpr widgets::TwipsSize kClientSize{9510, 4830};
+// The prompt and its source move right of the picture when there is one.
+constexpr int kBesidePictureLeft = 3600;
+
+const QString kTitle = QStringLiteral("Review");
+const QColor kBackground(0xC0, 0xC0, 0xC0);
+const QColor kSolutionColour(0x80, 0x00, 0x00);
+
+QRect placed(TwipsRect place, bool besidePicture)
+{
+    if (besidePicture) {
+        place.width -= kBesidePictureLeft - place.left;
+        place.left = kBesidePictureLeft;
+    }
+    return place.toPixels();
+}
+
+} // namespace
+
+ReviewWindow::ReviewWindow()
+    : shell::ExerciseForm(kReviewWindow, kClientSize,
+                          {QStringLiteral("&OnTop"), QStringLiteral("mnuOnTop"), QStringLiteral("mnuHow"),
+                           QStringLiteral("mnuAbout")})
+{
+    widgets::setBackground(client(), kBackground);
+    // A review's items come from every exercise and list: there are no mistakes of its own to practise.
+    practiceItem()->action()->setVisible(false);
+    buildControls();
+}
+
+void ReviewWindow::buildControls()
+{
+    QWidget *area = client();
+    m_solutionButton = makeCommandButton(QStringLiteral("Command3"), kSolutionButton, QStringLiteral("So&lution"));
+    QPushButton *close = makeCommandButton(QStringLiteral("Command4"), kCloseButton, QStringLiteral("&Close"));
+
+    LabelStyle countStyle;
+    countStyle.font = designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold);
+    countStyle.alignment = Qt::AlignCenter;
+    m_count = widgets::makeLabel(area, QStringLiteral("Label4"), kCountLabel, QString(), countStyle);
+
+    LabelStyle pictureStyle;
+    pictureStyle.alignment = Qt::AlignCenter;
+    pictureStyle.border = true;
+    pictureStyle.background = Qt::white;
+    m_picture = widgets::makeLabel(area, QStringLiteral("Image1"), kPicture, QString(), pictureStyle);
+    m_picture->hide();
+
+    LabelStyle promptStyle;
+    promptStyle.font = designFont(QStringLiteral("Times New Roman"), 14.25, FontStyle::Bold);
+    promptStyle.alignment = Qt::AlignCenter;
+    promptStyle.border = true;
+    promptStyle.background = Qt::white;
+    promptStyle.wordWrap = true;
+    m_prompt = widgets::makeLabel(area, QStringLiteral("Label1"), kPrompt, QString(), promptStyle);
+    m_prompt->setMargin(2);
+
+    LabelStyle sourceStyle;
+    sourceStyle.font = designFont(QStringLiteral("Times New Roman"), 9.75, FontStyle::Italic);
+    sourceStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    sourceStyle.wordWrap = true;
+    m_source = widgets::makeLabel(area, QStringLiteral("Label2"), kSource, QString(), sourceStyle);
+
+    widgets::TextBoxStyle answerStyle;
+    answerStyle.font = designFont(QStringLiteral("MS Serif"), 12, FontStyle::Bold);
+    answerStyle.alignment = Qt::AlignHCenter;
+    m_answer = widgets::makeTextBox(area, QStringLiteral("Text1"), kAnswerBox, answerStyle);
+    m_answer->setAcceptsLineBreaks(false);
+    m_answer->setKeyHook([this](char16_t &code) {
+        const ReviewQuestion *question = asked();
+        if (question && question->answerIsHungarian && input::hungarianKeysOn())
+            input::mapHungarianKey(code);
+    });
+    m_next = makeCommandButton(QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"));
+
+    LabelStyle solutionStyle;
+    solutionStyle.font = designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold);
+    solutionStyle.alignment = Qt::AlignCenter;
+    solutionStyle.textColour = kSolutionColour;
+    m_solution = widgets::makeLabel(area, QStringLiteral("Label7"), kSolutionLabel, QString(), solutionStyle);
+    m_solution->hide();
+
+    m_char = input::makeCharButton(area, QStringLiteral("Command11"), kCharButton);
+    m_charHelp = input::makeCharHelpLine(area, kCharHelpLine);
+
+    connect(m_next, &QPushButton::clicked, this, [this] { platform::guarded([this] { next(); }); });
+    connect(m_solutionButton, &QPushButton::clicked, this, [this] { platform::guarded([this] { showSolution(); }); });
+    connectClose(close);
+    connect(m_char, &QPushButton::clicked, this, [this] { input::toggleCharHelp(m_charHelp); });
+}
+
+void ReviewWindow::load()
+{
+    loadFrame(kTitle);
+    m_set = makeReview(progress::keeper().dueItems(progress::now()), progress::keeper().lists(), itemsPerRun());
+    m_current = 0;
+    m_right = 0;
+    if (m_set.questions.empty()) {
+        finish();
+        m_set.notes << QStringLiteral("Nothing is due for review today.");
+    } else {
+        setDefaultButton(m_next);
+        ask();
+    }
+    // What was left out is told once, in one message over the window.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_set.notes.isEmpty())
+            widgets::showMessage(kTitle, m_set.notes.join(QLatin1Char(' ')), MessageIcon::Information);
+        m_set.notes.clear();
+    });
+}
+
+const ReviewQuestion *ReviewWindow::asked() const
+{
+    return m_current < m_set.questions.size() ? &m_set.questions[m_current] : nullptr;
+}
+
+events::ExerciseRun &ReviewWindow::runOf(int exercise)
+{
+    auto [found, added] = m_runs.try_emplace(exercise, exercise);
+    if (added)
+        found->second.start(kReviewMode);
+    return found->second;
+}
+
+void ReviewWindow::ask()
+{
+    const ReviewQuestion *question = asked();
+    if (!question)
+        return;
+    showPicture(*question);
+    const bool besidePicture = !m_picture->isHidden();
+    m_prompt->setGeometry(placed(kPrompt, besidePicture));
+    m_source->setGeometry(placed(kSource, besidePicture));
+    m_prompt->setText(question->prompt);
+    m_source->setText(question->promptComment.isEmpty()
+                          ? question->source
+                          : QStringLiteral("%1 \u2014 %2").arg(question->promptComment, question->source));
+    m_solution->hide();
+    m_solution->clear();
+    m_solutionShown = false;
+    m_answeredWrong = false;
+    m_answer->setText(QString());
+    m_answer->setAccessibleName(QStringLiteral("Answer: %1").arg(question->prompt));
+    m_char->setVisible(question->answerIsHungarian);
+    if (!question->answerIsHungarian)
+        m_charHelp->hide();
+    m_count->setText(QStringLiteral("Item %1 of %2").arg(m_current + 1).arg(m_set.questions.size()));
+    m_answer->setFocus();
+}
+
+void ReviewWindow::showPicture(const ReviewQuestion &question)
+{
+    m_picture->clear();
+    m_picture->hide();
+    const QSize room = kPicture.toPixels().size() - QSize(4, 4);
+    if (question.scene) {
+        m_picture->setPixmap(widgets::renderScene(*question.scene, room, devicePixelRatioF(),
+                                                  widgets::PictureVariant::Colour));
+    } else if (!question.picture.isEmpty()) {
+        QImageReader reader(question.picture);
+        const QSize size = reader.size();
+        if (!size.isValid() || size.isEmpty())
+            return;
+        // Scaled while reading: a huge picture never takes its full size in memory.
+        reader.setScaledSize(size.scaled(room, Qt::KeepAspectRatio));
+        const QImage image = reader.read();
+        if (image.isNull())
+            return;
+        m_picture->setPixmap(QPixmap::fromImage(image));
+    } else {
+        return;
+    }
+    m_picture->setAccessibleName(QStringLiteral("Picture"));
+    m_picture->show();
+}
+
+void ReviewWindow::next()
+{
+    const ReviewQuestion *question = asked();
+    if (!question)
+        return;
+    if (m_solutionShown) {
+        advance();
+        return;
+    }
+    const QString typed = m_answer->text();
+    // An empty box is no answer, unless the item's answer is that nothing belongs in the gap.
+    if (typed.trimmed().isEmpty() && !question->answers.contains(QString()))
+        return;
+    const input::AnswerCheck check = input::checkAnswer(typed, question->answers);
+    events::ExerciseRun &run = runOf(question->exercise);
+    if (check.judgement == input::Judgement::Right || (typed.trimmed().isEmpty() && question->answers.contains(QString()))) {
+        run.answer(question->position, typed, events::Verdict::Right, speech::spokenText(question->spoken),
+                   question->item);
+        if (!m_answeredWrong)
+            ++m_right;
+        advance();
+        return;
+    }
+    m_answeredWrong = true;
+    run.answer(question->position, typed, events::Verdict::Wrong, {}, question->item,
+               check.judgement != input::Judgement::Wrong);
+    const QString text = check.judgement == input::Judgement::Wrong || check.message.isEmpty()
+                             ? shell::kWrongAnswerText
+                             : check.message;
+    widgets::showMessage(kTitle, text, MessageIcon::Exclamation);
+    platform::focusIfPossible(m_answer);
+}
+
+void ReviewWindow::showSolution()
+{
+    const ReviewQuestion *question = asked();
+    if (!question || m_solutionShown)
+        return;
+    m_solutionShown = true;
+    m_answeredWrong = true;
+    runOf(question->exercise)
+        .answer(question->position, {}, events::Verdict::Shown, speech::spokenText(question->spoken), question->item);
+    m_solution->setText(QStringLiteral("Solution: %1").arg(question->solution));
+    m_solution->show();
+    platform::focusIfPossible(m_answer);
+}
+
+void ReviewWindow::advance()
+{
+    ++m_current;
+    if (asked())
+        ask();
+    else
+        finish();
+}
+
+void ReviewWindow::finish()
+{
+    for (auto &[exercise, run] : m_runs)
+        run.complete();
+    m_runs.clear();
+    for (QWidget *running : std::initializer_list<QWidget *>{m_answer, m_next, m_solutionButton, m_char,
+                                                             m_charHelp, m_solution, m_picture})
+        running->hide();
+    clearDefaultButton();
+    m_prompt->clear();
+    m_source->clear();
+    m_count->clear();
+    const int total = int(m_set.questions.size());
+    if (total == 0)
+        return;
+    m_prompt->setText(QStringLiteral("Done for today."));
+    widgets::showMessage(kTitle,
+                         QStringLiteral("You have reviewed %1, %2 of them at the first try.")
+                             .arg(total == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(total))
+                             .arg(m_right),
+                         MessageIcon::None);
+}
+
+void ReviewWindow::showHowTo()
+{
+    widgets::showMessage(kTitle,
+                         QStringLiteral("Pitrenka brings back each item you have met just before you would forget "
+                                        "it. Type the answer the item asks for and click \"Next\". \"Solution\" "
+                                        "shows the answer; an item you missed comes back sooner."),
+                         MessageIcon::Information);
+}
+
+} // namespace review

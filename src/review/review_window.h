@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The review run: every item due today, the most overdue first, each asked as its exercise or
+// word list asks it, and every answer recorded under the item's own exercise so that it is reviewed.
+#pragma once
+
+#include "events/exercise_run.h"
+#include "review/review_questions.h"
+#include "shell/exercise_form.h"
+
+#include <map>
+
+class QLabel;
+class QPushButton;
+
+namespace widgets {
+class TextBox;
+}
+
+namespace review {
+
+inline const QString kReviewWindow = QStringLiteral("ismetles");
+// The run kind a review's runs are recorded with.
+inline constexpr int kReviewMode = 3;
+
+class ReviewWindow final : public shell::ExerciseForm {
+    Q_OBJECT
+public:
+    ReviewWindow();
+
+    void load() override;
+    // The question asked now, null once the run is over.
+    const ReviewQuestion *asked() const;
+
+protected:
+    void showHowTo() override;
+
+private:
+    void buildControls();
+    void ask();
+    void next();
+    void showSolution();
+    void advance();
+    void finish();
+    void showPicture(const ReviewQuestion &question);
+    events::ExerciseRun &runOf(int exercise);
+
+    ReviewSet m_set;
+    std::size_t m_current = 0;
+    bool m_solutionShown = false;
+    bool m_answeredWrong = false;
+    int m_right = 0;
+    std::map<int, events::ExerciseRun> m_runs; // one per exercise or list met, begun with its first item
+
+    QLabel *m_picture = nullptr;
+    QLabel *m_prompt = nullptr;
+    QLabel *m_source = nullptr;
+    QLabel *m_count = nullptr;
+    QLabel *m_solution = nullptr;
+    widgets::TextBox *m_answer = nullptr;
+    QPushButton *m_next = nullptr;
+    QPushButton *m_solutionButton = nullptr;
+    QPushButton *m_char = nullptr;
+    QLabel *m_charHelp = nullptr;
+};
+
+} // namespace review

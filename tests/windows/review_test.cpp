@@ -1,0 +1,270 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The review of the items due: the lesson menu's item counts them and says when the next one is
+// due, a run asks exactly the items due, most overdue first, each in its exercise's form, and its
+// answers review them, day after day on a moved clock.
+#include "test_session.h"
+
+#include "exercises/articles/word_table.h"
+#include "exercises/gap_fill/sentences.h"
+#include "exercises/noun_pictures/noun_table.h"
+#include "exercises/picture_questions/picture_table.h"
+#include "progress/clock.h"
+#include "progress/review_grades.h"
+#include "review/review_menu.h"
+#include "review/review_window.h"
+#include "shell/navigation.h"
+#include "shell/shared_state.h"
+#include "shell/window_names.h"
+#include "shell/window_registry.h"
+#include "widgets/form.h"
+#include "widgets/text_box.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimeZone>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+using progress::AnswerVerdict;
+using progress::fsrs::Instant;
+
+namespace {
+
+// The first day, in the learner's local time; the clock is moved from it.
+const QDateTime kDay0(QDate(2026, 3, 2), QTime(8, 15));
+
+struct Moved {
+    QDateTime at = kDay0;
+    Moved() { progress::setClock([this] { return at; }); }
+    ~Moved() { progress::setClock({}); }
+};
+
+void answer(progress::Record &record, int exercise, int position, AnswerVerdict verdict, const QDateTime &at)
+{
+    const qint64 run = record.startRun(exercise, 0, at.toUTC());
+    record.addAnswer(run, {exercise, 0, position, u"item"_s, u"typed"_s, verdict, true, at.toUTC()});
+}
+
+QAction *reviewItem()
+{
+    shell::shared().aboutShown = 1;
+    widgets::Form *menu = shell::openWindow(shell::kMenu);
+    Q_EMIT controlOf<QMenu>(menu, u"mnuFile"_s)->aboutToShow();
+    return controlOf<QAction>(menu, u"mnuReview"_s);
+}
+
+review::ReviewWindow *startReview()
+{
+    reviewItem()->trigger();
+    return qobject_cast<review::ReviewWindow *>(TestSession::window(review::kReviewWindow));
+}
+
+void answerWith(review::ReviewWindow *window, const QString &typed)
+{
+    auto *box = controlOf<widgets::TextBox>(window, u"Text1"_s);
+    box->setText(typed);
+    controlOf<QPushButton>(window, u"Command2"_s)->click();
+}
+
+std::pair<int, int> itemOf(const progress::DueItem &due)
+{
+    return {due.exercise, due.position};
+}
+
+} // namespace
+
+class ReviewTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void menuItemCountsAndTellsTheNextDue()
+    {
+        TestSession session;
+        Moved clock;
+        QAction *item = reviewItem();
+        QCOMPARE(item->text(), u"Re&view due items (0)"_s);
+        QVERIFY(!item->isEnabled());
+        QCOMPARE(item->toolTip(), u"Nothing has been learnt yet."_s);
+        // After the word-list items.
+        const QList<QAction *> file = controlOf<QMenu>(shell::openWindow(shell::kMenu), u"mnuFile"_s)->actions();
+        QCOMPARE(file.indexOf(item), file.size() - 1);
+
+        answer(session.record, 1, 3, AnswerVerdict::Wrong, kDay0);
+        answer(session.record, 5, 0, AnswerVerdict::Right, kDay0.addSecs(60));
+        const QDateTime next = QDateTime::fromMSecsSinceEpoch(session.record.memoryState(1, 3)->due);
+        QCOMPARE(next.date(), kDay0.date().addDays(1));
+        item = reviewItem();
+        QCOMPARE(item->text(), u"Re&view due items (0)"_s);
+        QVERIFY(!item->isEnabled());
+        QCOMPARE(item->toolTip(), u"The next item is due tomorrow at %1."_s.arg(next.toString(u"HH:mm"_s)));
+
+        clock.at = kDay0.addDays(1).addSecs(-3600 * 8); // early the next day: due later that day
+        item = reviewItem();
+        QCOMPARE(item->text(), u"Re&view due items (1)"_s);
+        QVERIFY(item->isEnabled());
+        QVERIFY(!item->toolTip().contains(u"next item"_s)); // an action's tooltip defaults to its text
+    }
+
+    void runAsksTheDueItemsInTheirExercisesForms()
+    {
+        TestSession session;
+        Moved clock;
+        // All missed on day 0, so all due on day 1; the earliest answered is the most overdue.
+        answer(session.record, 5, 0, AnswerVerdict::Wrong, kDay0.addSecs(300));
+        answer(session.record, 1, 3, AnswerVerdict::Wrong, kDay0);
+        answer(session.record, 2, 4, AnswerVerdict::Shown, kDay0.addSecs(100));
+        answer(session.record, 3, 2, AnswerVerdict::Wrong, kDay0.addSecs(200));
+        answer(session.record, 4, 30, AnswerVerdict::Right, kDay0.addSecs(400)); // due days later
+        clock.at = kDay0.addDays(1).addSecs(3600);
+        QCOMPARE(reviewItem()->text(), u"Re&view due items (4)"_s);
+
+        review::ReviewWindow *window = startReview();
+        QVERIFY(window);
+        QVERIFY(!TestSession::window(shell::kMenu) || !TestSession::window(shell::kMenu)->isVisible());
+        auto *prompt = controlOf<QLabel>(window, u"Label1"_s);
+        auto *picture = controlOf<QLabel>(window, u"Image1"_s);
+
+        // Exercise 1: the noun for its article, the article typed through the key map.
+        QCOMPARE(itemOf({window->asked()->exercise, window->asked()->position}), std::pair(1, 3));
+        const exercises::articles::ArticleWord &word = exercises::articles::wordTable()[3];
+        QCOMPARE(prompt->text(), u"\u2026 "_s + word.noun);
+        QVERIFY(picture->isHidden());
+        auto *box = controlOf<widgets::TextBox>(window, u"Text1"_s);
+        typeKeys(box, word.article);
+        QTest::keyClick(box, Qt::Key_Return);
+
+        // Exercise 2: the picture's question beside its picture; the solution shown.
+        QCOMPARE(window->asked()->exercise, 2);
+        QCOMPARE(prompt->text(), exercises::picture_questions::pictureTable()[4].question);
+        QVERIFY(!picture->isHidden() && !picture->pixmap().isNull());
+        controlOf<QPushButton>(window, u"Command3"_s)->click();
+        QVERIFY(controlOf<QLabel>(window, u"Label7"_s)->isVisible());
+        controlOf<QPushButton>(window, u"Command2"_s)->click();
+
+        // Exercise 3: the sentence with its gap.
+        QCOMPARE(window->asked()->exercise, 3);
+        const exercises::gap_fill::Sentence &sentence = exercises::gap_fill::sentences()[2];
+        QVERIFY(prompt->text().contains(u"\u2026"_s));
+        QVERIFY(prompt->text().startsWith(sentence.begin.trimmed()));
+        answerWith(window, sentence.answer);
+
+        // Exercise 5: a picture for its noun; a slip in the accents is told and grades Hard.
+        QCOMPARE(window->asked()->exercise, 5);
+        QVERIFY(!picture->isHidden());
+        const std::optional<progress::fsrs::MemoryState> before = session.record.memoryState(5, 0);
+        answerWith(window, u"auto"_s);
+        QCOMPARE(session.messages.count(), 1);
+        QVERIFY(session.messages.last().text.startsWith(u"Almost"_s));
+        answerWith(window, u"aut\u00f3"_s); // the later right answer does not review it again
+        QVERIFY(!window->asked());
+        QVERIFY(session.messages.last().text.startsWith(u"You have reviewed 4 items, 2 of them at the first try."_s));
+
+        const Instant at = clock.at.toMSecsSinceEpoch();
+        QCOMPARE(session.record.memoryState(5, 0),
+                 std::optional(progress::fsrs::review(before, progress::fsrs::Grade::Hard, at)));
+        for (const auto &[exercise, position] : {std::pair(1, 3), std::pair(2, 4), std::pair(3, 2)}) {
+            QCOMPARE(session.record.memoryState(exercise, position)->reviews, 2);
+            QVERIFY(session.record.memoryState(exercise, position)->due >= progress::endOfDay(clock.at));
+        }
+        QCOMPARE(session.record.summary(1).runsCompleted, 1);
+
+        // Closing brings the lesson menu back, with nothing left for today.
+        window->close();
+        TestSession::settle();
+        QVERIFY(TestSession::window(shell::kMenu) && TestSession::window(shell::kMenu)->isVisible());
+        QAction *item = reviewItem();
+        QCOMPARE(item->text(), u"Re&view due items (0)"_s);
+        QVERIFY(item->toolTip().startsWith(u"The next item is due"_s));
+    }
+
+    void atMostTheSettingsNumberPerRun()
+    {
+        TestSession session;
+        Moved clock;
+        session.settings.setTexts(u"review/itemsPerRun"_s, {u"3"_s});
+        for (int k = 0; k < 8; ++k)
+            answer(session.record, 5, k, AnswerVerdict::Wrong, kDay0.addSecs(k));
+        clock.at = kDay0.addDays(2);
+        review::ReviewWindow *window = startReview();
+        QVERIFY(window);
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(window->asked()->position, k);
+            answerWith(window, exercises::noun_pictures::nounPictures()[std::size_t(k)].noun);
+        }
+        QVERIFY(!window->asked());
+        window->close();
+        QCOMPARE(reviewItem()->text(), u"Re&view due items (5)"_s);
+    }
+
+    // A learner who answers on day 0 and comes back every day for 60 days finds exactly the items
+    // the model makes due, the most overdue first; here the model is worked out beside the program.
+    void sixtyDaysOnAMovedClock()
+    {
+        TestSession session;
+        Moved clock;
+        std::map<std::pair<int, int>, progress::fsrs::MemoryState> model;
+        const auto judge = [&](int exercise, int position, AnswerVerdict verdict, const QDateTime &at) {
+            const auto found = model.find({exercise, position});
+            model[{exercise, position}] = progress::fsrs::review(
+                found == model.end() ? std::nullopt : std::optional(found->second),
+                progress::gradeFor(verdict, false), at.toMSecsSinceEpoch());
+        };
+        const std::vector<std::pair<int, int>> items{{1, 1}, {1, 7}, {2, 0}, {2, 5}, {3, 0}, {3, 9}, {4, 25},
+                                                     {5, 2}, {5, 11}, {5, 19}};
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            const auto verdict = k % 3 == 0 ? AnswerVerdict::Wrong : AnswerVerdict::Right;
+            const QDateTime at = kDay0.addSecs(qint64(k) * 60);
+            answer(session.record, items[k].first, items[k].second, verdict, at);
+            judge(items[k].first, items[k].second, verdict, at);
+        }
+
+        int reviewed = 0;
+        for (int day = 1; day <= 60; ++day) {
+            clock.at = kDay0.addDays(day).addSecs(3600 * (day % 5)); // a different hour each day
+            std::vector<progress::DueItem> expected;
+            for (const auto &[item, state] : model) {
+                if (state.due < progress::endOfDay(clock.at))
+                    expected.push_back({item.first, item.second, state.due});
+            }
+            std::sort(expected.begin(), expected.end(), [](const progress::DueItem &a, const progress::DueItem &b) {
+                return std::tuple(a.due, a.exercise, a.position) < std::tuple(b.due, b.exercise, b.position);
+            });
+            QAction *item = reviewItem();
+            QCOMPARE(item->text(), u"Re&view due items (%1)"_s.arg(expected.size()));
+            if (expected.empty())
+                continue;
+            review::ReviewWindow *window = startReview();
+            QVERIFY(window);
+            for (const progress::DueItem &due : expected) {
+                const review::ReviewQuestion *asked = window->asked();
+                QVERIFY2(asked, qPrintable(u"day %1"_s.arg(day)));
+                QCOMPARE(itemOf({asked->exercise, asked->position}), itemOf(due));
+                // Now and then the learner has forgotten.
+                const bool forgot = (day + due.position) % 4 == 0;
+                if (forgot) {
+                    controlOf<QPushButton>(window, u"Command3"_s)->click();
+                    controlOf<QPushButton>(window, u"Command2"_s)->click();
+                } else {
+                    answerWith(window, asked->answers.constFirst());
+                }
+                judge(due.exercise, due.position, forgot ? AnswerVerdict::Shown : AnswerVerdict::Right, clock.at);
+                ++reviewed;
+            }
+            QVERIFY(!window->asked());
+            window->close();
+            TestSession::settle();
+            for (const auto &[key, state] : model)
+                QCOMPARE(session.record.memoryState(key.first, key.second)->due, state.due);
+        }
+        QVERIFY(reviewed > int(items.size())); // the run met items more than once
+    }
+};
+
+QTEST_MAIN(ReviewTest)
+#include "review_test.moc"
