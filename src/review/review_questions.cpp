@@ -47,8 +47,9 @@ ListQuestions readList(const progress::ListInfo &info)
     const std::vector<wordlists::Direction> directions = wordlists::directionsOf(*outcome.list);
     const wordlists::QuestionSet set = wordlists::makeQuestions(
         *outcome.list, directions.empty() ? wordlists::Direction::ToHungarian : directions.front());
-    for (const wordlists::Question &question : set.questions)
-        read.byEntry.emplace(question.entry, question);
+    // Every entry's question, found by its entry when the items due are put in order.
+    for (int k = 0; k < set.size(); ++k)
+        read.byEntry.emplace(set.entryOf(k), wordlists::questionAt(*outcome.list, set, k));
     return read;
 }
 
