@@ -73,21 +73,26 @@ void addFileMenu(widgets::Form &menu, const OpenList &open)
 
     QAction *openItem = menu.addMenuItem(file, QStringLiteral("&Open a word list..."), QStringLiteral("mnuOpenList"));
     openItem->setShortcut(QKeySequence::Open);
-    // The dialogs are the menu's children on the heap and never run a loop of their own: the menu
-    // may close under them (the program ending), and takes them along.
+    // The dialogs are on the heap and never run a loop of their own, so the menu may close (the
+    // program ending) while one is up.
     QObject::connect(openItem, &QAction::triggered, &menu, [&menu, open] {
         const QStringList recent = recentLists();
         const QString folder = recent.isEmpty() ? QDir::homePath() : QFileInfo(recent.constFirst()).absolutePath();
-        auto *dialog = new QFileDialog(&menu, QStringLiteral("Open a word list"), folder, kFilter);
+        // The dialog is a window of its own, not the menu's child: its warning boxes live on the
+        // stack of its handlers as its children, and the menu may close and go while one is up.
+        // It goes itself once it is finished and no box of its own is up.
+        auto *dialog = new QFileDialog(nullptr, QStringLiteral("Open a word list"), folder, kFilter);
         dialog->setObjectName(QStringLiteral("openListDialog"));
+        dialog->setWindowModality(Qt::ApplicationModal);
         dialog->setFileMode(QFileDialog::ExistingFile);
         // Opening a list never deletes or renames a file: no such items in the dialog's menu.
         dialog->setOption(QFileDialog::ReadOnly);
+        QObject::connect(dialog, &QFileDialog::fileSelected, &menu, [open](const QString &path) { open(path); });
         QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
             // Out of the handler that finished it, which may be a warning box's own loop.
             QTimer::singleShot(0, dialog, [dialog] { deleteWhenNoBoxIsUp(dialog); });
         });
-        QObject::connect(dialog, &QFileDialog::fileSelected, &menu, [open](const QString &path) { open(path); });
+        QObject::connect(&menu, &QObject::destroyed, dialog, &QDialog::reject);
         dialog->open();
     });
 
