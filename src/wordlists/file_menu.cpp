@@ -89,6 +89,9 @@ void addFileMenu(widgets::Form &menu, const OpenList &open)
         dialog->setOption(QFileDialog::ReadOnly);
         QObject::connect(dialog, &QFileDialog::fileSelected, &menu, [open](const QString &path) { open(path); });
         QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+            // A warning of the dialog's own goes with it, never left over a window that is gone.
+            for (QMessageBox *box : dialog->findChildren<QMessageBox *>())
+                box->reject();
             // Out of the handler that finished it, which may be a warning box's own loop.
             QTimer::singleShot(0, dialog, [dialog] { deleteWhenNoBoxIsUp(dialog); });
         });
