@@ -87,7 +87,10 @@ void addFileMenu(widgets::Form &menu, const OpenList &open)
         dialog->setFileMode(QFileDialog::ExistingFile);
         // Opening a list never deletes or renames a file: no such items in the dialog's menu.
         dialog->setOption(QFileDialog::ReadOnly);
-        QObject::connect(dialog, &QFileDialog::fileSelected, &menu, [open](const QString &path) { open(path); });
+        // The list opens once the dialog has gone, so that what it tells stands over the menu.
+        QObject::connect(dialog, &QFileDialog::fileSelected, &menu, [&menu, open](const QString &path) {
+            QTimer::singleShot(0, &menu, [open, path] { open(path); });
+        });
         QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
             // A warning of the dialog's own goes with it, never left over a window that is gone.
             for (QMessageBox *box : dialog->findChildren<QMessageBox *>())
