@@ -6,27 +6,56 @@
 #include <QCryptographicHash>
 #include <QStringEncoder>
 
+#include <charconv>
+#include <cstring>
+
 namespace wordlists {
 
 namespace {
 
 // Each text is preceded by its length, so that moving a character from one field to the next
-// changes the hash. The UTF-8 is written into one buffer used again for every text: a list of
-// 100,000 entries would otherwise make a million small arrays.
+// changes the hash. The texts' UTF-8 is gathered into one buffer handed to the hash in large
+// pieces: a list of 100,000 entries would otherwise make a million small arrays and calls.
 class TextHash {
 public:
+    TextHash() { m_buffer.reserve(kPiece + 1024); }
+
     void add(const QString &text)
     {
-        m_buffer.resize(m_encoder.requiredSpace(text.size()));
-        const char *end = m_encoder.appendToBuffer(m_buffer.data(), text);
-        const quint64 length = quint64(end - m_buffer.constData());
-        m_hash.addData(QByteArrayView(reinterpret_cast<const char *>(&length), sizeof length));
-        m_hash.addData(QByteArrayView(m_buffer.constData(), qsizetype(length)));
+        const qsizetype at = m_buffer.size();
+        m_buffer.resize(at + qsizetype(sizeof(quint64)) + m_encoder.requiredSpace(text.size()));
+        char *begin = m_buffer.data() + at + sizeof(quint64);
+        const char *end = m_encoder.appendToBuffer(begin, text);
+        const quint64 length = quint64(end - begin);
+        std::memcpy(m_buffer.data() + at, &length, sizeof length);
+        m_buffer.resize(at + qsizetype(sizeof length) + qsizetype(length));
+        if (m_buffer.size() >= kPiece)
+            flush();
     }
-    void add(qsizetype number) { add(QString::number(number)); }
-    QByteArray hex() const { return m_hash.result().toHex(); }
+    // A number counts as its decimal digits.
+    void add(qsizetype number)
+    {
+        char digits[24];
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
+        const quint64 length = quint64(end - digits);
+        m_buffer.append(reinterpret_cast<const char *>(&length), sizeof length);
+        m_buffer.append(digits, qsizetype(length));
+    }
+    QByteArray hex()
+    {
+        flush();
+        return m_hash.result().toHex();
+    }
 
 private:
+    static constexpr qsizetype kPiece = 64 * 1024;
+
+    void flush()
+    {
+        m_hash.addData(m_buffer);
+        m_buffer.resize(0);
+    }
+
     QCryptographicHash m_hash{QCryptographicHash::Sha256};
     QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     QByteArray m_buffer;
