@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace wordlists {
 
@@ -18,6 +20,9 @@ struct DrillValues {
     int exercise = 0; // the list's runs and answers go onto the event hub under this number
     Direction direction = Direction::ToHungarian;
     int lesson = -1;  // an index into the list's lessons, -1 for all
+    // The questions made while the list was read, for the direction and lesson it opens with: the
+    // window's first run takes them rather than make them again.
+    std::optional<QuestionSet> prepared;
 
     // A list opened again keeps the direction and lesson chosen for it; another starts in its
     // first direction (towards the Hungarian where it has one), with all its lessons.
@@ -26,11 +31,21 @@ struct DrillValues {
         const bool same = list && exercise == exerciseNumber && lesson < int(opened->lessons.size());
         list = std::move(opened);
         exercise = exerciseNumber;
+        prepared.reset();
         const std::vector<Direction> directions = directionsOf(*list);
         if (same && std::find(directions.begin(), directions.end(), direction) != directions.end())
             return;
         direction = directions.empty() ? Direction::ToHungarian : directions.front();
         lesson = -1;
+    }
+
+    // The questions of the direction and lesson chosen now: the prepared ones when they are those.
+    QuestionSet takeQuestions()
+    {
+        std::optional<QuestionSet> ready = std::exchange(prepared, std::nullopt);
+        if (ready && ready->direction == direction && lesson < 0)
+            return std::move(*ready);
+        return makeQuestions(*list, direction, lesson);
     }
 };
 

@@ -249,7 +249,7 @@ void DrillWindow::start()
     if (!m_values.list)
         return;
     const WordList &list = *m_values.list;
-    m_set = makeQuestions(list, m_values.direction, m_values.lesson);
+    m_set = m_values.takeQuestions();
     m_askedPosition = -1;
     m_transcriptLines.clear();
     m_transcript->clear();

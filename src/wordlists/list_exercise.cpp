@@ -9,9 +9,9 @@
 
 namespace wordlists {
 
-int exerciseOfList(const WordList &list)
+int exerciseOfList(const WordList &list, const QByteArray &hash)
 {
-    return progress::keeper().listExercise(progress::ListIdentity{list.path, contentHash(list), list.title});
+    return progress::keeper().listExercise(progress::ListIdentity{list.path, hash, list.title});
 }
 
 } // namespace wordlists

@@ -5,10 +5,13 @@
 // learner's record: the same list (by its entries, wherever the file lies) keeps its number.
 #pragma once
 
+class QByteArray;
+
 namespace wordlists {
 
 struct WordList;
 
-int exerciseOfList(const WordList &list);
+// hash: contentHash(list), worked out where the list was read.
+int exerciseOfList(const WordList &list, const QByteArray &hash);
 
 } // namespace wordlists

@@ -11,7 +11,7 @@
 #include "wordlists/drill_values.h"
 #include "wordlists/drill_window.h"
 #include "wordlists/list_exercise.h"
-#include "wordlists/list_reading.h"
+#include "wordlists/list_preparing.h"
 #include "wordlists/recent_lists.h"
 
 #include <QApplication>
@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace wordlists {
 
@@ -54,9 +56,10 @@ bool hasActiveEntry(const WordList &list)
     return std::any_of(list.entries.begin(), list.entries.end(), [](const Entry &entry) { return !entry.inactive; });
 }
 
-void showList(widgets::Form *from, const QString &path, ReadOutcome outcome,
+void showList(widgets::Form *from, const QString &path, PreparedList prepared,
               const std::shared_ptr<DrillValues> &values)
 {
+    ReadOutcome &outcome = prepared.read;
     if (!outcome.list) {
         QString problem = outcome.problem;
         const QString name = QFileInfo(path).fileName();
@@ -72,13 +75,16 @@ void showList(widgets::Form *from, const QString &path, ReadOutcome outcome,
     }
     rememberList(path);
     auto list = std::make_shared<const WordList>(std::move(*outcome.list));
+    const QByteArray hash = prepared.hash;
+    auto questions = std::make_shared<std::optional<QuestionSet>>(std::move(prepared.questions));
     // As an exercise does, the window asked for while a message box is up opens once the box is
     // answered: the menu could not close under the box.
     const QPointer<widgets::Form> context(from);
-    widgets::afterMessages(from, [context, list, values] {
+    widgets::afterMessages(from, [context, list, hash, questions, values] {
         if (!context || context->isClosing())
             return;
-        values->setList(list, exerciseOfList(*list));
+        values->setList(list, exerciseOfList(*list, hash));
+        values->prepared = std::exchange(*questions, std::nullopt);
         shell::WindowRegistry &registry = shell::WindowRegistry::instance();
         // A list opened while another is drilled takes its place.
         if (widgets::Form *open = registry.find(kDrillWindow); open && open != context)
@@ -104,13 +110,13 @@ void openWordList(widgets::Form &from, const QString &path, const std::shared_pt
     const QString absolute = QFileInfo(path).absoluteFilePath();
     QPointer<widgets::Form> context(&from);
     if (QFileInfo(absolute).size() < kReadAsideFromBytes) {
-        showList(context, absolute, readWordList(absolute), values);
+        showList(context, absolute, prepareList(absolute), values);
         return;
     }
     g_reading = true;
     widgets::setPointer(&from, widgets::Pointer::Hourglass);
-    auto outcome = std::make_shared<ReadOutcome>();
-    QThread *reader = QThread::create([absolute, outcome] { *outcome = readWordList(absolute); });
+    auto outcome = std::make_shared<PreparedList>();
+    QThread *reader = QThread::create([absolute, outcome] { *outcome = prepareList(absolute); });
     reader->setParent(QCoreApplication::instance());
     // Reading ends by itself within its limits; the program waits for it rather than end under it.
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, reader,

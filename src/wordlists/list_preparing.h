@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A word list made ready for drilling where it is read: besides the list, what the drill window
+// needs before it can show (the hash the record knows the list by, the first run's questions), so
+// that a large list costs the window's thread nothing but the window.
+#pragma once
+
+#include "wordlists/drill_questions.h"
+#include "wordlists/list_reading.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace wordlists {
+
+struct PreparedList {
+    ReadOutcome read;
+    QByteArray hash; // contentHash() of the list, "" when there is none
+    // The questions of the list's first direction with all its lessons, when it has a direction.
+    std::optional<QuestionSet> questions;
+};
+
+PreparedList prepareList(const QString &path);
+
+} // namespace wordlists
