@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -82,19 +83,40 @@ private:
     QXmlStreamReader m_xml;
 };
 
+qsizetype g_twoHalvesFromBytes = kReadInTwoHalvesFromBytes;
+
+// About the smallest entry of two translations in the layout that KDE's programs write; a more
+// tightly written file's entries just grow the vector as usual.
+constexpr qsizetype kBytesPerEntryAtLeast = 192;
+
 // Xml: QtXml, or XmlScanner for the plain files it takes (read() is then empty when it gave up).
 template <typename Xml>
 class KvtmlParser
 {
 public:
-    KvtmlParser(const QByteArray &bytes, const QString &path) : m_xml(bytes), m_path(path) {}
+    KvtmlParser(const QByteArray &bytes, const QString &path) : m_xml(bytes), m_path(path)
+    {
+        // An entry takes a few hundred bytes of KVTML: room for them all from the start spares a
+        // large list's entries being moved again and again as they grow. Room not used is never
+        // touched, so it costs no memory.
+        m_list.entries.reserve(std::size_t(bytes.size() / kBytesPerEntryAtLeast));
+    }
 
     std::optional<ReadOutcome> read();
 
 private:
+    // The second half of a large <entries>: the languages are those of the first half's parser.
+    KvtmlParser(Xml xml, const KvtmlParser &first)
+        : m_xml(std::move(xml)), m_path(first.m_path), m_languageIds(first.m_languageIds), m_secondHalf(true)
+    {
+        m_list.languages = first.m_list.languages;
+    }
+
     void readInformation();
     void readIdentifiers();
     void readEntries();
+    void readEntriesHere();
+    bool readEntriesInTwoHalves();
     void readEntry();
     void readTranslation(Entry &entry);
     void readLessons();
@@ -117,6 +139,10 @@ private:
     bool m_idsAreIndexes = true;
     int entryIndex(const QString &id) const;
     void noteEntryId(const QString &id, int index);
+    // The second half of a large <entries> cannot add a language (one it does not know sends the
+    // half back to be read in order) and does not know where its entries will stand.
+    bool m_secondHalf = false;
+    bool m_unknownLanguage = false;
     QHash<int, QString> m_version1Lessons; // lesson number → name
     std::map<int, std::vector<int>> m_version1LessonEntries;
     QString m_title;
@@ -128,6 +154,10 @@ int KvtmlParser<Xml>::languageFor(const QString &id, const QString &locale)
     const auto found = m_languageIds.constFind(id);
     if (found != m_languageIds.cend())
         return found.value();
+    if (m_secondHalf) {
+        m_unknownLanguage = true;
+        return -1;
+    }
     if (int(m_list.languages.size()) >= kMaxLanguages)
         return -1;
     const int index = int(m_list.languages.size());
@@ -208,6 +238,65 @@ void KvtmlParser<Xml>::readIdentifiers()
 template <typename Xml>
 void KvtmlParser<Xml>::readEntries()
 {
+    if constexpr (std::is_same_v<Xml, XmlScanner>) {
+        if (readEntriesInTwoHalves())
+            return;
+    }
+    readEntriesHere();
+}
+
+// A large list's entries are read in two halves at once, the second from the first <entry> tag
+// past the middle. The halves join only when the first ends exactly there, between two entries,
+// and the second reads to the end of <entries> on its own; otherwise the second half's work is
+// dropped and its entries are read in order, so the list is the same either way.
+template <typename Xml>
+bool KvtmlParser<Xml>::readEntriesInTwoHalves()
+{
+    const qsizetype from = m_xml.position();
+    const QByteArrayView rest(m_xml.data() + from, m_xml.size() - from);
+    if (rest.size() < g_twoHalvesFromBytes)
+        return false;
+    qsizetype split = rest.size() / 2;
+    for (;;) {
+        split = rest.indexOf("<entry", split);
+        if (split < 0)
+            return false;
+        const char after = split + 6 < rest.size() ? rest[split + 6] : '\0';
+        if (after == ' ' || after == '>' || after == '/' || after == '\t' || after == '\n' || after == '\r')
+            break;
+        split += 6;
+    }
+    split += from;
+
+    KvtmlParser second(m_xml.resumedAt(split), *this);
+    second.m_list.entries.reserve(m_list.entries.capacity() / 2);
+    std::thread reading([&second] { second.readEntriesHere(); });
+    m_xml.stopAt(split);
+    readEntriesHere();
+    m_xml.dropStop();
+    reading.join();
+
+    if (!m_xml.reachedStop())
+        return true; // <entries> ended before the middle, or the quick read gave up: nothing to join
+    if (second.m_xml.gaveUp() || second.m_unknownLanguage) {
+        readEntriesHere();
+        return true;
+    }
+    for (Entry &entry : second.m_list.entries) {
+        const int index = int(m_list.entries.size());
+        if (entry.key.isEmpty())
+            entry.key = QString::number(index);
+        const QString key = entry.key;
+        m_list.entries.push_back(std::move(entry));
+        noteEntryId(key, index);
+    }
+    m_xml = std::move(second.m_xml);
+    return true;
+}
+
+template <typename Xml>
+void KvtmlParser<Xml>::readEntriesHere()
+{
     while (m_xml.readNextStartElement()) {
         if (m_xml.name() == "entry"_L1)
             readEntry();
@@ -221,7 +310,7 @@ void KvtmlParser<Xml>::readEntry()
 {
     Entry entry;
     entry.key = m_xml.attribute("id"_L1);
-    if (entry.key.isEmpty())
+    if (entry.key.isEmpty() && !m_secondHalf)
         entry.key = QString::number(m_list.entries.size());
     while (m_xml.readNextStartElement()) {
         if (m_xml.name() == "inactive"_L1)
@@ -234,7 +323,8 @@ void KvtmlParser<Xml>::readEntry()
     const int index = int(m_list.entries.size());
     const QString key = entry.key;
     m_list.entries.push_back(std::move(entry));
-    noteEntryId(key, index);
+    if (!m_secondHalf)
+        noteEntryId(key, index);
 }
 
 template <typename Xml>
@@ -471,6 +561,11 @@ std::optional<ReadOutcome> KvtmlParser<Xml>::read()
 ReadOutcome readKvtmlStrictly(const QByteArray &bytes, const QString &path)
 {
     return *KvtmlParser<QtXml>(bytes, path).read();
+}
+
+void setReadInTwoHalvesFrom(qsizetype bytes)
+{
+    g_twoHalvesFromBytes = bytes;
 }
 
 std::optional<ReadOutcome> readKvtmlQuickly(const QByteArray &bytes, const QString &path)

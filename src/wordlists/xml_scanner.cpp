@@ -187,6 +187,23 @@ XmlScanner::XmlScanner(const QByteArray &bytes) : m_data(bytes.constData()), m_s
     m_gaveUp = !plainUtf8(m_data, m_size);
 }
 
+XmlScanner XmlScanner::resumedAt(qsizetype at) const
+{
+    XmlScanner resumed(*this);
+    resumed.m_at = at;
+    resumed.m_closeNext = false;
+    resumed.m_stop = -1;
+    resumed.m_stopped = false;
+    return resumed;
+}
+
+void XmlScanner::stopAt(qsizetype at)
+{
+    m_stop = at;
+    m_stopDepth = m_open.size();
+    m_stopped = false;
+}
+
 XmlScanner::Token XmlScanner::giveUp()
 {
     m_gaveUp = true;
@@ -432,6 +449,14 @@ XmlScanner::Token XmlScanner::next()
         return Token::End;
     }
     for (;;) {
+        if (m_stop >= 0 && m_at >= m_stop) {
+            const bool between = m_at == m_stop && m_open.size() == m_stopDepth;
+            m_stop = -1;
+            if (between) {
+                m_stopped = true;
+                return Token::Stopped;
+            }
+        }
         if (m_at >= m_size)
             return m_open.empty() && m_rootSeen ? Token::Done : giveUp();
         if (m_data[m_at] != '<') {

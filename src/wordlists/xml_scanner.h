@@ -33,8 +33,21 @@ public:
     bool finish();
     bool gaveUp() const { return m_gaveUp; }
 
+    // Reading a large element in two halves at once. resumedAt() is a copy of this scanner, standing
+    // where this one stands (between two children of an element), that goes on from a later child's
+    // start tag at the offset. stopAt() makes this one end there: readNextStartElement() is false at
+    // the offset when it is reached between two children of the element open now, and reachedStop()
+    // then true; reached anywhere else (inside a comment, deeper), the stop is dropped.
+    qsizetype position() const { return m_at; }
+    const char *data() const { return m_data; }
+    qsizetype size() const { return m_size; }
+    XmlScanner resumedAt(qsizetype at) const;
+    void stopAt(qsizetype at);
+    bool reachedStop() const { return m_stopped; }
+    void dropStop() { m_stop = -1; }
+
 private:
-    enum class Token { Start, End, Text, Done, GaveUp };
+    enum class Token { Start, End, Text, Done, GaveUp, Stopped };
 
     Token next();
     Token giveUp();
@@ -58,6 +71,9 @@ private:
     bool m_rootSeen = false;
     bool m_doctypeSeen = false;
     bool m_gaveUp = false;
+    qsizetype m_stop = -1;
+    std::size_t m_stopDepth = 0;
+    bool m_stopped = false;
 };
 
 } // namespace wordlists

@@ -297,7 +297,12 @@ private Q_SLOTS:
             const ReadOutcome outcome = kvtml ? readKvtml(bytes, sample.path) : readDelimited(bytes, sample.path);
             QString broken;
             if (kvtml) {
-                if (const std::optional<ReadOutcome> quick = readKvtmlQuickly(bytes, sample.path)) {
+                // Read in two halves however small (every fourth run, as a thread is dear under the
+                // sanitizers), the list must still be the one read in order.
+                setReadInTwoHalvesFrom(run % 4 == 0 ? 0 : kReadInTwoHalvesFromBytes);
+                const std::optional<ReadOutcome> quick = readKvtmlQuickly(bytes, sample.path);
+                setReadInTwoHalvesFrom(kReadInTwoHalvesFromBytes);
+                if (quick) {
                     ++quickly;
                     const QString differs = difference(*quick, readKvtmlStrictly(bytes, sample.path));
                     if (!differs.isEmpty())

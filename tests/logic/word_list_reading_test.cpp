@@ -236,6 +236,86 @@ private Q_SLOTS:
             QCOMPARE(contentHash(*quick->list), contentHash(*strict.list));
     }
 
+    // A large list's entries are read in two halves at once, the second from the first <entry> tag
+    // past the middle. Whatever stands there, the list must be the one QXmlStreamReader reads.
+    void quickReaderInTwoHalves_data()
+    {
+        QTest::addColumn<QString>("middle"); // put between the entries in the middle
+        QTest::addColumn<QString>("entryOpening"); // how each entry's tag begins, %1 its number
+        QTest::addColumn<QString>("after"); // put after </entries>
+        const QString entry = u"<entry id=\"%1\">"_s;
+        QTest::newRow("plain ids") << QString() << entry << QString();
+        QTest::newRow("no ids") << QString() << u"<entry>"_s << QString();
+        QTest::newRow("ids not in order") << QString() << u"<entry id=\"x%1\">"_s << QString();
+        QTest::newRow("a comment holding an entry tag")
+            << u"<!-- <entry id=\"99\"><translation id=\"0\"><text>no</text></translation></entry> -->"_s << entry
+            << QString();
+        QTest::newRow("CDATA holding an entry tag")
+            << u"<entry id=\"c\"><translation id=\"0\"><text><![CDATA[ <entry id=\"98\"> ]]></text></translation></entry>"_s
+            << entry << QString();
+        QTest::newRow("an entry inside an entry")
+            << u"<entry id=\"n\"><entry id=\"m\"><translation id=\"0\"><text>nested</text></translation></entry></entry>"_s
+            << entry << QString();
+        QTest::newRow("a language first used in the middle")
+            << u"<entry id=\"l\"><translation id=\"7\"><text>új</text></translation></entry>"_s << entry << QString();
+        QTest::newRow("empty entries") << u"<entry id=\"e\"/><entry id=\"f\" />"_s << entry << QString();
+        QTest::newRow("lessons longer than the entries")
+            << QString() << entry
+            << u"<lessons><container><name>All</name>%1</container></lessons>"_s.arg(
+                   QString(u"<entry id=\"3\" />"_s).repeated(400));
+        QTest::newRow("unclosed entries") << u"<entry id=\"u\"><translation id=\"0\"><text>u</text>"_s << entry
+                                          << QString();
+    }
+    void quickReaderInTwoHalves()
+    {
+        QFETCH(QString, middle);
+        QFETCH(QString, entryOpening);
+        QFETCH(QString, after);
+        const auto entries = [&](int from, int to) {
+            QString text;
+            for (int i = from; i < to; ++i) {
+                text += QString(entryOpening).replace(u"%1"_s, QString::number(i)) + u"\n<translation id=\"0\"><text>ablak%1</text></translation>"
+                                              u"<translation id=\"1\"><text>window%1</text><comment>c</comment>"
+                                              u"</translation></entry>\n"_s.arg(i);
+            }
+            return text;
+        };
+        // As many entries after the middle's as move the split over every tag of the middle's.
+        for (int following = 0; following <= 40; ++following) {
+            const QString text = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\"><identifiers>"
+                                 u"<identifier id=\"0\"><name>Hungarian</name><locale>hu</locale></identifier>"
+                                 u"<identifier id=\"1\"><name>English</name><locale>en</locale></identifier>"
+                                 u"</identifiers><entries>\n"_s
+                + entries(0, 20) + middle + entries(20, 20 + following) + u"</entries>"_s + after + u"</kvtml>\n"_s;
+            const QByteArray bytes = text.toUtf8();
+            const QString path = fixture(u"halves.kvtml"_s);
+            setReadInTwoHalvesFrom(0);
+            const std::optional<ReadOutcome> halves = readKvtmlQuickly(bytes, path);
+            setReadInTwoHalvesFrom(kReadInTwoHalvesFromBytes);
+            QCOMPARE(halves.has_value(), readKvtmlQuickly(bytes, path).has_value());
+            if (!halves)
+                continue; // left to QXmlStreamReader either way
+            const ReadOutcome strict = readKvtmlStrictly(bytes, path);
+            QCOMPARE(halves->problem, strict.problem);
+            QCOMPARE(halves->list.has_value(), strict.list.has_value());
+            if (!strict.list)
+                continue;
+            const WordList &a = *halves->list;
+            const WordList &b = *strict.list;
+            QCOMPARE(contentHash(a), contentHash(b));
+            QCOMPARE(a.languages.size(), b.languages.size());
+            QStringList keysA, keysB;
+            for (const Entry &e : a.entries)
+                keysA.append(e.key + (e.inactive ? u"!"_s : QString()));
+            for (const Entry &e : b.entries)
+                keysB.append(e.key + (e.inactive ? u"!"_s : QString()));
+            QCOMPARE(keysA, keysB);
+            QCOMPARE(a.lessons.size(), b.lessons.size());
+            for (std::size_t i = 0; i < a.lessons.size(); ++i)
+                QCOMPARE(a.lessons[i].entries, b.lessons[i].entries);
+        }
+    }
+
     void malformedNamesLineAndColumn()
     {
         const ReadOutcome outcome = readWordList(fixture(u"malformed.kvtml"_s));
@@ -447,6 +527,30 @@ private Q_SLOTS:
         b.entries[0].translations[0].text = u"a"_s;
         b.entries[0].translations[1].text = u"bc"_s;
         QVERIFY(contentHash(a) != contentHash(b));
+    }
+
+    // The record knows a list by this hash: the same words must keep giving the same hash from one
+    // version of the program to the next, or a learner's lists would lose their history.
+    void contentHashStaysTheSame_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("hash");
+        QTest::newRow("KVTML with synonyms") << u"bilingual.kvtml"_s
+                                             << "5e930aeb0b24cc9e4e88dd0efa0cad8bd8e60e7f1dfd21de8b98733b08f5fc6c"_ba;
+        QTest::newRow("definitions") << u"definitions.kvtml"_s
+                                     << "9993013629a3661680b167575c3ff4de1421a392fa26d09dabf729746c7e13c6"_ba;
+        QTest::newRow("KVTML 1.0") << u"version1.kvtml"_s
+                                   << "e7d37a9a4ae988e4d8b05fa9e86a9f5730e8671c64858821e4a60505863e944e"_ba;
+        QTest::newRow("CSV") << u"bom.csv"_s << "71772492031f47000125382ea41697e4385bec9adf763e68b335c6361ad2566f"_ba;
+        QTest::newRow("Debian list") << u"debian/computers.kvtml"_s
+                                     << "bd37e830fe1fc1448e89d5113126f60ec6565265c18a6c098956448b1d58120a"_ba;
+    }
+
+    void contentHashStaysTheSame()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, hash);
+        QCOMPARE(contentHash(mustRead(fixture(file))), hash);
     }
 
     // A reader copies one side's translation to the other to hold the pair's comment once: a change
