@@ -9,7 +9,9 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -219,6 +221,7 @@ public:
     }
 
     bool atEnd() const { return m_at >= m_size; }
+    qsizetype position() const { return m_at; }
 
     // The first three fields of the next record; a record with more is cut, one with fewer padded.
     std::array<QString, 3> nextRecord()
@@ -290,6 +293,89 @@ private:
     QChar m_separator;
 };
 
+// From this many characters of records on, they are read in two halves at once.
+constexpr qsizetype kTwoHalvesFromCharacters = 512 * 1024;
+// Room for the entries is made from the number of lines, up to this many.
+constexpr qsizetype kMostEntriesReserved = 1 << 20;
+
+// The columns' names and locales: from Anki's "#columns:" line or a first line of two names.
+struct Header {
+    std::array<QString, 2> names = {u"First column"_s, u"Second column"_s};
+    std::array<QString, 2> locales;
+    bool named = false;
+};
+
+// What a run of records made: the entries, and what was counted on the way.
+struct Records {
+    std::vector<Entry> entries;
+    AccentCount accents[2];
+    int leftOut = 0;
+    int rows = 0; // records read, blank ones included: an entry's key is its row
+    // A second half's entries know their rows from the half's start only: keys are made on joining.
+    bool keysLater = false;
+    std::vector<int> laterRows;
+
+    void join(Records &&second)
+    {
+        for (std::size_t i = 0; i < second.entries.size(); ++i) {
+            second.entries[i].key = QString::number(rows + second.laterRows[i]);
+            entries.push_back(std::move(second.entries[i]));
+        }
+        for (int side = 0; side < 2; ++side) {
+            accents[side].own += second.accents[side].own;
+            accents[side].shared += second.accents[side].shared;
+            accents[side].foreign += second.accents[side].foreign;
+        }
+        leftOut += second.leftOut;
+        rows += second.rows;
+    }
+};
+
+// The records from the parser's place until one ends at or past end. header is null for a second
+// half, where no line can be the columns' names.
+void readRecords(DelimitedParser &parser, qsizetype end, bool html, Header *header, Records &out)
+{
+    out.keysLater = header == nullptr;
+    while (!parser.atEnd() && parser.position() < end) {
+        std::array<QString, 3> fields = parser.nextRecord();
+        ++out.rows;
+        if (html) {
+            for (QString &field : fields)
+                field = plainFromHtml(field);
+        }
+        for (QString &field : fields)
+            field = field.trimmed();
+        if (fields[0].isEmpty() && fields[1].isEmpty() && fields[2].isEmpty())
+            continue; // a blank line
+        if (header && !header->named && out.entries.empty() && out.leftOut == 0 && isHeaderWord(fields[0])
+            && isHeaderWord(fields[1])) {
+            header->names = {fields[0], fields[1]};
+            header->locales = {localeIn(fields[0]), localeIn(fields[1])};
+            header->named = true;
+            continue;
+        }
+        if (fields[0].isEmpty() || fields[1].isEmpty()) {
+            ++out.leftOut;
+            continue;
+        }
+        countAccents(fields[0], out.accents[0]);
+        countAccents(fields[1], out.accents[1]);
+        Entry entry;
+        if (out.keysLater)
+            out.laterRows.push_back(out.rows);
+        else
+            entry.key = QString::number(out.rows);
+        entry.translations.resize(2);
+        // The comment is about the pair: whichever side is asked shows it. The second side is a copy
+        // of the first, so that both hold the one comment.
+        entry.translations[0].setComment(fields[2]);
+        entry.translations[1] = entry.translations[0];
+        entry.translations[0].text = std::move(fields[0]);
+        entry.translations[1].text = std::move(fields[1]);
+        out.entries.push_back(std::move(entry));
+    }
+}
+
 qsizetype lineEnd(const QString &text, qsizetype from)
 {
     const qsizetype newline = text.indexOf(u'\n', from);
@@ -337,51 +423,42 @@ ReadOutcome readDelimited(const QByteArray &bytes, const QString &path)
     if (!decoded.note.isEmpty())
         list.notes.append(decoded.note);
 
-    DelimitedParser parser(text, start, separator);
-    std::array<QString, 2> names = {u"First column"_s, u"Second column"_s};
-    std::array<QString, 2> locales;
-    bool haveNames = false;
+    Header header;
     if (columnNames.size() >= 2) {
-        names = {columnNames.at(0).trimmed(), columnNames.at(1).trimmed()};
-        haveNames = true;
+        header.names = {columnNames.at(0).trimmed(), columnNames.at(1).trimmed()};
+        header.named = true;
     }
-    AccentCount accents[2];
-    int leftOut = 0;
-    int row = 0;
-    while (!parser.atEnd()) {
-        std::array<QString, 3> fields = parser.nextRecord();
-        ++row;
-        if (html) {
-            for (QString &field : fields)
-                field = plainFromHtml(field);
-        }
-        for (QString &field : fields)
-            field = field.trimmed();
-        if (fields[0].isEmpty() && fields[1].isEmpty() && fields[2].isEmpty())
-            continue; // a blank line
-        if (!haveNames && list.entries.empty() && leftOut == 0 && isHeaderWord(fields[0]) && isHeaderWord(fields[1])) {
-            names = {fields[0], fields[1]};
-            locales = {localeIn(fields[0]), localeIn(fields[1])};
-            haveNames = true;
-            continue;
-        }
-        if (fields[0].isEmpty() || fields[1].isEmpty()) {
-            ++leftOut;
-            continue;
-        }
-        countAccents(fields[0], accents[0]);
-        countAccents(fields[1], accents[1]);
-        Entry entry;
-        entry.key = QString::number(row);
-        entry.translations.resize(2);
-        // The comment is about the pair: whichever side is asked shows it. The second side is a copy
-        // of the first, so that both hold the one comment.
-        entry.translations[0].setComment(fields[2]);
-        entry.translations[1] = entry.translations[0];
-        entry.translations[0].text = std::move(fields[0]);
-        entry.translations[1].text = std::move(fields[1]);
-        list.entries.push_back(std::move(entry));
+    Records records;
+    records.entries.reserve(std::size_t(std::min<qsizetype>(text.count(u'\n') + 1, kMostEntriesReserved)));
+    DelimitedParser parser(text, start, separator);
+    const qsizetype split = twoHalvesWorthIt(text.size() - start, kTwoHalvesFromCharacters)
+        ? text.indexOf(u'\n', start + (text.size() - start) / 2)
+        : -1;
+    if (split < 0 || split + 1 >= text.size()) {
+        readRecords(parser, text.size(), html, &header, records);
+    } else {
+        // The second half starts after the newline past the middle. It is a record's start when the
+        // first half's last record ends just there (the newline may stand inside a quoted field);
+        // otherwise the second half's work is dropped and the first half's reading goes on to the end.
+        Records second;
+        second.entries.reserve(records.entries.capacity() / 2);
+        DelimitedParser secondParser(text, split + 1, separator);
+        std::thread reading([&] { readRecords(secondParser, text.size(), html, nullptr, second); });
+        readRecords(parser, split + 1, html, &header, records);
+        reading.join();
+        // A file whose first half holds only blank lines may have its names' line in the second.
+        const bool namesPast = header.named || !records.entries.empty() || records.leftOut > 0;
+        if (parser.position() == split + 1 && namesPast)
+            records.join(std::move(second));
+        else
+            readRecords(parser, text.size(), html, &header, records);
     }
+    list.entries = std::move(records.entries);
+    const auto &names = header.names;
+    const auto &locales = header.locales;
+    const bool haveNames = header.named;
+    const AccentCount *accents = records.accents;
+    const int leftOut = records.leftOut;
     if (list.entries.empty())
         return {std::nullopt, u"%1 holds no words: each line needs two of them, separated by a tab, a "
                               u"semicolon or a comma."_s.arg(quotedFileName(path))};

@@ -83,7 +83,8 @@ private:
     QXmlStreamReader m_xml;
 };
 
-qsizetype g_twoHalvesFromBytes = kReadInTwoHalvesFromBytes;
+// From this many bytes of entries on, they are read in two halves at once.
+constexpr qsizetype kTwoHalvesFromBytes = 4 * 1024 * 1024;
 
 // About the smallest entry of two translations in the layout that KDE's programs write; a more
 // tightly written file's entries just grow the vector as usual.
@@ -253,8 +254,12 @@ template <typename Xml>
 bool KvtmlParser<Xml>::readEntriesInTwoHalves()
 {
     const qsizetype from = m_xml.position();
-    const QByteArrayView rest(m_xml.data() + from, m_xml.size() - from);
-    if (rest.size() < g_twoHalvesFromBytes)
+    QByteArrayView rest(m_xml.data() + from, m_xml.size() - from);
+    // Halves of the entries themselves, which the lessons follow: the last </entries> is where they
+    // most likely end (a wrong guess only makes the halves unequal).
+    if (const qsizetype end = rest.lastIndexOf("</entries>"); end >= 0)
+        rest.truncate(end);
+    if (!twoHalvesWorthIt(rest.size(), kTwoHalvesFromBytes))
         return false;
     qsizetype split = rest.size() / 2;
     for (;;) {
@@ -561,11 +566,6 @@ std::optional<ReadOutcome> KvtmlParser<Xml>::read()
 ReadOutcome readKvtmlStrictly(const QByteArray &bytes, const QString &path)
 {
     return *KvtmlParser<QtXml>(bytes, path).read();
-}
-
-void setReadInTwoHalvesFrom(qsizetype bytes)
-{
-    g_twoHalvesFromBytes = bytes;
 }
 
 std::optional<ReadOutcome> readKvtmlQuickly(const QByteArray &bytes, const QString &path)

@@ -16,9 +16,5 @@ namespace wordlists {
 std::optional<ReadOutcome> readKvtmlQuickly(const QByteArray &bytes, const QString &path);
 ReadOutcome readKvtmlStrictly(const QByteArray &bytes, const QString &path);
 
-// The quick way reads a large list's entries in two halves at once, from this many bytes of them
-// on; tests make it do so for small ones too, to see that the halves make the same list.
-inline constexpr qsizetype kReadInTwoHalvesFromBytes = 4 * 1024 * 1024;
-void setReadInTwoHalvesFrom(qsizetype bytes);
 
 } // namespace wordlists

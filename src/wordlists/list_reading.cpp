@@ -18,6 +18,8 @@ namespace wordlists {
 
 namespace {
 
+bool g_twoHalvesAlways = false;
+
 // XML begins, after a byte order mark and blank space, with "<": no CSV line of words does.
 bool looksLikeXml(const QByteArray &bytes)
 {
@@ -74,6 +76,16 @@ private:
 };
 
 } // namespace
+
+void setTwoHalvesAlways(bool always)
+{
+    g_twoHalvesAlways = always;
+}
+
+bool twoHalvesWorthIt(qsizetype size, qsizetype from)
+{
+    return g_twoHalvesAlways || size >= from;
+}
 
 ReadOutcome readWordList(const QString &path)
 {

@@ -26,6 +26,12 @@ inline constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
 // as CSV/TSV).
 ReadOutcome readWordList(const QString &path);
 
+// A large list is read in two halves at once, on two threads, where the file allows it (the
+// readers check that the halves make the list read in order). Tests have it done for lists of
+// any size, to see that they do.
+void setTwoHalvesAlways(bool always);
+bool twoHalvesWorthIt(qsizetype size, qsizetype from);
+
 // The two readers, on bytes already read; path names the file in messages and anchors relative
 // image and sound paths.
 ReadOutcome readKvtml(const QByteArray &bytes, const QString &path);

@@ -299,15 +299,22 @@ private Q_SLOTS:
             if (kvtml) {
                 // Read in two halves however small (every fourth run, as a thread is dear under the
                 // sanitizers), the list must still be the one read in order.
-                setReadInTwoHalvesFrom(run % 4 == 0 ? 0 : kReadInTwoHalvesFromBytes);
+                setTwoHalvesAlways(run % 4 == 0);
                 const std::optional<ReadOutcome> quick = readKvtmlQuickly(bytes, sample.path);
-                setReadInTwoHalvesFrom(kReadInTwoHalvesFromBytes);
+                setTwoHalvesAlways(false);
                 if (quick) {
                     ++quickly;
                     const QString differs = difference(*quick, readKvtmlStrictly(bytes, sample.path));
                     if (!differs.isEmpty())
                         broken = u"the quick reader differs: "_s + differs;
                 }
+            }
+            if (!kvtml && run % 4 == 1) {
+                setTwoHalvesAlways(true);
+                const QString differs = difference(readDelimited(bytes, sample.path), outcome);
+                setTwoHalvesAlways(false);
+                if (!differs.isEmpty())
+                    broken = u"read in two halves, the list differs: "_s + differs;
             }
             if (!broken.isEmpty()) {
             } else if (outcome.list) {

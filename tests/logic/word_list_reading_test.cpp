@@ -26,6 +26,32 @@ QString fixture(const QString &name)
     return QStringLiteral(PITRENKA_WORDLIST_DATA) + u'/' + name;
 }
 
+// Everything a reader makes of a file, in one text: two readings compare as a whole.
+QString summary(const std::optional<ReadOutcome> &read)
+{
+    if (!read)
+        return u"not read"_s;
+    if (!read->list)
+        return u"problem: "_s + read->problem;
+    const WordList &list = *read->list;
+    QStringList lines = {list.title, list.format, QString::number(list.hungarian), list.notes.join(u'|')};
+    for (const Language &language : list.languages)
+        lines.append(language.name + u'/' + language.locale);
+    for (const Entry &entry : list.entries) {
+        QString line = entry.key + (entry.inactive ? u" inactive"_s : QString());
+        for (const Translation &t : entry.translations)
+            line += u" [%1|%2|%3|%4|%5]"_s.arg(t.text, t.comment(), t.synonyms().join(u','), t.image(), t.sound());
+        lines.append(line);
+    }
+    for (const Lesson &lesson : list.lessons) {
+        QString line = lesson.name + u':';
+        for (const int entry : lesson.entries)
+            line += u' ' + QString::number(entry);
+        lines.append(line);
+    }
+    return lines.join(u'\n');
+}
+
 WordList mustRead(const QString &path)
 {
     const ReadOutcome outcome = readWordList(path);
@@ -274,9 +300,9 @@ private Q_SLOTS:
         const auto entries = [&](int from, int to) {
             QString text;
             for (int i = from; i < to; ++i) {
-                text += QString(entryOpening).replace(u"%1"_s, QString::number(i)) + u"\n<translation id=\"0\"><text>ablak%1</text></translation>"
-                                              u"<translation id=\"1\"><text>window%1</text><comment>c</comment>"
-                                              u"</translation></entry>\n"_s.arg(i);
+                text += QString(entryOpening).replace(u"%1"_s, QString::number(i))
+                    + u"\n<translation id=\"0\"><text>ablak%1</text></translation>"
+                      u"<translation id=\"1\"><text>window%1</text><comment>c</comment></translation></entry>\n"_s.arg(i);
             }
             return text;
         };
@@ -289,30 +315,50 @@ private Q_SLOTS:
                 + entries(0, 20) + middle + entries(20, 20 + following) + u"</entries>"_s + after + u"</kvtml>\n"_s;
             const QByteArray bytes = text.toUtf8();
             const QString path = fixture(u"halves.kvtml"_s);
-            setReadInTwoHalvesFrom(0);
+            setTwoHalvesAlways(true);
             const std::optional<ReadOutcome> halves = readKvtmlQuickly(bytes, path);
-            setReadInTwoHalvesFrom(kReadInTwoHalvesFromBytes);
-            QCOMPARE(halves.has_value(), readKvtmlQuickly(bytes, path).has_value());
-            if (!halves)
-                continue; // left to QXmlStreamReader either way
-            const ReadOutcome strict = readKvtmlStrictly(bytes, path);
-            QCOMPARE(halves->problem, strict.problem);
-            QCOMPARE(halves->list.has_value(), strict.list.has_value());
-            if (!strict.list)
-                continue;
-            const WordList &a = *halves->list;
-            const WordList &b = *strict.list;
-            QCOMPARE(contentHash(a), contentHash(b));
-            QCOMPARE(a.languages.size(), b.languages.size());
-            QStringList keysA, keysB;
-            for (const Entry &e : a.entries)
-                keysA.append(e.key + (e.inactive ? u"!"_s : QString()));
-            for (const Entry &e : b.entries)
-                keysB.append(e.key + (e.inactive ? u"!"_s : QString()));
-            QCOMPARE(keysA, keysB);
-            QCOMPARE(a.lessons.size(), b.lessons.size());
-            for (std::size_t i = 0; i < a.lessons.size(); ++i)
-                QCOMPARE(a.lessons[i].entries, b.lessons[i].entries);
+            setTwoHalvesAlways(false);
+            const std::optional<ReadOutcome> inOrder = readKvtmlQuickly(bytes, path);
+            QCOMPARE(summary(halves), summary(inOrder));
+            if (inOrder)
+                QCOMPARE(summary(inOrder), summary(readKvtmlStrictly(bytes, path)));
+        }
+    }
+
+    // The same for CSV, split after the first newline past the middle.
+    void delimitedInTwoHalves_data()
+    {
+        QTest::addColumn<QString>("before"); // the file's first lines
+        QTest::addColumn<QString>("middle"); // put between the lines in the middle
+        QTest::addColumn<QString>("newline");
+        QTest::newRow("plain") << QString() << QString() << u"\n"_s;
+        QTest::newRow("CRLF") << QString() << QString() << u"\r\n"_s;
+        QTest::newRow("names' line") << u"English,Hungarian\n"_s << QString() << u"\n"_s;
+        QTest::newRow("quoted newlines") << QString() << u"\"a\nlong\n\nfield\",\"b\n\nc\",x\n"_s << u"\n"_s;
+        QTest::newRow("blank lines, then names")
+            << QString(u"\n"_s).repeated(3000) << u"English,Hungarian\n"_s << u"\n"_s;
+        QTest::newRow("empty sides and ragged rows")
+            << QString() << u",csak\nonly,\n;;;\na,b,c,d,e\n"_s << u"\n"_s;
+        QTest::newRow("unclosed quote") << QString() << u"\"never closed,x\n"_s << u"\n"_s;
+    }
+    void delimitedInTwoHalves()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, middle);
+        QFETCH(QString, newline);
+        const auto lines = [&](int from, int to) {
+            QString text;
+            for (int i = from; i < to; ++i)
+                text += u"window%1,ablak%1,\"a, note\"%2"_s.arg(i).arg(newline);
+            return text;
+        };
+        for (int following = 0; following <= 40; ++following) {
+            const QByteArray bytes = (before + lines(0, 20) + middle + lines(20, 20 + following)).toUtf8();
+            const QString path = fixture(u"halves.csv"_s);
+            setTwoHalvesAlways(true);
+            const ReadOutcome halves = readDelimited(bytes, path);
+            setTwoHalvesAlways(false);
+            QCOMPARE(summary(halves), summary(readDelimited(bytes, path)));
         }
     }
 
