@@ -206,6 +206,22 @@ Question questionOf(const WordList &list, const Sides &sides, int index, Lacks &
     return question;
 }
 
+// The key sameQuestionKey() gives the entry's question, worked out without making the question,
+// for the common entry: a tidy prompt, and one tidy answer without a gap, separators or synonyms.
+// Empty for any other entry, whose question is then made in full.
+std::optional<std::size_t> plainKey(const WordList &list, const Sides &sides, int index)
+{
+    const Entry &entry = list.entries[std::size_t(index)];
+    const Translation &answer = translationOf(entry, sides.answered);
+    const Translation &prompt = translationOf(entry, sides.asked);
+    const QString &asked = sides.definitions ? prompt.comment() : prompt.text;
+    const QString &answered = answer.text;
+    if (asked.isEmpty() || answered.isEmpty() || !answer.synonyms().isEmpty() || !isTidy(asked) || !isTidy(answered)
+        || answered.contains(u';') || answered.contains(u','))
+        return std::nullopt;
+    return qHash(asked) ^ (qHash(answered) * 31);
+}
+
 } // namespace
 
 std::vector<Direction> directionsOf(const WordList &list)
@@ -246,21 +262,29 @@ QuestionSet makeQuestions(const WordList &list, Direction direction, int lesson)
         if (list.entries[std::size_t(index)].inactive)
             continue;
         Lacks lacks = Lacks::Nothing;
-        const Question question = questionOf(list, sides, index, lacks);
-        if (lacks != Lacks::Nothing) {
-            ++(lacks == Lacks::Prompt ? withoutPrompt : withoutAnswer);
-            continue;
+        std::optional<Question> question;
+        std::optional<std::size_t> key = plainKey(list, sides, index);
+        if (!key) {
+            question = questionOf(list, sides, index, lacks);
+            if (lacks != Lacks::Nothing) {
+                ++(lacks == Lacks::Prompt ? withoutPrompt : withoutAnswer);
+                continue;
+            }
+            key = sameQuestionKey(*question);
         }
 
         // One question per key: a different question of the same key (one in billions) is kept
         // without taking the key.
-        const std::size_t key = sameQuestionKey(question);
-        const auto earlier = seen.constFind(key);
+        const auto earlier = seen.constFind(*key);
         if (earlier == seen.cend()) {
-            seen.insert(key, set.size());
-        } else if (sameQuestion(questionAt(list, set, earlier.value()), question)) {
-            ++set.duplicates;
-            continue;
+            seen.insert(*key, set.size());
+        } else {
+            if (!question)
+                question = questionOf(list, sides, index, lacks);
+            if (sameQuestion(questionAt(list, set, earlier.value()), *question)) {
+                ++set.duplicates;
+                continue;
+            }
         }
         set.entries.push_back(index);
     }

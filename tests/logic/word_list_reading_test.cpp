@@ -528,6 +528,35 @@ private Q_SLOTS:
         QTEST(set.leftOutNote, "note");
     }
 
+    // Most entries' questions are told apart without being made; an entry written otherwise that
+    // asks the same must still count as a duplicate of one, and one that differs must not.
+    void duplicatesWhateverTheirForm()
+    {
+        WordList list;
+        list.languages = {{u"English"_s, u"en"_s}, {u"Hungarian"_s, u"hu"_s}};
+        list.hungarian = 1;
+        const auto add = [&list](const QString &english, const QString &hungarian, const QString &synonym = {}) {
+            Entry entry;
+            entry.key = QString::number(list.entries.size());
+            entry.translations.resize(2);
+            entry.translations[0].text = english;
+            entry.translations[1].text = hungarian;
+            if (!synonym.isEmpty())
+                entry.translations[1].addSynonym(synonym);
+            list.entries.push_back(entry);
+        };
+        add(u"window"_s, u"ablak"_s);
+        add(u" window "_s, u"ablak  "_s);    // spaces
+        add(u"window\t"_s, u"ablak"_s);      // a tab
+        add(u"window"_s, u"ablak"_s, u"ablak"_s); // a synonym that is the word itself
+        add(u"window"_s, u"ablak, ablak"_s); // two answers, the whole and its part
+        add(u"window"_s, u"ablakok"_s);      // another answer
+        add(u"Window"_s, u"ablak"_s);        // another prompt
+        const QuestionSet set = makeQuestions(list, Direction::ToHungarian);
+        QCOMPARE(set.entries, (std::vector<int>{0, 4, 5, 6}));
+        QCOMPARE(set.duplicates, 3);
+    }
+
     void questionSpeechAndPictures()
     {
         const WordList list = mustRead(fixture(u"bilingual.kvtml"_s));
