@@ -85,6 +85,15 @@ void reportPeakMemory()
             std::fflush(stdout);
         }
     }
+    // PITRENKA_PROBE_SMAPS names a file that receives the process's mappings as they stand just after
+    // the peak is read, to compare the program's with the bare window's mapping by mapping.
+    const QString smapsCopy = qEnvironmentVariable("PITRENKA_PROBE_SMAPS");
+    if (!smapsCopy.isEmpty()) {
+        QFile smaps(QStringLiteral("/proc/self/smaps"));
+        QFile copy(smapsCopy);
+        if (smaps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+            copy.write(smaps.readAll());
+    }
 }
 
 } // namespace

@@ -7,8 +7,12 @@
 #include "progress/record_writer.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace progress {
 
@@ -136,24 +140,65 @@ private:
     KnownLists m_lists;
 };
 
+struct WaitingForRecord {
+    QPointer<QObject> context;
+    std::function<void()> then;
+};
+
+std::vector<WaitingForRecord> &waitingForRecord()
+{
+    static std::vector<WaitingForRecord> waiting;
+    return waiting;
+}
+
+// The file closes with the application, while the SQL driver is still there.
+std::unique_ptr<RecordKeeper> &fileKeeper()
+{
+    static std::unique_ptr<RecordKeeper> file;
+    return file;
+}
+
+void tellRecordOpened()
+{
+    for (WaitingForRecord &waiting : std::exchange(waitingForRecord(), {})) {
+        if (waiting.context)
+            QTimer::singleShot(0, waiting.context.data(), std::move(waiting.then));
+    }
+}
+
 } // namespace
 
 RecordKeeper &keeper()
 {
     static std::unique_ptr<DirectKeeper> direct;
     if (Record *installed = installedRecord()) {
-        if (!direct || !direct->keeps(*installed))
+        if (!direct || !direct->keeps(*installed)) {
             direct = std::make_unique<DirectKeeper>(*installed);
+            tellRecordOpened();
+        }
         return *direct;
     }
-    // The file closes with the application, while the SQL driver is still there.
-    static std::unique_ptr<RecordKeeper> file;
+    std::unique_ptr<RecordKeeper> &file = fileKeeper();
     if (!file) {
         file = startRecordWriter(defaultRecordPath());
         if (QCoreApplication *app = QCoreApplication::instance())
-            QObject::connect(app, &QObject::destroyed, [] { file.reset(); });
+            QObject::connect(app, &QObject::destroyed, [] { fileKeeper().reset(); });
+        tellRecordOpened();
     }
     return *file;
+}
+
+bool isRecordOpen()
+{
+    return installedRecord() || fileKeeper();
+}
+
+void whenRecordOpens(QObject *context, std::function<void()> then)
+{
+    if (isRecordOpen())
+        then();
+    else
+        waitingForRecord().push_back({context, std::move(then)});
 }
 
 } // namespace progress

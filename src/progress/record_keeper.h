@@ -85,4 +85,11 @@ Q_SIGNALS:
 // thread of its own from its first use until the application ends.
 RecordKeeper &keeper();
 
+// Whether keeper() has a record in use: a test's record, or the learner's file once first used.
+bool isRecordOpen();
+// Runs then once the record is in use, while context lives: at once if it already is, else from
+// the event loop after the first keeper() call. What only shows figures waits with this rather
+// than opening the file while the program starts.
+void whenRecordOpens(QObject *context, std::function<void()> then);
+
 } // namespace progress

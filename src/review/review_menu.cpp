@@ -21,14 +21,16 @@ namespace review {
 
 namespace {
 
+// Until the record is open (a moment after the lesson menu is on screen) nothing is known to be due.
 void showCount(QAction *item)
 {
     const QDateTime at = progress::now();
-    const int due = int(progress::keeper().dueItems(at).size());
+    const bool open = progress::isRecordOpen();
+    const int due = open ? int(progress::keeper().dueItems(at).size()) : 0;
     item->setText(QStringLiteral("Re&view due items (%1)").arg(due));
     item->setEnabled(due > 0);
     std::optional<QDateTime> next;
-    if (const std::optional<progress::fsrs::Instant> instant = progress::keeper().nextDue(at))
+    if (const std::optional<progress::fsrs::Instant> instant = open ? progress::keeper().nextDue(at) : std::nullopt)
         next = QDateTime::fromMSecsSinceEpoch(*instant, at.timeZone());
     item->setToolTip(due > 0 ? QString() : nextDueText(next, at));
 }
@@ -41,10 +43,19 @@ void addReviewItem(widgets::Form &menu)
     file->setToolTipsVisible(true);
     file->addSeparator();
     QAction *item = menu.addMenuItem(file, QStringLiteral("Re&view due items (0)"), QStringLiteral("mnuReview"));
+    // The menu is built while the splash is up: the record is opened after it is on screen, and
+    // the count follows the record from then on.
     showCount(item);
-    QObject::connect(&progress::keeper(), &progress::RecordKeeper::changed, item, [item] { showCount(item); });
-    // A menu left open over midnight counts the new day's items.
-    QObject::connect(file, &QMenu::aboutToShow, item, [item] { showCount(item); });
+    progress::whenRecordOpens(item, [item] {
+        QObject::connect(&progress::keeper(), &progress::RecordKeeper::changed, item, [item] { showCount(item); });
+        showCount(item);
+    });
+    // A menu left open over midnight counts the new day's items. A learner quicker than the record's
+    // opening opens it here, and the count follows as soon as it has been read.
+    QObject::connect(file, &QMenu::aboutToShow, item, [item] {
+        progress::keeper();
+        showCount(item);
+    });
     QObject::connect(item, &QAction::triggered, &menu, [&menu] {
         platform::guarded([&menu] {
             shell::WindowRegistry &registry = shell::WindowRegistry::instance();
