@@ -101,19 +101,21 @@ public:
             return;
         }
         Q_EMIT soundReady(steadyNow());
-        if (m_output != EspeakSpeech::Output::Speakers)
-            return;
-        m_sound.discard();
-        WavResampler samples(*recording, m_sound.sampleRate());
+        // Without speakers the recording is still converted, as the voice still synthesises.
+        const bool playing = m_output == EspeakSpeech::Output::Speakers;
+        if (playing)
+            m_sound.discard();
+        WavResampler samples(*recording, playing ? m_sound.sampleRate() : kRateWithoutVoice);
         std::array<short, kRecordingPiece> piece{};
         while (current(request)) {
             const std::size_t count = samples.read(piece);
             if (count == 0)
                 break;
-            if (!m_sound.write(std::span<const short>(piece.data(), count)))
+            if (playing && !m_sound.write(std::span<const short>(piece.data(), count)))
                 return;
         }
-        letOut(request);
+        if (playing)
+            letOut(request);
     }
 
     void silence() { m_sound.discard(); }

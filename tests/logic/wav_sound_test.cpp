@@ -4,11 +4,13 @@
 // A word list's recordings as the speech thread reads them: the PCM WAV files that play, the
 // damaged and hostile ones that must not (nor crash, nor read past their end), the conversion to
 // the output's rate, and damaged files by the thousand from a seed that replays them.
+#include "speech/espeak_speech.h"
 #include "speech/wav_sound.h"
 #include "wav_bytes.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -160,6 +162,36 @@ private Q_SLOTS:
         QVERIFY(!speech::readWav(pipe));
         QVERIFY(!speech::readWav(dir.filePath(u"missing.wav"_s)));
         QVERIFY(!speech::readWav(dir.path()));
+    }
+
+    // The speech thread reads and converts a recording, or says the word when the file is no
+    // recording; every request ends in sound made or in the reason why nothing can be heard.
+    void theSpeechThreadPlaysOrSpeaks()
+    {
+        QTemporaryDir dir;
+        const auto write = [&dir](const QString &name, const QByteArray &bytes) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                qFatal("cannot write %s", qPrintable(file.fileName()));
+            return file.fileName();
+        };
+        // A few seconds of stereo at a rate the output does not take.
+        const QString good = write(u"good.wav"_s, pcm(2, 44100, 16, std::vector<int>(44100 * 2 * 3, 1000)));
+        const QString damaged = write(u"damaged.wav"_s, pcm(1, 8000, 8, {1, 2, 3}).chopped(2));
+        speech::EspeakSpeech voice(nullptr, speech::EspeakSpeech::Output::Discard);
+        QSignalSpy made(&voice, &speech::EspeakSpeech::soundReady);
+        QSignalSpy unheard(&voice, &speech::Speech::notHeard);
+        const auto answered = [&] { return made.count() + unheard.count(); };
+        voice.play(good, u"alma"_s, speech::SpeechRate::Normal);
+        QTRY_COMPARE(made.count(), 1); // heard without the voice, were it missing
+        voice.play(damaged, u"alma"_s, speech::SpeechRate::Slow);
+        QTRY_COMPARE(answered(), 2);
+        voice.play(dir.filePath(u"missing.wav"_s), u"alma"_s, speech::SpeechRate::Normal);
+        QTRY_COMPARE(answered(), 3);
+        // Cut off by the next request, and ended with the voice while still converting.
+        voice.play(good, u"alma"_s, speech::SpeechRate::Normal);
+        voice.play(good, u"alma"_s, speech::SpeechRate::Normal);
+        QTRY_VERIFY(answered() >= 4);
     }
 
     // Damaged files from good ones of every kind: sizes overwritten with lies, bytes flipped,

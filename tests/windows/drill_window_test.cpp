@@ -389,10 +389,12 @@ private Q_SLOTS:
         Answers heard;
         Drill d(files.write(u"recorded.kvtml"_s, recordedList()));
         d.solution->click();
+        d.window->activateWindow(); // a key's shortcut goes to the active window
+        QVERIFY(QTest::qWaitForWindowActive(d.window));
+        QTest::keyClick(d.answerBox, Qt::Key_F5); // Say it again
         d.next->click(); // passed on, and asked again: the list has no other word
         d.type(u"kutya"_s);
         QVERIFY(session.messages.last().text.startsWith(u"Congratulations!"_s));
-        QTest::keyClick(d.window, Qt::Key_F5);
         TestSession::settle();
         // The hub carries the file beside the text; what to do with it is the speech side's.
         QCOMPARE(heard.all.size(), std::size_t(2));
