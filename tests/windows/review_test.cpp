@@ -212,7 +212,9 @@ private Q_SLOTS:
         QVERIFY(read.list);
         const int exercise = progress::keeper().listExercise(
             {read.list->path, wordlists::contentHash(*read.list), read.list->title});
-        answer(session.record, exercise, 0, AnswerVerdict::Wrong, kDay0);
+        // Through the keeper, which learns from it that the list has been answered.
+        const qint64 run = progress::keeper().startRun(exercise, 0, kDay0.toUTC());
+        progress::keeper().addAnswer(run, {exercise, 0, 0, u"kutya"_s, u"macska"_s, AnswerVerdict::Wrong, true, kDay0.toUTC()});
         clock.at = kDay0.addDays(1).addSecs(3600);
         review::ReviewWindow *window = startReview();
         QVERIFY(window && window->asked());
