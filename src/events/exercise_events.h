@@ -19,6 +19,16 @@ struct RunEvent {
     qint64 durationMs = 0;
 };
 
+// What is said for an item: its Hungarian text, or the word list's own recording of it, played
+// in its place when there is one.
+struct Spoken {
+    Spoken() = default;
+    // Not explicit: most items have only a text, and hand it on as it is.
+    Spoken(const QString &text, const QString &sound = {}) : text(text), sound(sound) {}
+    QString text;
+    QString sound; // a sound file's absolute path, "" when none
+};
+
 struct AnswerEvent {
     int exercise = 0;
     int mode = 0;
@@ -27,6 +37,7 @@ struct AnswerEvent {
     Verdict verdict = Verdict::Wrong;
     bool firstTry = true; // no wrong answer to this item before, in this run
     QString spoken;    // the Hungarian text to say for it (empty: nothing to say)
+    QString sound;     // a recording to play instead of saying spoken, "" when none
     QString item;      // the Hungarian text the item is known by in the learner's record
     bool slip = false; // wrong, but right except for accents or upper/lower case
 };

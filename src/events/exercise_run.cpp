@@ -14,7 +14,7 @@ void ExerciseRun::start(int mode)
     Q_EMIT exerciseEvents().runStarted({m_exercise, m_mode, 0, 0});
 }
 
-void ExerciseRun::answer(int position, const QString &typed, Verdict verdict, const QString &spoken,
+void ExerciseRun::answer(int position, const QString &typed, Verdict verdict, const Spoken &spoken,
                          const QString &item, bool slip)
 {
     AnswerEvent event;
@@ -25,7 +25,10 @@ void ExerciseRun::answer(int position, const QString &typed, Verdict verdict, co
     event.verdict = verdict;
     // A solution seen before the item is answered right means it was not known at the first try.
     event.firstTry = position != kNoItem && !m_missed.contains(position);
-    event.spoken = verdict == Verdict::Wrong ? QString() : spoken;
+    if (verdict != Verdict::Wrong) {
+        event.spoken = spoken.text;
+        event.sound = spoken.sound;
+    }
     event.item = item;
     event.slip = slip && verdict == Verdict::Wrong;
     if (verdict == Verdict::Wrong)

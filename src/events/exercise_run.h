@@ -26,10 +26,11 @@ public:
     int exercise() const { return m_exercise; }
 
     void start(int mode = 0);
-    // spoken: the Hungarian to say for a right answer or a shown solution (empty: nothing).
+    // spoken: the Hungarian to say (or the recording to play) for a right answer or a shown
+    // solution (empty: nothing).
     // item: the Hungarian text the item is known by in the learner's record.
     // slip: a wrong answer that is right except for accents or upper/lower case.
-    void answer(int position, const QString &typed, Verdict verdict, const QString &spoken = {},
+    void answer(int position, const QString &typed, Verdict verdict, const Spoken &spoken = {},
                 const QString &item = {}, bool slip = false);
     void pick(int position, const QString &spoken);
     void complete();

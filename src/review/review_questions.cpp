@@ -65,6 +65,7 @@ ReviewQuestion fromList(const ListQuestions &list, const progress::DueItem &due,
     asked.answers = question.answers;
     asked.solution = question.solution;
     asked.spoken = question.spoken;
+    asked.sound = question.sound;
     asked.item = question.spoken.isEmpty() ? question.solution : question.spoken;
     asked.answerIsHungarian = question.answerIsHungarian;
     return asked;

@@ -31,6 +31,7 @@ struct ReviewQuestion {
     QStringList answers;
     QString solution;
     QString spoken;
+    QString sound;                       // a word list's recording, played instead of spoken
     QString item;                        // what the record knows the item by
     bool answerIsHungarian = true;
 };

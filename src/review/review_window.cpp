@@ -239,8 +239,8 @@ void ReviewWindow::next()
     const input::AnswerCheck check = input::checkAnswer(typed, question->answers);
     events::ExerciseRun &run = runOf(question->exercise);
     if (check.judgement == input::Judgement::Right || (typed.trimmed().isEmpty() && question->answers.contains(QString()))) {
-        run.answer(question->position, typed, events::Verdict::Right, speech::spokenText(question->spoken),
-                   question->item);
+        run.answer(question->position, typed, events::Verdict::Right,
+                   {speech::spokenText(question->spoken), question->sound}, question->item);
         if (!m_answeredWrong)
             ++m_right;
         advance();
@@ -264,7 +264,8 @@ void ReviewWindow::showSolution()
     m_solutionShown = true;
     m_answeredWrong = true;
     runOf(question->exercise)
-        .answer(question->position, {}, events::Verdict::Shown, speech::spokenText(question->spoken), question->item);
+        .answer(question->position, {}, events::Verdict::Shown, {speech::spokenText(question->spoken), question->sound},
+                question->item);
     m_solution->setText(QStringLiteral("Solution: %1").arg(question->solution));
     m_solution->show();
     platform::focusIfPossible(m_answer);

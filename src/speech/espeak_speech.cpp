@@ -5,9 +5,11 @@
 
 #include "speech/espeak_engine.h"
 #include "speech/sound_output.h"
+#include "speech/wav_sound.h"
 
 #include <QDeadlineTimer>
 
+#include <array>
 #include <chrono>
 #include <vector>
 
@@ -16,6 +18,16 @@ namespace speech {
 namespace {
 // Longer than one piece of sound takes to be written; short enough to quit within a second.
 constexpr int kQuitDeadlineMs = 500;
+// The output's rate for recordings when the voice, which sets it otherwise, is missing.
+constexpr int kRateWithoutVoice = 22050;
+// Samples of a recording written at a time: a newer request cuts it off within one.
+constexpr std::size_t kRecordingPiece = 1024;
+
+qint64 steadyNow()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 } // namespace
 
 // Lives on the speech thread and owns the engine and the output there.
@@ -50,32 +62,60 @@ public:
         const bool playing = m_output == EspeakSpeech::Output::Speakers;
         m_sound.discard();
         bool first = true;
-        const auto current = [&] { return request == m_latest.load(); };
         m_engine.synthesize(text, rate, [&](std::span<const short> samples) {
-            if (!current())
+            if (!current(request))
                 return false;
             if (first) {
                 first = false;
-                Q_EMIT soundReady(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                    std::chrono::steady_clock::now().time_since_epoch()).count());
+                Q_EMIT soundReady(steadyNow());
             }
             return !playing || m_sound.write(samples);
         });
-        if (!playing)
+        if (playing)
+            letOut(request);
+    }
+
+    // A list's recording in place of the voice; read here, so that a large file never holds up
+    // a window. A file that cannot be played leaves the word to the voice, without a word to the
+    // learner: the word is heard all the same.
+    void play(const QString &path, const QString &text, SpeechRate rate, quint64 request)
+    {
+        if (!current(request))
             return;
-        if (!current()) {
-            m_sound.discard();
+        load();
+        const std::optional<WavSound> recording = readWav(path);
+        if (!recording) {
+            if (!text.trimmed().isEmpty())
+                speak(text, rate, request);
             return;
         }
-        // Silence as long as the buffer lets the end of the word out and starts a short word
-        // that never filled it; written piece by piece, so a newer request still cuts it off.
-        const std::vector<short> silence(std::size_t(m_sound.bufferedSamples() / 4), 0);
-        for (int piece = 0; piece < 4 && current(); ++piece) {
-            if (!m_sound.write(silence))
+        if (!current(request))
+            return;
+        // Without the voice a recording may still be heard; whether speech is available stays
+        // the voice's to tell.
+        const bool heard = soundOpen();
+        if (m_ready)
+            tell(heard);
+        if (!heard) {
+            Q_EMIT unheard(m_sound.problem());
+            return;
+        }
+        Q_EMIT soundReady(steadyNow());
+        // Without speakers the recording is still converted, as the voice still synthesises.
+        const bool playing = m_output == EspeakSpeech::Output::Speakers;
+        if (playing)
+            m_sound.discard();
+        WavResampler samples(*recording, playing ? m_sound.sampleRate() : kRateWithoutVoice);
+        std::array<short, kRecordingPiece> piece{};
+        while (current(request)) {
+            const std::size_t count = samples.read(piece);
+            if (count == 0)
+                break;
+            if (playing && !m_sound.write(std::span<const short>(piece.data(), count)))
                 return;
         }
-        if (!current())
-            m_sound.discard();
+        if (playing)
+            letOut(request);
     }
 
     void silence() { m_sound.discard(); }
@@ -87,11 +127,31 @@ Q_SIGNALS:
     void soundReady(qint64 steadyNanoseconds);
 
 private:
+    bool current(quint64 request) const { return request == m_latest.load(); }
+
+    // Silence as long as the buffer lets the end of the word out and starts a short word that
+    // never filled it; written piece by piece, so a newer request still cuts it off.
+    void letOut(quint64 request)
+    {
+        if (!current(request)) {
+            m_sound.discard();
+            return;
+        }
+        const std::vector<short> silence(std::size_t(m_sound.bufferedSamples() / 4), 0);
+        for (int piece = 0; piece < 4 && current(request); ++piece) {
+            if (!m_sound.write(silence))
+                return;
+        }
+        if (!current(request))
+            m_sound.discard();
+    }
+
     // The engine loads once; the sound server is asked again for every word while it is missing
     // or has gone, so one that starts later is used without a restart.
     bool soundOpen()
     {
-        return m_output != EspeakSpeech::Output::Speakers || m_sound.isOpen() || m_sound.open(m_engine.sampleRate());
+        return m_output != EspeakSpeech::Output::Speakers || m_sound.isOpen()
+               || m_sound.open(m_ready ? m_engine.sampleRate() : kRateWithoutVoice);
     }
 
     QString problem() const { return m_ready ? m_sound.problem() : m_engine.problem(); }
@@ -162,6 +222,15 @@ void EspeakSpeech::say(const QString &text, SpeechRate rate)
     const quint64 request = ++m_latest;
     QMetaObject::invokeMethod(m_worker, [worker = m_worker.data(), text, rate, request] {
         worker->speak(text, rate, request);
+    }, Qt::QueuedConnection);
+}
+
+void EspeakSpeech::play(const QString &soundFile, const QString &text, SpeechRate rate)
+{
+    startWorker();
+    const quint64 request = ++m_latest;
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker.data(), soundFile, text, rate, request] {
+        worker->play(soundFile, text, rate, request);
     }, Qt::QueuedConnection);
 }
 

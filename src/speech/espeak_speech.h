@@ -31,6 +31,7 @@ public:
     ~EspeakSpeech() override;
 
     void say(const QString &text, SpeechRate rate) override;
+    void play(const QString &soundFile, const QString &text, SpeechRate rate) override;
     void stop() override;
     void prepare() override;
     SpeechAvailability availability() const override { return m_availability; }

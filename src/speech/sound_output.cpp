@@ -73,6 +73,7 @@ bool SoundOutput::open(int sampleRate)
         return false;
     }
     m_problem.clear();
+    m_sampleRate = sampleRate;
     return true;
 }
 

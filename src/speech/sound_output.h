@@ -25,6 +25,8 @@ public:
     bool open(int sampleRate);
     bool isOpen() const { return m_stream != nullptr; }
     QString problem() const { return m_problem; }
+    // The rate it was opened at, while it is open.
+    int sampleRate() const { return m_sampleRate; }
     // Samples in the output's buffer: writing blocks beyond it, and playing starts once it is full.
     int bufferedSamples() const { return m_bufferedSamples; }
 
@@ -38,6 +40,7 @@ public:
 private:
     pa_simple *m_stream = nullptr;
     int m_bufferedSamples = 0;
+    int m_sampleRate = 0;
     QString m_problem;
 };
 

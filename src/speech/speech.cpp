@@ -4,6 +4,7 @@
 #include "speech/speech.h"
 
 #include "speech/espeak_speech.h"
+#include "speech/wav_sound.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -17,6 +18,18 @@ void RecordingSpeech::say(const QString &text, SpeechRate rate)
         return;
     }
     m_said.push_back({text, rate});
+}
+
+void RecordingSpeech::play(const QString &soundFile, const QString &text, SpeechRate rate)
+{
+    if (m_availability == SpeechAvailability::Unavailable) {
+        Q_EMIT notHeard(m_reason);
+        return;
+    }
+    if (readWav(soundFile))
+        m_played << soundFile;
+    else if (!text.trimmed().isEmpty())
+        m_said.push_back({text, rate});
 }
 
 void RecordingSpeech::makeAvailable()

@@ -26,6 +26,9 @@ public:
 
     // Says the text, cutting off whatever is being said; returns at once.
     virtual void say(const QString &text, SpeechRate rate) = 0;
+    // Plays a word list's own recording of the text in its place, cutting off whatever is being
+    // said; the text is said at the rate when the file cannot be played. Returns at once.
+    virtual void play(const QString &soundFile, const QString &text, SpeechRate rate) = 0;
     virtual void stop() = 0;
     // Loads the engine in the background, so that the first utterance is not kept waiting.
     virtual void prepare() = 0;
@@ -49,6 +52,8 @@ class RecordingSpeech final : public Speech {
     Q_OBJECT
 public:
     void say(const QString &text, SpeechRate rate) override;
+    // Reads the file as the real voice does, and keeps it as played, or says the text.
+    void play(const QString &soundFile, const QString &text, SpeechRate rate) override;
     void stop() override { ++m_stops; }
     void prepare() override { ++m_prepares; }
     SpeechAvailability availability() const override { return m_availability; }
@@ -62,12 +67,21 @@ public:
     const std::vector<Utterance> &said() const { return m_said; }
     // The texts said, in order.
     QStringList texts() const;
+    // The recordings played, in order.
+    const QStringList &played() const { return m_played; }
     int stops() const { return m_stops; }
     int prepares() const { return m_prepares; }
-    void clear() { m_said.clear(); m_stops = 0; m_prepares = 0; }
+    void clear()
+    {
+        m_said.clear();
+        m_played.clear();
+        m_stops = 0;
+        m_prepares = 0;
+    }
 
 private:
     std::vector<Utterance> m_said;
+    QStringList m_played;
     int m_stops = 0;
     int m_prepares = 0;
     SpeechAvailability m_availability = SpeechAvailability::Available;

@@ -17,10 +17,15 @@ int windowOf(int exercise)
     return exercise == 4 ? 3 : exercise;
 }
 
-void say(const QString &text)
+// The learner's "Speak slowly" is for the voice; a recording is played as it was made.
+void say(const events::Spoken &spoken)
 {
     const bool slow = platform::settings().flag(kSpeakSlowlyKey, false);
-    speech::speech().say(text, slow ? speech::SpeechRate::Slow : speech::SpeechRate::Normal);
+    const SpeechRate rate = slow ? SpeechRate::Slow : SpeechRate::Normal;
+    if (spoken.sound.isEmpty())
+        speech::speech().say(spoken.text, rate);
+    else
+        speech::speech().play(spoken.sound, spoken.text, rate);
 }
 
 } // namespace
@@ -31,7 +36,7 @@ SpokenWord::SpokenWord()
     connect(&hub, &events::ExerciseEvents::answered, this, [this](const events::AnswerEvent &answer) {
         // A wrong answer is never said: the learner would hear the mistake as if it were right.
         if (answer.verdict != events::Verdict::Wrong)
-            remember(answer.exercise, answer.spoken);
+            remember(answer.exercise, {answer.spoken, answer.sound});
     });
     connect(&hub, &events::ExerciseEvents::itemPicked, this,
             [this](const events::ItemEvent &item) { remember(item.exercise, item.spoken); });
@@ -42,20 +47,20 @@ bool SpokenWord::sayAloud()
     return platform::settings().flag(kSayAloudKey, false);
 }
 
-void SpokenWord::remember(int exercise, const QString &text)
+void SpokenWord::remember(int exercise, const events::Spoken &spoken)
 {
-    if (text.isEmpty())
+    if (spoken.text.isEmpty() && spoken.sound.isEmpty())
         return;
-    m_last[windowOf(exercise)] = text;
+    m_last[windowOf(exercise)] = spoken;
     if (sayAloud())
-        say(text);
+        say(spoken);
 }
 
 void SpokenWord::sayAgain(int exercise)
 {
-    const QString text = lastText(exercise);
-    if (sayAloud() && !text.isEmpty())
-        say(text);
+    const events::Spoken spoken = last(exercise);
+    if (sayAloud() && !(spoken.text.isEmpty() && spoken.sound.isEmpty()))
+        say(spoken);
 }
 
 void SpokenWord::tellWhyNotHeard(const QString &reason)
@@ -75,10 +80,10 @@ void SpokenWord::tellWhyNotHeard(const QString &reason)
     });
 }
 
-QString SpokenWord::lastText(int exercise) const
+events::Spoken SpokenWord::last(int exercise) const
 {
     const auto found = m_last.find(windowOf(exercise));
-    return found == m_last.end() ? QString() : found->second;
+    return found == m_last.end() ? events::Spoken() : found->second;
 }
 
 SpokenWord &spokenWord()

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Says aloud the Hungarian that the exercise windows hand on, while the learner's "Say it aloud"
-// switch is on, and keeps the last text of each exercise for "Say it again".
+// Says aloud the Hungarian that the exercise windows hand on (or plays a word list's own recording
+// of it), while the learner's "Say it aloud" switch is on, and keeps the last of each exercise for
+// "Say it again".
 #pragma once
 
 #include "events/exercise_events.h"
@@ -24,9 +25,9 @@ public:
     SpokenWord(); // follows exerciseEvents() from here on
 
     static bool sayAloud();
-    // Says the exercise's last text again, while the switch is on.
+    // Says the exercise's last text (or plays its recording) again, while the switch is on.
     void sayAgain(int exercise);
-    QString lastText(int exercise) const;
+    events::Spoken last(int exercise) const;
     void forget()
     {
         m_last.clear();
@@ -38,9 +39,9 @@ public:
     void tellWhyNotHeard(const QString &reason);
 
 private:
-    void remember(int exercise, const QString &text);
+    void remember(int exercise, const events::Spoken &spoken);
 
-    std::map<int, QString> m_last;
+    std::map<int, events::Spoken> m_last;
     bool m_toldWhyNotHeard = false;
 };
 

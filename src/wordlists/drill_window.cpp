@@ -367,8 +367,8 @@ void DrillWindow::next()
     }
     const input::AnswerCheck check = input::checkAnswer(typed, question->answers);
     if (check.judgement == input::Judgement::Right) {
-        m_run.answer(question->entry, typed, events::Verdict::Right, speech::spokenText(question->spoken),
-                     itemOf(*question));
+        m_run.answer(question->entry, typed, events::Verdict::Right,
+                     {speech::spokenText(question->spoken), question->sound}, itemOf(*question));
         const bool gap = !question->gapBefore.isEmpty() || !question->gapAfter.isEmpty();
         addToTranscript(gap ? question->gapBefore + check.matched + question->gapAfter
                             : QStringLiteral("%1 \u2014 %2").arg(question->prompt, question->solution));
@@ -397,7 +397,7 @@ void DrillWindow::showSolution()
         return;
     m_solutionShown = true;
     m_round.markMissed();
-    m_run.answer(question->entry, {}, events::Verdict::Shown, speech::spokenText(question->spoken),
+    m_run.answer(question->entry, {}, events::Verdict::Shown, {speech::spokenText(question->spoken), question->sound},
                  itemOf(*question));
     m_solution->setText(QStringLiteral("Solution: %1").arg(question->solution));
     m_solution->show();

@@ -4,6 +4,7 @@
 // The drill window driven as a learner drives it: a list opened from the lesson menu, answers
 // typed and judged, the direction and lesson switched, bad files and a file that goes away.
 #include "test_session.h"
+#include "wav_bytes.h"
 
 #include "events/exercise_events.h"
 #include "progress/record_keeper.h"
@@ -80,6 +81,13 @@ QString wordsList()
     const QString lessons = uR"(<container><name>Pets</name><entry id="0"/></container>
 <container><name>Home</name><entry id="1"/><entry id="2"/></container>)"_s;
     return kvtml(u"Words at home"_s, entries, lessons);
+}
+
+// One word whose Hungarian side has a recording beside the list.
+QString recordedList()
+{
+    return kvtml(u"Recorded"_s, uR"(<entry id="0"><translation id="0"><text>dog</text></translation>
+<translation id="1"><text>kutya</text><sound>kutya.wav</sound></translation></entry>)"_s);
 }
 
 // The list's files live as long as the test function.
@@ -352,6 +360,82 @@ private Q_SLOTS:
         TestSession::settle();
         QCOMPARE(session.speech.texts().size(), 3);
         QCOMPARE(session.speech.texts().last(), d.prompt->text());
+    }
+
+    // The list's recording is played where the voice would say the word: for a solution shown, a
+    // right answer and "Say it again". A file that cannot be played leaves the word to the voice.
+    void aListsRecordingIsPlayedInstead_data()
+    {
+        QTest::addColumn<QByteArray>("recording");
+        QTest::addColumn<bool>("sayAloud");
+        QTest::addColumn<bool>("played");
+        const QByteArray good = wav_bytes::pcm(1, 16000, 16, {0, 3000, -3000, 0});
+        QTest::addRow("a recording") << good << true << true;
+        QTest::addRow("a stereo 8-bit recording") << wav_bytes::pcm(2, 11025, 8, {128, 128, 200, 60}) << true << true;
+        QTest::addRow("cut short") << good.chopped(3) << true << false;
+        QTest::addRow("a lying data size") << good.left(40) + wav_bytes::le32(0xFFFFFF00) + good.mid(44) << true << false;
+        QTest::addRow("not a WAV file") << QByteArray("OggS\0\2", 6) + QByteArray(100, 'x') << true << false;
+        QTest::addRow("Say it aloud off") << good << false << false;
+    }
+    void aListsRecordingIsPlayedInstead()
+    {
+        QFETCH(QByteArray, recording);
+        QFETCH(bool, sayAloud);
+        QFETCH(bool, played);
+        TestSession session;
+        session.settings.setFlag(speech::kSayAloudKey, sayAloud);
+        Files files;
+        const QString sound = files.write(u"kutya.wav"_s, recording);
+        Answers heard;
+        Drill d(files.write(u"recorded.kvtml"_s, recordedList()));
+        d.solution->click();
+        d.window->activateWindow(); // a key's shortcut goes to the active window
+        QVERIFY(QTest::qWaitForWindowActive(d.window));
+        QTest::keyClick(d.answerBox, Qt::Key_F5); // Say it again
+        d.next->click(); // passed on, and asked again: the list has no other word
+        d.type(u"kutya"_s);
+        QVERIFY(session.messages.last().text.startsWith(u"Congratulations!"_s));
+        TestSession::settle();
+        // The hub carries the file beside the text; what to do with it is the speech side's.
+        QCOMPARE(heard.all.size(), std::size_t(2));
+        for (const events::AnswerEvent &answer : heard.all) {
+            QCOMPARE(answer.spoken, u"kutya"_s);
+            QCOMPARE(answer.sound, sound);
+        }
+        if (!sayAloud) {
+            QVERIFY(session.speech.played().isEmpty());
+            QVERIFY(session.speech.said().empty());
+            return;
+        }
+        if (played) {
+            QCOMPARE(session.speech.played(), QStringList(3, sound));
+            QVERIFY(session.speech.said().empty());
+        } else {
+            QVERIFY(session.speech.played().isEmpty());
+            QCOMPARE(session.speech.texts(), QStringList(3, u"kutya"_s));
+        }
+        QCOMPARE(session.messages.count(), 1); // the completion; a damaged file is not worth a word
+    }
+
+    void aRecordingWithoutSoundIsToldAsSpeechIs()
+    {
+        TestSession session;
+        session.settings.setFlag(speech::kSayAloudKey, true);
+        Files files;
+        files.write(u"kutya.wav"_s, wav_bytes::pcm(1, 16000, 16, {0, 3000}));
+        Drill d(files.write(u"recorded.kvtml"_s, recordedList()));
+        const QString reason = u"No sound output: no sound server answers."_s;
+        session.speech.makeUnavailable(reason);
+        d.solution->click();
+        TestSession::settle();
+        QCOMPARE(session.messages.count(), 1);
+        QVERIFY(session.messages.last().text.contains(reason));
+        d.trigger(u"mnuSayAgain"_s);
+        TestSession::settle();
+        QCOMPARE(session.messages.count(), 1);
+        session.speech.makeAvailable();
+        d.trigger(u"mnuSayAgain"_s);
+        QCOMPARE(session.speech.played().size(), 1);
     }
 
     void solutionShownComesBackLater()

@@ -5,12 +5,14 @@
 // due, a run asks exactly the items due, most overdue first, each in its exercise's form, and its
 // answers review them, day after day on a moved clock.
 #include "test_session.h"
+#include "wav_bytes.h"
 
 #include "exercises/articles/word_table.h"
 #include "exercises/gap_fill/sentences.h"
 #include "exercises/noun_pictures/noun_table.h"
 #include "exercises/picture_questions/picture_table.h"
 #include "progress/clock.h"
+#include "progress/record_keeper.h"
 #include "progress/review_grades.h"
 #include "review/review_menu.h"
 #include "review/review_window.h"
@@ -18,14 +20,18 @@
 #include "shell/shared_state.h"
 #include "shell/window_names.h"
 #include "shell/window_registry.h"
+#include "speech/spoken_word.h"
 #include "widgets/form.h"
 #include "widgets/text_box.h"
+#include "wordlists/list_reading.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
@@ -181,6 +187,41 @@ private Q_SLOTS:
         QAction *item = reviewItem();
         QCOMPARE(item->text(), u"Re&view due items (0)"_s);
         QVERIFY(item->toolTip().startsWith(u"The next item is due"_s));
+    }
+
+    // A word list's entry brings its own recording into the review, played instead of the voice.
+    void aListsRecordingIsPlayedInReview()
+    {
+        TestSession session;
+        session.settings.setFlag(speech::kSayAloudKey, true);
+        Moved clock;
+        QTemporaryDir dir;
+        const auto write = [&dir](const QString &name, const QByteArray &bytes) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                qFatal("cannot write %s", qPrintable(file.fileName()));
+            return file.fileName();
+        };
+        const QString sound = write(u"kutya.wav"_s, wav_bytes::pcm(1, 16000, 16, {0, 3000, -3000}));
+        const QString path = write(u"recorded.kvtml"_s, R"(<?xml version="1.0" encoding="UTF-8"?>
+<kvtml version="2.0"><identifiers><identifier id="0"><locale>en</locale></identifier>
+<identifier id="1"><locale>hu</locale></identifier></identifiers>
+<entries><entry id="0"><translation id="0"><text>dog</text></translation>
+<translation id="1"><text>kutya</text><sound>kutya.wav</sound></translation></entry></entries></kvtml>)");
+        const wordlists::ReadOutcome read = wordlists::readWordList(path);
+        QVERIFY(read.list);
+        const int exercise = progress::keeper().listExercise(
+            {read.list->path, wordlists::contentHash(*read.list), read.list->title});
+        // Through the keeper, which learns from it that the list has been answered.
+        const qint64 run = progress::keeper().startRun(exercise, 0, kDay0.toUTC());
+        progress::keeper().addAnswer(run, {exercise, 0, 0, u"kutya"_s, u"macska"_s, AnswerVerdict::Wrong, true, kDay0.toUTC()});
+        clock.at = kDay0.addDays(1).addSecs(3600);
+        review::ReviewWindow *window = startReview();
+        QVERIFY(window && window->asked());
+        controlOf<QPushButton>(window, u"Command3"_s)->click();
+        TestSession::settle();
+        QCOMPARE(session.speech.played(), QStringList{sound});
+        QVERIFY(session.speech.said().empty());
     }
 
     void atMostTheSettingsNumberPerRun()
