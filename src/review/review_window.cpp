@@ -5,7 +5,6 @@
 
 #include "input/answer_check.h"
 #include "input/char_help.h"
-#include "input/hungarian_keys.h"
 #include "platform/guarded.h"
 #include "progress/practice_item.h"
 #include "progress/clock.h"
@@ -16,9 +15,9 @@
 #include "widgets/messages.h"
 #include "widgets/scene.h"
 #include "widgets/text_box.h"
+#include "wordlists/question_form.h"
 
 #include <QAction>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -26,9 +25,6 @@
 
 namespace review {
 
-using widgets::designFont;
-using widgets::FontStyle;
-using widgets::LabelStyle;
 using widgets::MessageIcon;
 using widgets::TwipsRect;
 
@@ -52,15 +48,10 @@ constexpr int kBesidePictureLeft = 3600;
 
 const QString kTitle = QStringLiteral("Review");
 const QColor kBackground(0xC0, 0xC0, 0xC0);
-const QColor kSolutionColour(0x80, 0x00, 0x00);
 
 QRect placed(TwipsRect place, bool besidePicture)
 {
-    if (besidePicture) {
-        place.width -= kBesidePictureLeft - place.left;
-        place.left = kBesidePictureLeft;
-    }
-    return place.toPixels();
+    return wordlists::placedBesidePicture(place, besidePicture, kBesidePictureLeft);
 }
 
 } // namespace
@@ -82,51 +73,18 @@ void ReviewWindow::buildControls()
     m_solutionButton = makeCommandButton(QStringLiteral("Command3"), kSolutionButton, QStringLiteral("So&lution"));
     QPushButton *close = makeCommandButton(QStringLiteral("Command4"), kCloseButton, QStringLiteral("&Close"));
 
-    LabelStyle countStyle;
-    countStyle.font = designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold);
-    countStyle.alignment = Qt::AlignCenter;
-    m_count = widgets::makeLabel(area, QStringLiteral("Label4"), kCountLabel, QString(), countStyle);
-
-    LabelStyle pictureStyle;
-    pictureStyle.alignment = Qt::AlignCenter;
-    pictureStyle.border = true;
-    pictureStyle.background = Qt::white;
-    m_picture = widgets::makeLabel(area, QStringLiteral("Image1"), kPicture, QString(), pictureStyle);
-    m_picture->hide();
-
-    LabelStyle promptStyle;
-    promptStyle.font = designFont(QStringLiteral("Times New Roman"), 14.25, FontStyle::Bold);
-    promptStyle.alignment = Qt::AlignCenter;
-    promptStyle.border = true;
-    promptStyle.background = Qt::white;
-    promptStyle.wordWrap = true;
-    m_prompt = widgets::makeLabel(area, QStringLiteral("Label1"), kPrompt, QString(), promptStyle);
-    m_prompt->setMargin(2);
-
-    LabelStyle sourceStyle;
-    sourceStyle.font = designFont(QStringLiteral("Times New Roman"), 9.75, FontStyle::Italic);
-    sourceStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    sourceStyle.wordWrap = true;
-    m_source = widgets::makeLabel(area, QStringLiteral("Label2"), kSource, QString(), sourceStyle);
-
-    widgets::TextBoxStyle answerStyle;
-    answerStyle.font = designFont(QStringLiteral("MS Serif"), 12, FontStyle::Bold);
-    answerStyle.alignment = Qt::AlignHCenter;
-    m_answer = widgets::makeTextBox(area, QStringLiteral("Text1"), kAnswerBox, answerStyle);
-    m_answer->setAcceptsLineBreaks(false);
-    m_answer->setKeyHook([this](char16_t &code) {
-        const ReviewQuestion *question = asked();
-        if (question && question->answerIsHungarian && input::hungarianKeysOn())
-            input::mapHungarianKey(code);
-    });
+    const wordlists::QuestionControls controls = wordlists::makeQuestionControls(
+        area, {kCountLabel, kPicture, kPrompt, kSource, kAnswerBox}, [this] {
+            const ReviewQuestion *question = asked();
+            return question && question->answerIsHungarian;
+        });
+    m_count = controls.count;
+    m_picture = controls.picture;
+    m_prompt = controls.prompt;
+    m_source = controls.note;
+    m_answer = controls.answer;
     m_next = makeCommandButton(QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"));
-
-    LabelStyle solutionStyle;
-    solutionStyle.font = designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold);
-    solutionStyle.alignment = Qt::AlignCenter;
-    solutionStyle.textColour = kSolutionColour;
-    m_solution = widgets::makeLabel(area, QStringLiteral("Label7"), kSolutionLabel, QString(), solutionStyle);
-    m_solution->hide();
+    m_solution = wordlists::makeSolutionLabel(area, kSolutionLabel);
 
     m_char = input::makeCharButton(area, QStringLiteral("Command11"), kCharButton);
     m_charHelp = input::makeCharHelpLine(area, kCharHelpLine);
@@ -205,17 +163,8 @@ void ReviewWindow::showPicture(const ReviewQuestion &question)
     if (question.scene) {
         m_picture->setPixmap(widgets::renderScene(*question.scene, room, devicePixelRatioF(),
                                                   widgets::PictureVariant::Colour));
-    } else if (!question.picture.isEmpty()) {
-        QImageReader reader(question.picture);
-        const QSize size = reader.size();
-        if (!size.isValid() || size.isEmpty())
-            return;
-        // Scaled while reading: a huge picture never takes its full size in memory.
-        reader.setScaledSize(size.scaled(room, Qt::KeepAspectRatio));
-        const QImage image = reader.read();
-        if (image.isNull())
-            return;
-        m_picture->setPixmap(QPixmap::fromImage(image));
+    } else if (const QPixmap picture = wordlists::pictureFromFile(question.picture, room); !picture.isNull()) {
+        m_picture->setPixmap(picture);
     } else {
         return;
     }

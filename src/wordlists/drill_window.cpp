@@ -3,6 +3,8 @@
 
 #include "wordlists/drill_window.h"
 
+#include "wordlists/question_form.h"
+
 #include "input/answer_check.h"
 #include "input/char_help.h"
 #include "input/hungarian_keys.h"
@@ -17,7 +19,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
@@ -56,15 +57,10 @@ constexpr int kBesidePictureLeft = 2400;
 constexpr int kTranscriptLines = 8;
 
 const QColor kBackground(0xC0, 0xC0, 0xC0);
-const QColor kSolutionColour(0x80, 0x00, 0x00);
 
 QRect placed(TwipsRect place, bool besidePicture)
 {
-    if (besidePicture) {
-        place.width -= kBesidePictureLeft - place.left;
-        place.left = kBesidePictureLeft;
-    }
-    return place.toPixels();
+    return placedBesidePicture(place, besidePicture, kBesidePictureLeft);
 }
 
 QString directionCaption(const WordList &list, Direction direction)
@@ -110,52 +106,18 @@ void DrillWindow::buildControls()
     m_solutionButton = makeCommandButton(QStringLiteral("Command3"), kSolutionButton, QStringLiteral("So&lution"));
     QPushButton *close = makeCommandButton(QStringLiteral("Command4"), kCloseButton, QStringLiteral("&Close"));
 
-    LabelStyle countStyle;
-    countStyle.font = designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold);
-    countStyle.alignment = Qt::AlignCenter;
-    m_count = widgets::makeLabel(area, QStringLiteral("Label4"), kCountLabel, QString(), countStyle);
-
-    LabelStyle pictureStyle;
-    pictureStyle.alignment = Qt::AlignCenter;
-    pictureStyle.border = true;
-    pictureStyle.background = Qt::white;
-    m_picture = widgets::makeLabel(area, QStringLiteral("Image1"), kPicture, QString(), pictureStyle);
-    m_picture->hide();
-
-    LabelStyle promptStyle;
-    promptStyle.font = designFont(QStringLiteral("Times New Roman"), 14.25, FontStyle::Bold);
-    promptStyle.alignment = Qt::AlignCenter;
-    promptStyle.border = true;
-    promptStyle.background = Qt::white;
-    promptStyle.wordWrap = true;
-    m_prompt = widgets::makeLabel(area, QStringLiteral("Label1"), kPrompt, QString(), promptStyle);
-    m_prompt->setMargin(2);
-
-    LabelStyle commentStyle;
-    commentStyle.font = designFont(QStringLiteral("Times New Roman"), 9.75, FontStyle::Italic);
-    commentStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    commentStyle.wordWrap = true;
-    m_comment = widgets::makeLabel(area, QStringLiteral("Label2"), kComment, QString(), commentStyle);
-
-    widgets::TextBoxStyle answerStyle;
-    answerStyle.font = designFont(QStringLiteral("MS Serif"), 12, FontStyle::Bold);
-    answerStyle.alignment = Qt::AlignHCenter;
-    m_answer = widgets::makeTextBox(area, QStringLiteral("Text1"), kAnswerBox, answerStyle);
-    m_answer->setAcceptsLineBreaks(false);
-    // The accent keys belong to Hungarian answers only: an English answer may need ';' or '-'.
-    m_answer->setKeyHook([this](char16_t &code) {
-        const Question *question = asked();
-        if (question && question->answerIsHungarian && input::hungarianKeysOn())
-            input::mapHungarianKey(code);
-    });
+    const QuestionControls controls = makeQuestionControls(
+        area, {kCountLabel, kPicture, kPrompt, kComment, kAnswerBox}, [this] {
+            const Question *question = asked();
+            return question && question->answerIsHungarian;
+        });
+    m_count = controls.count;
+    m_picture = controls.picture;
+    m_prompt = controls.prompt;
+    m_comment = controls.note;
+    m_answer = controls.answer;
     m_next = makeCommandButton(QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"));
-
-    LabelStyle solutionStyle;
-    solutionStyle.font = designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold);
-    solutionStyle.alignment = Qt::AlignCenter;
-    solutionStyle.textColour = kSolutionColour;
-    m_solution = widgets::makeLabel(area, QStringLiteral("Label7"), kSolutionLabel, QString(), solutionStyle);
-    m_solution->hide();
+    m_solution = makeSolutionLabel(area, kSolutionLabel);
 
     LabelStyle transcriptStyle;
     transcriptStyle.font = designFont(QStringLiteral("Times New Roman"), 12, FontStyle::Bold);
@@ -331,19 +293,10 @@ void DrillWindow::showPicture(const QString &path)
 {
     m_picture->clear();
     m_picture->hide();
-    if (path.isEmpty())
+    const QPixmap picture = pictureFromFile(path, kPicture.toPixels().size() - QSize(4, 4));
+    if (picture.isNull())
         return;
-    QImageReader reader(path);
-    const QSize room = kPicture.toPixels().size() - QSize(4, 4);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        return;
-    // Scaled while reading: a huge picture never takes its full size in memory.
-    reader.setScaledSize(size.scaled(room, Qt::KeepAspectRatio));
-    const QImage image = reader.read();
-    if (image.isNull())
-        return;
-    m_picture->setPixmap(QPixmap::fromImage(image));
+    m_picture->setPixmap(picture);
     m_picture->setAccessibleName(QStringLiteral("Picture"));
     m_picture->show();
 }
