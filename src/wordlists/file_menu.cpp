@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -64,6 +65,39 @@ void deleteWhenNoBoxIsUp(QFileDialog *dialog)
     QTimer::singleShot(kRetryMs, dialog, [dialog] { deleteWhenNoBoxIsUp(dialog); });
 }
 
+void rejectBoxesOfHidden(QFileDialog *dialog)
+{
+    if (dialog->isVisible())
+        return;
+    for (QMessageBox *box : dialog->findChildren<QMessageBox *>()) {
+        if (box->isVisible())
+            box->reject();
+    }
+}
+
+// A warning of the dialog's own that comes up while the dialog is hidden (finished, and waiting
+// to go) would stand over nothing the learner can see or reach: it is answered at once, from the
+// event loop, since its own loop has not begun while it is being shown.
+class NoBoxOverHiddenDialog final : public QObject {
+public:
+    explicit NoBoxOverHiddenDialog(QFileDialog *dialog) : QObject(dialog), m_dialog(dialog)
+    {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == m_dialog && (type == QEvent::Hide || (type == QEvent::ChildPolished && !m_dialog->isVisible())))
+            QTimer::singleShot(0, m_dialog, [dialog = m_dialog] { rejectBoxesOfHidden(dialog); });
+        return false;
+    }
+
+private:
+    QFileDialog *m_dialog;
+};
+
 } // namespace
 
 void addFileMenu(widgets::Form &menu, const OpenList &open)
@@ -99,6 +133,7 @@ void addFileMenu(widgets::Form &menu, const OpenList &open)
             QTimer::singleShot(0, dialog, [dialog] { deleteWhenNoBoxIsUp(dialog); });
         });
         QObject::connect(&menu, &QObject::destroyed, dialog, &QDialog::reject);
+        new NoBoxOverHiddenDialog(dialog);
         dialog->open();
     });
 

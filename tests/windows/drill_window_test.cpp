@@ -26,17 +26,22 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QUrl>
 
@@ -581,6 +586,38 @@ private Q_SLOTS:
                                     u"Re&view due items (0)"_s}));
         QCOMPARE(controlOf<QAction>(menu, u"mnuOpenList"_s)->shortcut(), QKeySequence(u"Ctrl+O"_s));
         QVERIFY(!controlOf<QMenu>(menu, u"mnuRecent"_s)->menuAction()->isEnabled());
+    }
+
+    // The open dialog's own warnings live on the stack of its handlers; one that comes while the
+    // dialog is hidden (finished, waiting to go) must not stay up over nothing the learner can see.
+    void fileDialogWarningWhileHiddenIsAnswered()
+    {
+        TestSession session;
+        widgets::Form *menu = openMenu();
+        controlOf<QAction>(menu, u"mnuOpenList"_s)->trigger();
+        QPointer<QFileDialog> dialog;
+        QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
+        QCOMPARE(dialog->objectName(), u"openListDialog"_s);
+        bool answered = false;
+        bool leftUp = false;
+        QTimer::singleShot(0, dialog, [&] {
+            dialog->hide();
+            // Should the box stay up, the test ends it after two seconds rather than hang.
+            QTimer::singleShot(2000, qApp, [&] {
+                for (QWidget *w : QApplication::topLevelWidgets()) {
+                    if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                        leftUp = true;
+                        box->reject();
+                    }
+                }
+            });
+            QMessageBox::warning(dialog, u"Open a word list"_s, u"late"_s);
+            answered = true;
+        });
+        QTRY_VERIFY(answered);
+        QVERIFY(!leftUp);
+        QTRY_VERIFY(dialog.isNull() || dialog->findChildren<QMessageBox *>().isEmpty());
+        QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget()->isVisible());
     }
 
     void installedListsItem()
