@@ -218,12 +218,22 @@ QString Monkey::check()
     } else if (m_unseenSince.elapsed() > 1000) {
         return unseen + u" (for a second)"_s;
     }
+    // A box whose window has just been hidden is answered from the event loop: only one that stays
+    // up over a hidden window counts.
+    QString overHidden;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         auto *box = qobject_cast<QMessageBox *>(w);
         if (!box || !box->isVisible())
             continue;
         if (box->parentWidget() && !box->parentWidget()->isVisible())
-            return u"a message box is up over a hidden window: "_s + describe(box->parentWidget());
+            overHidden = u"a message box is up over a hidden window: "_s + describe(box->parentWidget());
+    }
+    if (overHidden.isEmpty()) {
+        m_overHiddenSince.invalidate();
+    } else if (!m_overHiddenSince.isValid()) {
+        m_overHiddenSince.start();
+    } else if (m_overHiddenSince.elapsed() > 1000) {
+        return overHidden + u" (for a second)"_s;
     }
 
     if (m_options.extraCheck) {

@@ -114,6 +114,7 @@ private:
     QPointer<QWidget> m_lastTarget;
     int m_restarts = 0;
     QElapsedTimer m_unseenSince;
+    QElapsedTimer m_overHiddenSince;
     QElapsedTimer m_clock;
     QElapsedTimer m_endingSince;
 
