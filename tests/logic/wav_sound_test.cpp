@@ -170,10 +170,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const auto write = [&dir](const QString &name, const QByteArray &bytes) {
-            QFile file(dir.filePath(name));
-            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-                qFatal("cannot write %s", qPrintable(file.fileName()));
-            return file.fileName();
+            return wav_bytes::writeFile(dir.path(), name, bytes);
         };
         // A few seconds of stereo at a rate the output does not take.
         const QString good = write(u"good.wav"_s, pcm(2, 44100, 16, std::vector<int>(44100 * 2 * 3, 1000)));

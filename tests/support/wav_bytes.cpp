@@ -3,6 +3,9 @@
 
 #include "wav_bytes.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace wav_bytes {
 
 QByteArray le16(int value)
@@ -48,6 +51,14 @@ QByteArray samples(int bits, const std::vector<int> &values)
 QByteArray pcm(int channels, quint32 rate, int bits, const std::vector<int> &values)
 {
     return riff(chunk("fmt ", format(1, channels, rate, bits)) + chunk("data", samples(bits, values)));
+}
+
+QString writeFile(const QString &folder, const QString &name, const QByteArray &bytes)
+{
+    QFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    return file.fileName();
 }
 
 } // namespace wav_bytes

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 #include <optional>
 #include <vector>
@@ -24,5 +25,8 @@ QByteArray riff(const QByteArray &chunks);
 QByteArray samples(int bits, const std::vector<int> &values);
 // A whole PCM file.
 QByteArray pcm(int channels, quint32 rate, int bits, const std::vector<int> &values);
+
+// Writes bytes as the file name in folder (a test's temporary folder) and gives its path.
+QString writeFile(const QString &folder, const QString &name, const QByteArray &bytes);
 
 } // namespace wav_bytes

@@ -197,10 +197,7 @@ private Q_SLOTS:
         Moved clock;
         QTemporaryDir dir;
         const auto write = [&dir](const QString &name, const QByteArray &bytes) {
-            QFile file(dir.filePath(name));
-            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-                qFatal("cannot write %s", qPrintable(file.fileName()));
-            return file.fileName();
+            return wav_bytes::writeFile(dir.path(), name, bytes);
         };
         const QString sound = write(u"kutya.wav"_s, wav_bytes::pcm(1, 16000, 16, {0, 3000, -3000}));
         const QString path = write(u"recorded.kvtml"_s, R"(<?xml version="1.0" encoding="UTF-8"?>
