@@ -16,7 +16,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -53,6 +55,20 @@ bool drillShown()
     return drill && drill->windowHandle() && drill->windowHandle()->isExposed();
 }
 
+// The wait sleeps in the event loop as the program's own does: a loop that spins would take one of
+// the two cores the list is read on.
+void waitUntilShown(const QElapsedTimer &timer)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &timer] {
+        if (drillShown() || timer.elapsed() > 20000)
+            loop.quit();
+    });
+    poll.start(1);
+    loop.exec();
+}
+
 void benchOne(const char *what, const QString &path, int runs)
 {
     std::vector<double> times;
@@ -68,8 +84,7 @@ void benchOne(const char *what, const QString &path, int runs)
         QElapsedTimer timer;
         timer.start();
         shell::menuHooks().openFile(*menu, path);
-        while (!drillShown() && timer.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        waitUntilShown(timer);
         if (!drillShown()) {
             std::printf("  %s: the drill window did not show\n", what);
             return;

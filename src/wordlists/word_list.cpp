@@ -3,7 +3,8 @@
 
 #include "wordlists/word_list.h"
 
-#include <QCryptographicHash>
+#include "platform/sha256.h"
+
 #include <QStringEncoder>
 
 #include <charconv>
@@ -56,7 +57,7 @@ private:
         m_buffer.resize(0);
     }
 
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    platform::Sha256 m_hash;
     QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     QByteArray m_buffer;
 };
