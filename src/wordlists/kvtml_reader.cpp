@@ -127,6 +127,8 @@ private:
     void readVersion1Lessons();
 
     int languageFor(const QString &id, const QString &locale = {});
+    int languageOfTranslation();
+    int entryOfLessonItem();
     QString text() { return m_xml.readElementText().trimmed(); }
     Translation &translationOf(Entry &entry, int language);
     std::optional<ReadOutcome> failure() const;
@@ -135,6 +137,9 @@ private:
     QString m_path;
     WordList m_list;
     QHash<QString, int> m_languageIds;
+    // The ids translations give, as the file spells them: a few, looked up by the hundred thousand.
+    std::vector<std::pair<QByteArray, int>> m_languageIdBytes;
+    std::size_t m_entriesReadyUpTo = 0; // see prefaultAhead()
     // Files number their entries 0, 1, 2, ...: while they do, an id is its index and needs no table.
     QHash<QString, int> m_entryIds;
     bool m_idsAreIndexes = true;
@@ -165,6 +170,43 @@ int KvtmlParser<Xml>::languageFor(const QString &id, const QString &locale)
     m_list.languages.push_back({QString(), locale});
     m_languageIds.insert(id, index);
     return index;
+}
+
+template <typename Xml>
+int KvtmlParser<Xml>::languageOfTranslation()
+{
+    if constexpr (std::is_same_v<Xml, XmlScanner>) {
+        if (const std::optional<QByteArrayView> raw = m_xml.plainAttribute("id"_L1)) {
+            for (const auto &[id, index] : m_languageIdBytes) {
+                if (id == *raw)
+                    return index;
+            }
+            const int index = languageFor(QString::fromUtf8(*raw));
+            if (index >= 0)
+                m_languageIdBytes.emplace_back(raw->toByteArray(), index);
+            return index;
+        }
+    }
+    return languageFor(m_xml.attribute("id"_L1));
+}
+
+// A lesson's <entry id="..."/>: while the ids are the indexes, a number is looked at where it
+// stands in the file, as entryIndex() would.
+template <typename Xml>
+int KvtmlParser<Xml>::entryOfLessonItem()
+{
+    if constexpr (std::is_same_v<Xml, XmlScanner>) {
+        const std::optional<QByteArrayView> raw = m_xml.plainAttribute("id"_L1);
+        if (m_idsAreIndexes && raw && !raw->isEmpty() && raw->size() <= 9
+            && std::all_of(raw->cbegin(), raw->cend(), [](char c) { return c >= '0' && c <= '9'; })) {
+            int index = 0;
+            for (const char c : *raw)
+                index = index * 10 + (c - '0');
+            return index < int(m_list.entries.size()) && m_list.entries[index].key == QLatin1StringView(*raw) ? index
+                                                                                                          : -1;
+        }
+    }
+    return entryIndex(m_xml.attribute("id"_L1));
 }
 
 template <typename Xml>
@@ -287,6 +329,8 @@ bool KvtmlParser<Xml>::readEntriesInTwoHalves()
         readEntriesHere();
         return true;
     }
+    if (m_list.entries.capacity() >= m_list.entries.size() + second.m_list.entries.size())
+        prefault(m_list.entries.data() + m_list.entries.size(), second.m_list.entries.size() * sizeof(Entry));
     for (Entry &entry : second.m_list.entries) {
         const int index = int(m_list.entries.size());
         if (entry.key.isEmpty())
@@ -314,6 +358,7 @@ template <typename Xml>
 void KvtmlParser<Xml>::readEntry()
 {
     Entry entry;
+    entry.translations.reserve(m_list.languages.size());
     entry.key = m_xml.attribute("id"_L1);
     if (entry.key.isEmpty() && !m_secondHalf)
         entry.key = QString::number(m_list.entries.size());
@@ -328,6 +373,7 @@ void KvtmlParser<Xml>::readEntry()
     const int index = int(m_list.entries.size());
     const QString key = entry.key;
     m_list.entries.push_back(std::move(entry));
+    prefaultAhead(m_list.entries, m_entriesReadyUpTo);
     if (!m_secondHalf)
         noteEntryId(key, index);
 }
@@ -335,7 +381,7 @@ void KvtmlParser<Xml>::readEntry()
 template <typename Xml>
 void KvtmlParser<Xml>::readTranslation(Entry &entry)
 {
-    const int language = languageFor(m_xml.attribute("id"_L1));
+    const int language = languageOfTranslation();
     Translation translation;
     while (m_xml.readNextStartElement()) {
         const auto name = m_xml.name();
@@ -391,7 +437,7 @@ void KvtmlParser<Xml>::readContainer(const QString &parentPath, int depth)
         if (element == "name"_L1) {
             name = text();
         } else if (element == "entry"_L1) {
-            const int found = entryIndex(m_xml.attribute("id"_L1));
+            const int found = entryOfLessonItem();
             if (found >= 0)
                 entries.push_back(found);
             m_xml.skipCurrentElement();

@@ -7,6 +7,13 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <cstdint>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace wordlists {
@@ -57,6 +64,20 @@ QString mediaInsideFolder(const QString &reference, const QString &listPath)
         return {};
     const QString inside = folder.endsWith(u'/') ? folder : folder + u'/';
     return resolved.startsWith(inside) ? resolved : QString();
+}
+
+void prefault(void *from, std::size_t bytes)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+    static const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(from) + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(from) + bytes) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(from);
+    Q_UNUSED(bytes);
+#endif
 }
 
 } // namespace wordlists

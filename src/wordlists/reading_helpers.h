@@ -7,6 +7,10 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 namespace wordlists {
 
 // The file's name as messages quote it: “animals.kvtml”.
@@ -22,5 +26,24 @@ bool namesHungarian(const QString &name, const QString &locale);
 // path when it names an existing file inside that folder, else "". A web address, a path that
 // climbs out of the folder or a link pointing out of it never counts.
 QString mediaInsideFolder(const QString &reference, const QString &listPath);
+
+// Asks the kernel for the memory of [from, from + bytes) in one call, where the first writes would
+// otherwise fault it in a page at a time: for a large list's entries, on a virtual machine, that
+// costs more than reading them. Only for memory the caller owns and will write; a hint that may be
+// ignored.
+void prefault(void *from, std::size_t bytes);
+
+// Room for what the next entries of a large vector will take, ahead of them: call after each one
+// added, with how far the room goes already (0 at first).
+template <typename T>
+void prefaultAhead(std::vector<T> &items, std::size_t &readyUpTo)
+{
+    constexpr std::size_t kStep = 1024 * 1024 / sizeof(T);
+    if (items.size() < readyUpTo || items.capacity() < kStep)
+        return;
+    const std::size_t upTo = std::min(items.capacity(), items.size() + kStep);
+    prefault(items.data() + items.size(), (upTo - items.size()) * sizeof(T));
+    readyUpTo = upTo;
+}
 
 } // namespace wordlists

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -97,6 +98,23 @@ bool plainUtf8(const char *data, qsizetype size)
     return true;
 }
 
+// A large file is checked in two halves at once, split where a character begins: more than three
+// continuation bytes in a row are wrong anywhere, so a split among them finds them wrong too.
+bool plainUtf8InHalves(const char *data, qsizetype size)
+{
+    constexpr qsizetype kHalvesFrom = 4 * 1024 * 1024;
+    if (size < kHalvesFrom)
+        return plainUtf8(data, size);
+    qsizetype split = size / 2;
+    for (int i = 0; i < 3 && (static_cast<unsigned char>(data[split]) & 0xC0) == 0x80; ++i)
+        ++split;
+    bool secondGood = false;
+    std::thread second([&] { secondGood = plainUtf8(data + split, size - split); });
+    const bool firstGood = plainUtf8(data, split);
+    second.join();
+    return firstGood && secondGood;
+}
+
 // At an '&': the length of a predefined entity or character reference, and its character; 0 when
 // it is neither.
 qsizetype reference(QByteArrayView text, qsizetype at, char32_t &character)
@@ -184,7 +202,7 @@ XmlScanner::XmlScanner(const QByteArray &bytes) : m_data(bytes.constData()), m_s
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         m_at = 3;
-    m_gaveUp = !plainUtf8(m_data, m_size);
+    m_gaveUp = !plainUtf8InHalves(m_data, m_size);
 }
 
 XmlScanner XmlScanner::resumedAt(qsizetype at) const
@@ -503,6 +521,20 @@ QString XmlScanner::attribute(QLatin1StringView name) const
     return {};
 }
 
+std::optional<QByteArrayView> XmlScanner::plainAttribute(QLatin1StringView name) const
+{
+    for (const auto &[attribute, value] : m_attributes) {
+        if (attribute != QByteArrayView(name.data(), name.size()))
+            continue;
+        for (const char c : value) {
+            if (c == '&' || c == '\r' || c == '\n' || c == '\t')
+                return std::nullopt;
+        }
+        return value;
+    }
+    return std::nullopt;
+}
+
 QString XmlScanner::readElementText()
 {
     QString text;
@@ -510,7 +542,11 @@ QString XmlScanner::readElementText()
     for (;;) {
         switch (next()) {
         case Token::Text:
-            text += decoded(m_text, !m_cdata, false);
+            // Most elements hold one piece of text, which is then the element's text as it is.
+            if (text.isNull())
+                text = decoded(m_text, !m_cdata, false);
+            else
+                text += decoded(m_text, !m_cdata, false);
             break;
         case Token::Start:
             ++depth;

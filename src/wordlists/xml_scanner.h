@@ -12,6 +12,7 @@
 #include <QLatin1StringView>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace wordlists {
@@ -26,6 +27,10 @@ public:
     QLatin1StringView name() const { return QLatin1StringView(m_name.data(), m_name.size()); }
     // The value of an attribute of the element just started, "" when absent.
     QString attribute(QLatin1StringView name) const;
+    // The same, as the bytes stand in the file, when they are its value as they are (no reference,
+    // no blank space that a value turns into spaces); nullopt otherwise, or when absent. Saves a
+    // text for ids looked up by the ten thousand.
+    std::optional<QByteArrayView> plainAttribute(QLatin1StringView name) const;
     // The text of the element just started and of all elements inside it; ends after its end tag.
     QString readElementText();
     void skipCurrentElement();

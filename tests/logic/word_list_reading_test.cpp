@@ -8,6 +8,7 @@
 #include "wordlists/kvtml_reader.h"
 #include "wordlists/list_finder.h"
 #include "wordlists/list_reading.h"
+#include "wordlists/xml_scanner.h"
 
 #include <QDir>
 #include <QFile>
@@ -323,6 +324,70 @@ private Q_SLOTS:
             if (inOrder)
                 QCOMPARE(summary(inOrder), summary(readKvtmlStrictly(bytes, path)));
         }
+    }
+
+    // The quick reader looks up ids as the file spells them while they are plain; any other spelling
+    // must come to what QXmlStreamReader makes of it. The translation's id is also a language's.
+    void idsAsTheFileSpellsThem_data()
+    {
+        QTest::addColumn<QString>("lessonId");
+        QTest::addColumn<QString>("translationId");
+        for (const QString &id : {u"1"_s, u"01"_s, u"+1"_s, u" 1 "_s, u"3"_s, u"4"_s, u"99999999999"_s, u"-1"_s,
+                                  u"x"_s, u""_s, u"1&#10;"_s, u"&#49;"_s, u"1\t"_s})
+            QTest::addRow("lesson entry \"%s\"", qPrintable(id)) << id << u"1"_s;
+        for (const QString &id : {u"0"_s, u" 1"_s, u"01"_s, u"1&amp;"_s, u"1\t"_s, u"1\n"_s, u"9"_s, u"&#49;"_s})
+            QTest::addRow("translation \"%s\"", qPrintable(id)) << u"2"_s << id;
+    }
+    void idsAsTheFileSpellsThem()
+    {
+        QFETCH(QString, lessonId);
+        QFETCH(QString, translationId);
+        QString entries;
+        for (int i = 0; i < 4; ++i) {
+            const QString second = i == 2 ? translationId : u"1"_s;
+            entries += u"<entry id=\"%1\"><translation id=\"0\"><text>ablak%1</text></translation>"
+                       u"<translation id=\"%2\"><text>window%1</text></translation></entry>"_s.arg(i).arg(second);
+        }
+        const QByteArray bytes =
+            (u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\"><identifiers>"
+             u"<identifier id=\"0\"><name>Hungarian</name><locale>hu</locale></identifier>"
+             u"<identifier id=\"1\"><name>English</name><locale>en</locale></identifier>"
+             u"<identifier id=\"%1\"><name>Other</name></identifier></identifiers><entries>"_s.arg(translationId)
+             + entries + u"</entries><lessons><container><name>One</name><entry id=\"%1\"/><entry id=\"0\"/>"
+                         u"</container></lessons></kvtml>\n"_s.arg(lessonId))
+                .toUtf8();
+        const QString path = fixture(u"ids.kvtml"_s);
+        const std::optional<ReadOutcome> quick = readKvtmlQuickly(bytes, path);
+        if (quick)
+            QCOMPARE(summary(quick), summary(readKvtmlStrictly(bytes, path)));
+    }
+
+    // A large file's UTF-8 is checked in two halves at once: whatever stands at the middle, the
+    // verdict is the whole file's.
+    void utf8CheckedInHalves_data()
+    {
+        QTest::addColumn<QByteArray>("around"); // the bytes the middle falls among
+        QTest::addColumn<int>("middleAt");       // where in them it falls
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("ASCII") << QByteArray("ab") << 1 << true;
+        QTest::newRow("in a two-byte letter") << QByteArray("\xC5\x91") << 1 << true;
+        for (int at = 1; at <= 3; ++at)
+            QTest::addRow("in a four-byte character at %d", at) << QByteArray("\xF0\x9F\x98\x80") << at << true;
+        for (int at = 0; at <= 3; ++at)
+            QTest::addRow("four continuation bytes, at %d", at) << QByteArray("\x80\x80\x80\x80") << at << false;
+        QTest::newRow("a letter cut short before") << QByteArray("\xC5" "a") << 1 << false;
+        QTest::newRow("three bytes cut short before") << QByteArray("\xE2\x82" "a") << 2 << false;
+        QTest::newRow("a control character") << QByteArray("\x01") << 0 << false;
+    }
+    void utf8CheckedInHalves()
+    {
+        QFETCH(QByteArray, around);
+        QFETCH(int, middleAt);
+        const qsizetype size = 4 * 1024 * 1024 + 1000;
+        const qsizetype before = size / 2 - middleAt;
+        const QByteArray bytes = QByteArray(before, 'a') + around + QByteArray(size - before - around.size(), 'a');
+        QCOMPARE(bytes.size(), size);
+        QTEST(!XmlScanner(bytes).gaveUp(), "plain");
     }
 
     // The same for CSV, split after the first newline past the middle.
