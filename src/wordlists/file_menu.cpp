@@ -7,6 +7,7 @@
 #include "widgets/form.h"
 #include "wordlists/installed_lists_dialog.h"
 #include "wordlists/list_finder.h"
+#include "wordlists/name_only_icons.h"
 #include "wordlists/recent_lists.h"
 
 #include <QAction>
@@ -98,6 +99,13 @@ private:
     QFileDialog *m_dialog;
 };
 
+// The dialog's icon provider, which it does not own, goes with it: made after the dialog's
+// folder model, it is deleted after it too.
+struct NameOnlyIcons : QObject {
+    explicit NameOnlyIcons(QObject *parent) : QObject(parent) {}
+    NameOnlyIconProvider provider;
+};
+
 } // namespace
 
 void addFileMenu(widgets::Form &menu, const OpenList &open)
@@ -135,6 +143,9 @@ void addFileMenu(widgets::Form &menu, const OpenList &open)
         QObject::connect(&menu, &QObject::destroyed, dialog, &QDialog::reject);
         new NoBoxOverHiddenDialog(dialog);
         dialog->open();
+        // After open(), which makes the folder model when the dialog is Qt's own; a desktop's
+        // native dialog has none and tells types its own way.
+        dialog->setIconProvider(&(new NameOnlyIcons(dialog))->provider);
     });
 
     QMenu *recent = file->addMenu(QStringLiteral("Open &recent"));

@@ -22,6 +22,7 @@
 #include "wordlists/installed_lists_dialog.h"
 #include "wordlists/list_opening.h"
 #include "wordlists/list_reading.h"
+#include "wordlists/name_only_icons.h"
 #include "wordlists/recent_lists.h"
 
 #include <QAccessible>
@@ -31,8 +32,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeDatabase>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -618,6 +621,31 @@ private Q_SLOTS:
         QVERIFY(!leftUp);
         QTRY_VERIFY(dialog.isNull() || dialog->findChildren<QMessageBox *>().isEmpty());
         QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget()->isVisible());
+    }
+
+    // The open dialog tells a file's type from its name: Qt's own way reads the start of every file
+    // a folder shows, on the window's thread, and a file whose reading never ends (/proc/kmsg, read
+    // by an administrator) froze the program when the learner looked into its folder.
+    void fileDialogNeverReadsWhatItLists()
+    {
+        TestSession session;
+        widgets::Form *menu = openMenu();
+        controlOf<QAction>(menu, u"mnuOpenList"_s)->trigger();
+        QPointer<QFileDialog> dialog;
+        QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
+        const auto *provider = dynamic_cast<const wordlists::NameOnlyIconProvider *>(dialog->iconProvider());
+        QVERIFY(provider);
+
+        Files files;
+        files.write(u"looks_like_pdf"_s, QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n"));
+        const QFileInfo unnamed(files.dir.filePath(u"looks_like_pdf"_s));
+        QVERIFY(QFileIconProvider().type(unnamed) != provider->type(unnamed)); // Qt's own reads it
+        QCOMPARE(provider->type(unnamed), QMimeDatabase().mimeTypeForName(u"application/octet-stream"_s).comment());
+        QVERIFY(!provider->icon(unnamed).isNull());
+        const QFileInfo kmsg(u"/proc/kmsg"_s);
+        if (kmsg.isReadable())
+            QVERIFY(!provider->type(kmsg).isEmpty()); // returns at once, where reading would wait for ever
+        dialog->reject();
     }
 
     void installedListsItem()
