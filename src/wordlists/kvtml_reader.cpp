@@ -118,6 +118,8 @@ private:
     void readEntries();
     void readEntriesHere();
     bool readEntriesInTwoHalves();
+    void readLessonsAhead();
+    int numberOfLessonItem();
     void readEntry();
     void readTranslation(Entry &entry);
     void readLessons();
@@ -149,6 +151,12 @@ private:
     // half back to be read in order) and does not know where its entries will stand.
     bool m_secondHalf = false;
     bool m_unknownLanguage = false;
+    // Lessons read ahead while the entries' second half is read: their entries are the numbers the
+    // file gives, checked once the halves have joined (see readLessonsAhead()).
+    bool m_lessonsAhead = false;
+    bool m_aheadFailed = false;
+    bool m_aheadRead = false;
+    qsizetype m_aheadFrom = -1;
     QHash<int, QString> m_version1Lessons; // lesson number → name
     std::map<int, std::vector<int>> m_version1LessonEntries;
     QString m_title;
@@ -299,8 +307,9 @@ bool KvtmlParser<Xml>::readEntriesInTwoHalves()
     QByteArrayView rest(m_xml.data() + from, m_xml.size() - from);
     // Halves of the entries themselves, which the lessons follow: the last </entries> is where they
     // most likely end (a wrong guess only makes the halves unequal).
-    if (const qsizetype end = rest.lastIndexOf("</entries>"); end >= 0)
-        rest.truncate(end);
+    const qsizetype entriesEnd = rest.lastIndexOf("</entries>");
+    if (entriesEnd >= 0)
+        rest.truncate(entriesEnd);
     if (!twoHalvesWorthIt(rest.size(), kTwoHalvesFromBytes))
         return false;
     qsizetype split = rest.size() / 2;
@@ -321,6 +330,10 @@ bool KvtmlParser<Xml>::readEntriesInTwoHalves()
     m_xml.stopAt(split);
     readEntriesHere();
     m_xml.dropStop();
+    // The lessons after the entries are read here while the second half still is.
+    KvtmlParser ahead(m_xml.resumedAt(entriesEnd >= 0 ? from + entriesEnd : split), *this);
+    if (entriesEnd >= 0 && m_xml.reachedStop())
+        ahead.readLessonsAhead();
     reading.join();
 
     if (!m_xml.reachedStop())
@@ -340,7 +353,71 @@ bool KvtmlParser<Xml>::readEntriesInTwoHalves()
         noteEntryId(key, index);
     }
     m_xml = std::move(second.m_xml);
+    // They count where the second half ended just where they began, the ids are the entries'
+    // numbers, and no lesson came before the entries (the lessons' default names count them).
+    if (ahead.m_aheadRead && ahead.m_aheadFrom == m_xml.position() && m_idsAreIndexes && m_list.lessons.empty()) {
+        const int count = int(m_list.entries.size());
+        for (Lesson &lesson : ahead.m_list.lessons)
+            std::erase_if(lesson.entries, [count](int index) { return index >= count; });
+        m_list.lessons = std::move(ahead.m_list.lessons);
+        m_xml = std::move(ahead.m_xml);
+    }
     return true;
+}
+
+// Stands at the </entries> that most likely ends them, and reads the root's elements after it up
+// to the root's end, stopping before that so that the reading goes on as if in order. Anything
+// but lessons (and elements the reader skips), a lesson's entry named otherwise than by a plain
+// number, or a scan that gives up leaves it all to be read in order.
+template <typename Xml>
+void KvtmlParser<Xml>::readLessonsAhead()
+{
+    m_lessonsAhead = true;
+    if (m_xml.readNextStartElement() || m_xml.gaveUp())
+        return;
+    m_aheadFrom = m_xml.position();
+    for (;;) {
+        const Xml before = m_xml;
+        if (!m_xml.readNextStartElement()) {
+            if (m_xml.gaveUp())
+                return;
+            m_xml = before;
+            m_aheadRead = true;
+            return;
+        }
+        const auto element = m_xml.name();
+        if (element == "lessons"_L1) {
+            readLessons();
+        } else if (element == "information"_L1 || element == "identifiers"_L1 || element == "entries"_L1
+                   || element == "synonyms"_L1 || element == "e"_L1 || element == "lesson"_L1) {
+            return;
+        } else {
+            m_xml.skipCurrentElement();
+        }
+        if (m_aheadFailed || m_xml.gaveUp())
+            return;
+    }
+}
+
+// The number a lesson read ahead gives for an entry: while the ids are the entries' numbers,
+// "0", "17", ...; one with a leading zero names no entry (entryOfLessonItem() agrees).
+template <typename Xml>
+int KvtmlParser<Xml>::numberOfLessonItem()
+{
+    if constexpr (std::is_same_v<Xml, XmlScanner>) {
+        const std::optional<QByteArrayView> raw = m_xml.plainAttribute("id"_L1);
+        if (raw && !raw->isEmpty() && raw->size() <= 9
+            && std::all_of(raw->cbegin(), raw->cend(), [](char c) { return c >= '0' && c <= '9'; })) {
+            if (raw->size() > 1 && raw->front() == '0')
+                return -1;
+            int number = 0;
+            for (const char c : *raw)
+                number = number * 10 + (c - '0');
+            return number;
+        }
+    }
+    m_aheadFailed = true;
+    return -1;
 }
 
 template <typename Xml>
@@ -437,7 +514,7 @@ void KvtmlParser<Xml>::readContainer(const QString &parentPath, int depth)
         if (element == "name"_L1) {
             name = text();
         } else if (element == "entry"_L1) {
-            const int found = entryOfLessonItem();
+            const int found = m_lessonsAhead ? numberOfLessonItem() : entryOfLessonItem();
             if (found >= 0)
                 entries.push_back(found);
             m_xml.skipCurrentElement();

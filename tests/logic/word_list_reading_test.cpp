@@ -270,34 +270,64 @@ private Q_SLOTS:
         QTest::addColumn<QString>("middle"); // put between the entries in the middle
         QTest::addColumn<QString>("entryOpening"); // how each entry's tag begins, %1 its number
         QTest::addColumn<QString>("after"); // put after </entries>
+        QTest::addColumn<QString>("before"); // put before <entries>
         const QString entry = u"<entry id=\"%1\">"_s;
-        QTest::newRow("plain ids") << QString() << entry << QString();
-        QTest::newRow("no ids") << QString() << u"<entry>"_s << QString();
-        QTest::newRow("ids not in order") << QString() << u"<entry id=\"x%1\">"_s << QString();
+        QTest::newRow("plain ids") << QString() << entry << QString() << QString();
+        QTest::newRow("no ids") << QString() << u"<entry>"_s << QString() << QString();
+        QTest::newRow("ids not in order") << QString() << u"<entry id=\"x%1\">"_s << QString() << QString();
         QTest::newRow("a comment holding an entry tag")
             << u"<!-- <entry id=\"99\"><translation id=\"0\"><text>no</text></translation></entry> -->"_s << entry
-            << QString();
+            << QString() << QString();
         QTest::newRow("CDATA holding an entry tag")
             << u"<entry id=\"c\"><translation id=\"0\"><text><![CDATA[ <entry id=\"98\"> ]]></text></translation></entry>"_s
-            << entry << QString();
+            << entry << QString() << QString();
         QTest::newRow("an entry inside an entry")
             << u"<entry id=\"n\"><entry id=\"m\"><translation id=\"0\"><text>nested</text></translation></entry></entry>"_s
-            << entry << QString();
+            << entry << QString() << QString();
         QTest::newRow("a language first used in the middle")
-            << u"<entry id=\"l\"><translation id=\"7\"><text>új</text></translation></entry>"_s << entry << QString();
-        QTest::newRow("empty entries") << u"<entry id=\"e\"/><entry id=\"f\" />"_s << entry << QString();
+            << u"<entry id=\"l\"><translation id=\"7\"><text>új</text></translation></entry>"_s << entry << QString() << QString();
+        QTest::newRow("empty entries") << u"<entry id=\"e\"/><entry id=\"f\" />"_s << entry << QString() << QString();
         QTest::newRow("lessons longer than the entries")
             << QString() << entry
             << u"<lessons><container><name>All</name>%1</container></lessons>"_s.arg(
-                   QString(u"<entry id=\"3\" />"_s).repeated(400));
+                   QString(u"<entry id=\"3\" />"_s).repeated(400)) << QString();
         QTest::newRow("unclosed entries") << u"<entry id=\"u\"><translation id=\"0\"><text>u</text>"_s << entry
-                                          << QString();
+                                          << QString() << QString();
+        // The lessons after the entries are read while the second half is: whatever follows, the
+        // same lessons as read in order.
+        const QString lessons = u"<lessons><container><name>A</name><entry id=\"0\"/><entry id=\"03\"/>"
+                                u"<entry id=\"59\"/><entry id=\"60\"/><entry id=\"999999999\"/>"
+                                u"<container><entry id=\"21\"/></container></container>"
+                                u"<container><entry id=\"2\"/></container><other/></lessons>"_s;
+        QTest::newRow("lessons") << QString() << entry << lessons << QString();
+        QTest::newRow("lessons, ids not numbers") << QString() << u"<entry id=\"x%1\">"_s
+                                                  << u"<lessons><container><entry id=\"x3\"/></container></lessons>"_s << QString();
+        QTest::newRow("lessons, an id repeated in the middle")
+            << u"<entry id=\"7\"><translation id=\"0\"><text>again</text></translation></entry>"_s << entry
+            << u"<lessons><container><entry id=\"7\"/><entry id=\"8\"/></container></lessons>"_s << QString();
+        QTest::newRow("lessons naming an entry by a reference")
+            << QString() << entry << u"<lessons><container><entry id=\"&#51;\"/><entry id=\"4\"/></container></lessons>"_s << QString();
+        QTest::newRow("lessons before and after the entries") << QString() << entry << lessons << lessons;
+        QTest::newRow("skipped elements and lessons twice") << QString() << entry
+                                                            << u"<skipped><x/></skipped>"_s + lessons + lessons << QString();
+        QTest::newRow("synonyms after the entries")
+            << QString() << entry
+            << lessons + u"<synonyms><pair><entry id=\"1\"><translation id=\"0\"/></entry>"
+                         u"<entry id=\"2\"><translation id=\"0\"/></entry></pair></synonyms>"_s << QString();
+        QTest::newRow("identifiers after the entries")
+            << QString() << entry << lessons + u"<identifiers><identifier id=\"1\"><name>Angol</name></identifier></identifiers>"_s << QString();
+        QTest::newRow("information after the entries")
+            << QString() << entry << lessons + u"<information><title>Late</title></information>"_s << QString();
+        QTest::newRow("an end of entries in a comment after them")
+            << QString() << entry << lessons + u"<!-- </entries> -->"_s + lessons << QString();
+        QTest::newRow("malformed lessons") << QString() << entry << u"<lessons><container><entry id=\"1\"></lessons>"_s << QString();
     }
     void quickReaderInTwoHalves()
     {
         QFETCH(QString, middle);
         QFETCH(QString, entryOpening);
         QFETCH(QString, after);
+        QFETCH(QString, before);
         const auto entries = [&](int from, int to) {
             QString text;
             for (int i = from; i < to; ++i) {
@@ -312,8 +342,8 @@ private Q_SLOTS:
             const QString text = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\"><identifiers>"
                                  u"<identifier id=\"0\"><name>Hungarian</name><locale>hu</locale></identifier>"
                                  u"<identifier id=\"1\"><name>English</name><locale>en</locale></identifier>"
-                                 u"</identifiers><entries>\n"_s
-                + entries(0, 20) + middle + entries(20, 20 + following) + u"</entries>"_s + after + u"</kvtml>\n"_s;
+                                 u"</identifiers>"_s
+                + before + u"<entries>\n"_s + entries(0, 20) + middle + entries(20, 20 + following) + u"</entries>"_s + after + u"</kvtml>\n"_s;
             const QByteArray bytes = text.toUtf8();
             const QString path = fixture(u"halves.kvtml"_s);
             setTwoHalvesAlways(true);
