@@ -86,6 +86,20 @@ private:
 // From this many bytes of entries on, they are read in two halves at once.
 constexpr qsizetype kTwoHalvesFromBytes = 4 * 1024 * 1024;
 
+// An id of one to nine digits as a number; nullopt for any other id.
+std::optional<int> digitsOf(QByteArrayView id)
+{
+    if (id.isEmpty() || id.size() > 9)
+        return std::nullopt;
+    int number = 0;
+    for (const char c : id) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
 // About the smallest entry of two translations in the layout that KDE's programs write; a more
 // tightly written file's entries just grow the vector as usual.
 constexpr qsizetype kBytesPerEntryAtLeast = 192;
@@ -205,13 +219,10 @@ int KvtmlParser<Xml>::entryOfLessonItem()
 {
     if constexpr (std::is_same_v<Xml, XmlScanner>) {
         const std::optional<QByteArrayView> raw = m_xml.plainAttribute("id"_L1);
-        if (m_idsAreIndexes && raw && !raw->isEmpty() && raw->size() <= 9
-            && std::all_of(raw->cbegin(), raw->cend(), [](char c) { return c >= '0' && c <= '9'; })) {
-            int index = 0;
-            for (const char c : *raw)
-                index = index * 10 + (c - '0');
-            return index < int(m_list.entries.size()) && m_list.entries[index].key == QLatin1StringView(*raw) ? index
-                                                                                                          : -1;
+        if (const std::optional<int> index = m_idsAreIndexes && raw ? digitsOf(*raw) : std::nullopt) {
+            return *index < int(m_list.entries.size()) && m_list.entries[*index].key == QLatin1StringView(*raw)
+                ? *index
+                : -1;
         }
     }
     return entryIndex(m_xml.attribute("id"_L1));
@@ -406,15 +417,8 @@ int KvtmlParser<Xml>::numberOfLessonItem()
 {
     if constexpr (std::is_same_v<Xml, XmlScanner>) {
         const std::optional<QByteArrayView> raw = m_xml.plainAttribute("id"_L1);
-        if (raw && !raw->isEmpty() && raw->size() <= 9
-            && std::all_of(raw->cbegin(), raw->cend(), [](char c) { return c >= '0' && c <= '9'; })) {
-            if (raw->size() > 1 && raw->front() == '0')
-                return -1;
-            int number = 0;
-            for (const char c : *raw)
-                number = number * 10 + (c - '0');
-            return number;
-        }
+        if (const std::optional<int> number = raw ? digitsOf(*raw) : std::nullopt)
+            return raw->size() > 1 && raw->front() == '0' ? -1 : *number;
     }
     m_aheadFailed = true;
     return -1;
