@@ -73,16 +73,11 @@ void ReviewWindow::buildControls()
     m_solutionButton = makeCommandButton(QStringLiteral("Command3"), kSolutionButton, QStringLiteral("So&lution"));
     QPushButton *close = makeCommandButton(QStringLiteral("Command4"), kCloseButton, QStringLiteral("&Close"));
 
-    const wordlists::QuestionControls controls = wordlists::makeQuestionControls(
+    m_form = wordlists::makeQuestionControls(
         area, {kCountLabel, kPicture, kPrompt, kSource, kAnswerBox}, [this] {
             const ReviewQuestion *question = asked();
             return question && question->answerIsHungarian;
         });
-    m_count = controls.count;
-    m_picture = controls.picture;
-    m_prompt = controls.prompt;
-    m_source = controls.note;
-    m_answer = controls.answer;
     m_next = makeCommandButton(QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"));
     m_solution = wordlists::makeSolutionLabel(area, kSolutionLabel);
 
@@ -135,41 +130,41 @@ void ReviewWindow::ask()
     if (!question)
         return;
     showPicture(*question);
-    const bool besidePicture = !m_picture->isHidden();
-    m_prompt->setGeometry(placed(kPrompt, besidePicture));
-    m_source->setGeometry(placed(kSource, besidePicture));
-    m_prompt->setText(question->prompt);
-    m_source->setText(question->promptComment.isEmpty()
-                          ? question->source
-                          : QStringLiteral("%1 \u2014 %2").arg(question->promptComment, question->source));
+    const bool besidePicture = !m_form.picture->isHidden();
+    m_form.prompt->setGeometry(placed(kPrompt, besidePicture));
+    m_form.note->setGeometry(placed(kSource, besidePicture));
+    m_form.prompt->setText(question->prompt);
+    m_form.note->setText(question->promptComment.isEmpty()
+                             ? question->source
+                             : QStringLiteral("%1 \u2014 %2").arg(question->promptComment, question->source));
     m_solution->hide();
     m_solution->clear();
     m_solutionShown = false;
     m_answeredWrong = false;
-    m_answer->setText(QString());
-    m_answer->setAccessibleName(QStringLiteral("Answer: %1").arg(question->prompt));
+    m_form.answer->setText(QString());
+    m_form.answer->setAccessibleName(QStringLiteral("Answer: %1").arg(question->prompt));
     m_char->setVisible(question->answerIsHungarian);
     if (!question->answerIsHungarian)
         m_charHelp->hide();
-    m_count->setText(QStringLiteral("Item %1 of %2").arg(m_current + 1).arg(m_set.questions.size()));
-    m_answer->setFocus();
+    m_form.count->setText(QStringLiteral("Item %1 of %2").arg(m_current + 1).arg(m_set.questions.size()));
+    m_form.answer->setFocus();
 }
 
 void ReviewWindow::showPicture(const ReviewQuestion &question)
 {
-    m_picture->clear();
-    m_picture->hide();
+    m_form.picture->clear();
+    m_form.picture->hide();
     const QSize room = kPicture.toPixels().size() - QSize(4, 4);
     if (question.scene) {
-        m_picture->setPixmap(widgets::renderScene(*question.scene, room, devicePixelRatioF(),
-                                                  widgets::PictureVariant::Colour));
+        m_form.picture->setPixmap(widgets::renderScene(*question.scene, room, devicePixelRatioF(),
+                                                       widgets::PictureVariant::Colour));
     } else if (const QPixmap picture = wordlists::pictureFromFile(question.picture, room); !picture.isNull()) {
-        m_picture->setPixmap(picture);
+        m_form.picture->setPixmap(picture);
     } else {
         return;
     }
-    m_picture->setAccessibleName(QStringLiteral("Picture"));
-    m_picture->show();
+    m_form.picture->setAccessibleName(QStringLiteral("Picture"));
+    m_form.picture->show();
 }
 
 void ReviewWindow::next()
@@ -181,7 +176,7 @@ void ReviewWindow::next()
         advance();
         return;
     }
-    const QString typed = m_answer->text();
+    const QString typed = m_form.answer->text();
     // An empty box is no answer, unless the item's answer is that nothing belongs in the gap.
     if (typed.trimmed().isEmpty() && !question->answers.contains(QString()))
         return;
@@ -202,7 +197,7 @@ void ReviewWindow::next()
                              ? shell::kWrongAnswerText
                              : check.message;
     widgets::showMessage(kTitle, text, MessageIcon::Exclamation);
-    platform::focusIfPossible(m_answer);
+    platform::focusIfPossible(m_form.answer);
 }
 
 void ReviewWindow::showSolution()
@@ -217,7 +212,7 @@ void ReviewWindow::showSolution()
                 question->item);
     m_solution->setText(QStringLiteral("Solution: %1").arg(question->solution));
     m_solution->show();
-    platform::focusIfPossible(m_answer);
+    platform::focusIfPossible(m_form.answer);
 }
 
 void ReviewWindow::advance()
@@ -234,17 +229,17 @@ void ReviewWindow::finish()
     for (auto &[exercise, run] : m_runs)
         run.complete();
     m_runs.clear();
-    for (QWidget *running : std::initializer_list<QWidget *>{m_answer, m_next, m_solutionButton, m_char,
-                                                             m_charHelp, m_solution, m_picture})
+    for (QWidget *running : std::initializer_list<QWidget *>{m_form.answer, m_next, m_solutionButton, m_char,
+                                                             m_charHelp, m_solution, m_form.picture})
         running->hide();
     clearDefaultButton();
-    m_prompt->clear();
-    m_source->clear();
-    m_count->clear();
+    m_form.prompt->clear();
+    m_form.note->clear();
+    m_form.count->clear();
     const int total = int(m_set.questions.size());
     if (total == 0)
         return;
-    m_prompt->setText(QStringLiteral("Done for today."));
+    m_form.prompt->setText(QStringLiteral("Done for today."));
     widgets::showMessage(kTitle,
                          QStringLiteral("You have reviewed %1, %2 of them at the first try.")
                              .arg(total == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(total))

@@ -8,6 +8,7 @@
 #include "events/exercise_run.h"
 #include "review/review_questions.h"
 #include "shell/exercise_form.h"
+#include "wordlists/question_form.h"
 
 #include <map>
 
@@ -53,12 +54,8 @@ private:
     int m_right = 0;
     std::map<int, events::ExerciseRun> m_runs; // one per exercise or list met, begun with its first item
 
-    QLabel *m_picture = nullptr;
-    QLabel *m_prompt = nullptr;
-    QLabel *m_source = nullptr;
-    QLabel *m_count = nullptr;
+    wordlists::QuestionControls m_form; // its note says where the item comes from
     QLabel *m_solution = nullptr;
-    widgets::TextBox *m_answer = nullptr;
     QPushButton *m_next = nullptr;
     QPushButton *m_solutionButton = nullptr;
     QPushButton *m_char = nullptr;

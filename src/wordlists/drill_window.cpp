@@ -106,16 +106,11 @@ void DrillWindow::buildControls()
     m_solutionButton = makeCommandButton(QStringLiteral("Command3"), kSolutionButton, QStringLiteral("So&lution"));
     QPushButton *close = makeCommandButton(QStringLiteral("Command4"), kCloseButton, QStringLiteral("&Close"));
 
-    const QuestionControls controls = makeQuestionControls(
+    m_form = makeQuestionControls(
         area, {kCountLabel, kPicture, kPrompt, kComment, kAnswerBox}, [this] {
             const Question *question = asked();
             return question && question->answerIsHungarian;
         });
-    m_count = controls.count;
-    m_picture = controls.picture;
-    m_prompt = controls.prompt;
-    m_comment = controls.note;
-    m_answer = controls.answer;
     m_next = makeCommandButton(QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"));
     m_solution = makeSolutionLabel(area, kSolutionLabel);
 
@@ -133,7 +128,7 @@ void DrillWindow::buildControls()
     m_char->hide();
     m_charHelp = input::makeCharHelpLine(area, kCharHelpLine);
 
-    for (QWidget *running : std::initializer_list<QWidget *>{m_answer, m_next, m_solutionButton})
+    for (QWidget *running : std::initializer_list<QWidget *>{m_form.answer, m_next, m_solutionButton})
         running->hide();
 
     connect(m_start, &QPushButton::clicked, this, [this] { platform::guarded([this] { start(); }); });
@@ -217,12 +212,12 @@ void DrillWindow::start()
     m_transcript->clear();
     if (m_set.empty()) {
         m_round = {};
-        for (QWidget *running : std::initializer_list<QWidget *>{m_answer, m_next, m_solutionButton, m_char,
-                                                                 m_charHelp, m_solution, m_picture})
+        for (QWidget *running : std::initializer_list<QWidget *>{m_form.answer, m_next, m_solutionButton, m_char,
+                                                                 m_charHelp, m_solution, m_form.picture})
             running->hide();
-        m_prompt->clear();
-        m_comment->clear();
-        m_count->clear();
+        m_form.prompt->clear();
+        m_form.note->clear();
+        m_form.count->clear();
         m_start->show();
         clearDefaultButton();
         tell(QStringLiteral("There is nothing to ask in %1 in this direction and lesson.").arg(list.path),
@@ -247,7 +242,7 @@ void DrillWindow::start()
     m_round.start(std::move(asked), platform::draw());
     m_run.start(practising ? progress::kPracticeMode : 0);
     m_start->show();
-    for (QWidget *running : std::initializer_list<QWidget *>{m_answer, m_next, m_solutionButton})
+    for (QWidget *running : std::initializer_list<QWidget *>{m_form.answer, m_next, m_solutionButton})
         running->show();
     setDefaultButton(m_next);
     ask();
@@ -271,39 +266,39 @@ void DrillWindow::ask()
     if (!question)
         return;
     showPicture(question->picture);
-    const bool besidePicture = !m_picture->isHidden();
-    m_prompt->setGeometry(placed(kPrompt, besidePicture));
-    m_comment->setGeometry(placed(kComment, besidePicture));
+    const bool besidePicture = !m_form.picture->isHidden();
+    m_form.prompt->setGeometry(placed(kPrompt, besidePicture));
+    m_form.note->setGeometry(placed(kComment, besidePicture));
     // A bracketed entry's prompt is its sentence with the gap; the comment is then the other side.
-    m_prompt->setText(question->prompt);
-    m_comment->setText(question->promptComment);
+    m_form.prompt->setText(question->prompt);
+    m_form.note->setText(question->promptComment);
     m_solution->hide();
     m_solution->clear();
     m_solutionShown = false;
-    m_answer->setText(QString());
-    m_answer->setAccessibleName(QStringLiteral("Answer: %1").arg(question->prompt));
+    m_form.answer->setText(QString());
+    m_form.answer->setAccessibleName(QStringLiteral("Answer: %1").arg(question->prompt));
     m_char->setVisible(question->answerIsHungarian);
     if (!question->answerIsHungarian)
         m_charHelp->hide();
     showCount();
-    m_answer->setFocus();
+    m_form.answer->setFocus();
 }
 
 void DrillWindow::showPicture(const QString &path)
 {
-    m_picture->clear();
-    m_picture->hide();
+    m_form.picture->clear();
+    m_form.picture->hide();
     const QPixmap picture = pictureFromFile(path, kPicture.toPixels().size() - QSize(4, 4));
     if (picture.isNull())
         return;
-    m_picture->setPixmap(picture);
-    m_picture->setAccessibleName(QStringLiteral("Picture"));
-    m_picture->show();
+    m_form.picture->setPixmap(picture);
+    m_form.picture->setAccessibleName(QStringLiteral("Picture"));
+    m_form.picture->show();
 }
 
 void DrillWindow::showCount()
 {
-    m_count->setText(m_round.countText());
+    m_form.count->setText(m_round.countText());
 }
 
 void DrillWindow::next()
@@ -311,7 +306,7 @@ void DrillWindow::next()
     const Question *question = asked();
     if (!question)
         return;
-    const QString typed = m_answer->text();
+    const QString typed = m_form.answer->text();
     // An empty answer, or one after the solution was shown, passes the question on to later.
     if (m_solutionShown || typed.trimmed().isEmpty()) {
         m_round.putOff();
@@ -340,7 +335,7 @@ void DrillWindow::next()
                              ? shell::kWrongAnswerText
                              : check.message;
     widgets::showMessage(m_values.list->title, text, MessageIcon::Exclamation);
-    platform::focusIfPossible(m_answer);
+    platform::focusIfPossible(m_form.answer);
 }
 
 void DrillWindow::showSolution()
@@ -355,20 +350,20 @@ void DrillWindow::showSolution()
     m_solution->setText(QStringLiteral("Solution: %1").arg(question->solution));
     m_solution->show();
     showCount();
-    platform::focusIfPossible(m_answer);
+    platform::focusIfPossible(m_form.answer);
 }
 
 void DrillWindow::finish()
 {
     m_run.complete();
     showCount();
-    for (QWidget *running : std::initializer_list<QWidget *>{m_answer, m_next, m_solutionButton, m_char,
+    for (QWidget *running : std::initializer_list<QWidget *>{m_form.answer, m_next, m_solutionButton, m_char,
                                                              m_charHelp, m_solution})
         running->hide();
     clearDefaultButton();
-    m_prompt->clear();
-    m_comment->clear();
-    m_picture->hide();
+    m_form.prompt->clear();
+    m_form.note->clear();
+    m_form.picture->hide();
     const int total = m_round.total();
     widgets::showMessage(m_values.list->title,
                          QStringLiteral("Congratulations! You have answered all %1 of this list, %2 of them at "
@@ -411,7 +406,7 @@ void DrillWindow::showHowTo()
                              + QStringLiteral("The direction and the lesson are chosen in the Options menu.")
                              + shell::kLineBreak + shell::kLineBreak + input::kCharHelpSentence,
                          MessageIcon::Information);
-    platform::focusIfPossible(m_answer);
+    platform::focusIfPossible(m_form.answer);
 }
 
 } // namespace wordlists

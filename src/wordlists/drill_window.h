@@ -8,6 +8,7 @@
 
 #include "events/exercise_run.h"
 #include "shell/exercise_form.h"
+#include "wordlists/question_form.h"
 #include "widgets/messages.h"
 #include "wordlists/drill_questions.h"
 #include "wordlists/drill_round.h"
@@ -71,13 +72,9 @@ private:
     std::set<QString> m_notesTold;
     QStringList m_notes; // to tell once the window is up
 
-    QLabel *m_picture = nullptr;    // Image1
-    QLabel *m_prompt = nullptr;     // Label1
-    QLabel *m_comment = nullptr;    // Label2
-    QLabel *m_count = nullptr;      // Label4
+    wordlists::QuestionControls m_form; // Label4, Image1, Label1, Label2 (the comment), Text1
     QLabel *m_transcript = nullptr; // Label6
     QLabel *m_solution = nullptr;   // Label7
-    widgets::TextBox *m_answer = nullptr; // Text1
     QPushButton *m_start = nullptr;    // Command1
     QPushButton *m_next = nullptr;     // Command2
     QPushButton *m_solutionButton = nullptr; // Command3
