@@ -3,6 +3,7 @@
 
 #include "wordlists/file_menu.h"
 
+#include "platform/stacking.h"
 #include "widgets/controls.h"
 #include "widgets/form.h"
 #include "wordlists/installed_lists_dialog.h"
@@ -142,6 +143,9 @@ void addFileMenu(widgets::Form &menu, const OpenList &open)
         });
         QObject::connect(&menu, &QObject::destroyed, dialog, &QDialog::reject);
         new NoBoxOverHiddenDialog(dialog);
+        // Not being the menu's child, the dialog would open behind a menu that stays on top.
+        if (platform::isTopmost(&menu))
+            dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
         dialog->open();
         // After open(), which makes the folder model when the dialog is Qt's own; a desktop's
         // native dialog has none and tells types its own way.

@@ -7,6 +7,7 @@
 #include "wav_bytes.h"
 
 #include "events/exercise_events.h"
+#include "platform/stacking.h"
 #include "progress/record_keeper.h"
 #include "shell/menu_hooks.h"
 #include "shell/shared_state.h"
@@ -635,6 +636,9 @@ private Q_SLOTS:
         QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
         const auto *provider = dynamic_cast<const wordlists::NameOnlyIconProvider *>(dialog->iconProvider());
         QVERIFY(provider);
+        // Not the menu's child, it must still stand over a menu that stays on top.
+        QVERIFY(platform::isTopmost(menu));
+        QVERIFY(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
         Files files;
         files.write(u"looks_like_pdf"_s, QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n"));
