@@ -43,7 +43,8 @@ configure() {
   # ccache, where a developer has it, lets several checkouts of the project share their objects.
   if command -v ccache >/dev/null 2>&1; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    export CCACHE_BASEDIR="$PITRENKA_ROOT"
+    # Checkouts side by side share their objects when the base is their common folder.
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PITRENKA_ROOT}"
   fi
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$PITRENKA_ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
