@@ -23,6 +23,9 @@ BackgroundWindow::BackgroundWindow() : Form(kBackground, kClientSize, widgets::F
     widgets::setBackground(this, kGrey);
     widgets::setBackground(client(), kGrey);
     platform::paintBySystem(this, kGrey);
+    // Behind everything for the whole run: a click on it never raises it over the working window
+    // (an exercise whose OnTop the learner turned off would otherwise vanish behind it).
+    setWindowFlag(Qt::WindowStaysOnBottomHint);
 }
 
 } // namespace shell

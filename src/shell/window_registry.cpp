@@ -5,6 +5,7 @@
 #include "shell/window_registry.h"
 
 #include "platform/guarded.h"
+#include "shell/working_window_watch.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -44,6 +45,7 @@ widgets::Form *WindowRegistry::open(const QString &name)
     // A window deletes itself when closed (WA_DeleteOnClose).
     widgets::Form *window = prepared ? prepared.data() : (*factory)().release();
     m_open.insert(name, window);
+    WorkingWindowWatch::watch(window);
     platform::guarded([window] { window->load(); });
     if (window->isClosing())
         return nullptr;

@@ -16,6 +16,7 @@
 #include "shell/window_registry.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -279,6 +280,43 @@ private Q_SLOTS:
         TestSession::settle();
         QCOMPARE(session.endRequests, 1); // ending runs no close handler that would end again
         QCOMPARE(TestSession::openWindows(), QStringList{});
+    }
+
+    // The learner is never left with the background alone: a working window minimised by the
+    // window manager comes back as it was, one hidden without closing hands over to the menu.
+    void workingWindowNeverLeavesTheScreen_data()
+    {
+        QTest::addColumn<int>("exercise"); // 0: the lesson menu itself
+        QTest::addColumn<bool>("minimise");
+        QTest::addColumn<QStringList>("openAfter");
+        QTest::addRow("exercise minimised") << 1 << true << QStringList{u"hatter"_s, u"p01d1"_s};
+        QTest::addRow("exercise hidden") << 5 << false << kMenuAndBackground;
+        QTest::addRow("menu minimised") << 0 << true << kMenuAndBackground;
+        QTest::addRow("menu hidden") << 0 << false << kMenuAndBackground;
+    }
+    void workingWindowNeverLeavesTheScreen()
+    {
+        QFETCH(int, exercise);
+        QFETCH(bool, minimise);
+        QFETCH(QStringList, openAfter);
+        TestSession session;
+        QPointer<widgets::Form> window = openMenuAfterSplash();
+        if (exercise > 0) {
+            controlOf<QPushButton>(window, u"Button%1"_s.arg(exercise))->click();
+            TestSession::settle();
+            window = TestSession::window(exercise == 1 ? u"p01d1"_s : u"lex1"_s);
+            QVERIFY(window);
+        }
+        if (minimise)
+            window->setWindowState(window->windowState() | Qt::WindowMinimized);
+        else
+            window->hide();
+        TestSession::settle();
+        QCOMPARE(TestSession::openWindows(), openAfter);
+        const QString working = openAfter.contains(u"alap"_s) ? u"alap"_s : openAfter.constLast();
+        widgets::Form *shown = TestSession::window(working);
+        QVERIFY(shown && shown->isVisible() && !shown->isMinimized());
+        QVERIFY(!shell::shared().switchingFlag);
     }
 };
 
