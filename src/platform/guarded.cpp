@@ -4,12 +4,35 @@
 
 #include "platform/guarded.h"
 
+#include <atomic>
 #include <cstdio>
 
 namespace platform {
 
+namespace {
+
+std::atomic<int> g_ended{0};
+std::string g_lastEnded;
+
+} // namespace
+
+int endedHandlers() noexcept
+{
+    return g_ended.load();
+}
+
+std::string lastEndedHandler()
+{
+    return g_lastEnded;
+}
+
 void reportEndedHandler(const char *what) noexcept
 {
+    ++g_ended;
+    try {
+        g_lastEnded = what ? what : "";
+    } catch (...) {
+    }
     if (what)
         std::fprintf(stderr, "pitrenka: a handler ended early: %s\n", what);
     else

@@ -26,6 +26,10 @@ private:
 
 // Notes on stderr that a handler ended early; what may be null for a failure of unknown kind.
 void reportEndedHandler(const char *what) noexcept;
+// How many handlers have ended early so far, and the last note: the random learner tells which of
+// its steps led to one.
+int endedHandlers() noexcept;
+std::string lastEndedHandler();
 
 // Runs f; a run-time failure (or any other exception) ends it, leaving the window as it is. The
 // learner is told nothing; a developer reads the note on stderr.

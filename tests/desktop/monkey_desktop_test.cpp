@@ -10,6 +10,7 @@
 
 #include "widgets/messages.h"
 #include "shell/navigation.h"
+#include "shell/window_names.h"
 #include "shell/window_registry.h"
 
 #include <QClipboard>
@@ -89,6 +90,10 @@ public:
         // The window manager's close: it closes the active window, as the close box does.
         xdotool({u"key"_s, u"alt+F4"_s});
     }
+    void minimise(QWidget *window) override
+    {
+        xdotool({u"windowminimize"_s, QString::number(x11::nativeId(window->window()))});
+    }
     void commit(QWidget *, const QString &) override {} // no input method on the test display
 };
 
@@ -105,6 +110,32 @@ QString modalBoxShown()
     if (x11::netWmState(modal).contains(u"_NET_WM_STATE_HIDDEN"_s))
         return u"the window manager hides the modal box"_s;
     return {};
+}
+
+// The working window as the window manager has it: mapped, not iconified, and stacked above the
+// background. Asked of the X server at most twice a second (each asks starts xprop); between two
+// asks the last answer stands.
+QString workingWindowOnScreen(QWidget *working)
+{
+    static QElapsedTimer every;
+    static QString last;
+    if (every.isValid() && every.elapsed() < 500)
+        return last;
+    every.start();
+    last.clear();
+    const QString name = working->objectName();
+    if (!x11::isViewable(working)) {
+        last = name + u" is not mapped"_s;
+    } else if (x11::netWmState(working).contains(u"_NET_WM_STATE_HIDDEN"_s)) {
+        last = name + u" is iconified by the window manager"_s;
+    } else if (widgets::Form *background = shell::WindowRegistry::instance().find(shell::kBackground)) {
+        const QList<qulonglong> stacking = x11::stackingOrder();
+        const qsizetype above = stacking.indexOf(x11::nativeId(working));
+        const qsizetype below = stacking.indexOf(x11::nativeId(background));
+        if (above >= 0 && below >= 0 && above < below)
+            last = name + u" is under the background"_s;
+    }
+    return last;
 }
 
 } // namespace
@@ -132,6 +163,7 @@ void MonkeyDesktopTest::randomLearnerWithRealInput()
     options.replayCommand = u"MONKEY_SEED=%1 MONKEY_ACTIONS=%2 "_s + QCoreApplication::applicationFilePath()
                             + u" (in an Xvfb + openbox session: see scripts/setup.sh start_x_session)"_s;
     options.extraCheck = &modalBoxShown;
+    options.onScreenCheck = &workingWindowOnScreen;
     monkey::SeededDraw draw(options.seed);
     platform::setDraw(&draw);
 

@@ -9,7 +9,9 @@
 #include "exercises/picture_questions/answer_rules.h"
 #include "exercises/picture_questions/picture_table.h"
 #include "input/hungarian_keys.h"
+#include "platform/guarded.h"
 #include "widgets/form.h"
+#include "widgets/messages.h"
 #include "widgets/text_box.h"
 #include "wordlists/drill_window.h"
 #include "review/review_window.h"
@@ -18,6 +20,7 @@
 #include "shell/window_registry.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -29,6 +32,7 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 #include <cstdio>
@@ -192,7 +196,11 @@ void Monkey::tick()
         return;
     }
     QTimer::singleShot(0, qApp, [this] { tick(); });
+    const int endedBefore = platform::endedHandlers();
     act();
+    if (platform::endedHandlers() != endedBefore)
+        std::fprintf(stderr, "monkey: a handler ended early (%s) in action %d: %s\n",
+                     platform::lastEndedHandler().c_str(), m_done, qPrintable(m_lastAction));
 }
 
 QString Monkey::check()
@@ -276,6 +284,10 @@ QString Monkey::check()
     }
     if (working > 1)
         return u"more than one working window is open: "_s + names.join(u", "_s);
+    if (QString away = checkOnScreen(shell::WindowRegistry::instance().find(names.constFirst())); !away.isEmpty())
+        return away;
+    if (QString unnamed = checkNamed(); !unnamed.isEmpty())
+        return unnamed;
 
     // Runs: no position twice, counts in range.
     if (auto *gap = qobject_cast<exercises::gap_fill::GapFillWindow *>(
@@ -309,6 +321,48 @@ QString Monkey::check()
         run.lastShown = shown;
         if (!run.asked.insert(shown).second)
             return name + u": asked twice in one run: "_s + shown;
+    }
+    return {};
+}
+
+// With no box up, the working window is where the learner can see it: shown, not minimised,
+// exposed, and (where the hands can tell) mapped above the background. The window manager takes a
+// moment to carry out a change, so only a state that lasts counts.
+QString Monkey::checkOnScreen(QWidget *working)
+{
+    QString away;
+    if (!QApplication::activeModalWidget() && widgets::messagesUp() == 0) {
+        const QString name = working->objectName();
+        if (working->windowState() & Qt::WindowMinimized)
+            away = name + u" is minimised"_s;
+        else if (!working->windowHandle() || !working->windowHandle()->isExposed())
+            away = name + u" is not exposed"_s;
+        else if (m_options.onScreenCheck)
+            away = m_options.onScreenCheck(working);
+    }
+    if (away.isEmpty()) {
+        m_offScreenSince.invalidate();
+        return {};
+    }
+    if (!m_offScreenSince.isValid())
+        m_offScreenSince.start();
+    else if (m_offScreenSince.elapsed() > 1500)
+        return u"the working window is not on the screen: "_s + away + u" (for 1.5 seconds)"_s;
+    return {};
+}
+
+// Every window shown is named, on its title bar and to a screen reader (a minimised window's
+// accessible name is its empty icon text).
+QString Monkey::checkNamed()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            continue;
+        if (w->windowTitle().trimmed().isEmpty())
+            return u"a window without a title is shown: "_s + describe(w);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(w);
+        if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+            return u"a window without an accessible name is shown: "_s + describe(w);
     }
     return {};
 }
@@ -504,7 +558,41 @@ void Monkey::act()
         const QString list = m_options.wordLists.at(pick(int(m_options.wordLists.size())));
         m_lastAction = u"open the word list "_s + list;
         shell::menuHooks().openFile(*menu, list);
-    } else if (roll < 880 + listShare + 10 * m_options.closeBoxPercent) {
+    } else if (roll < 880 + listShare + 10) {
+        // Help > About of whichever window the learner is in, as a learner reaches it
+        auto *form = qobject_cast<QMainWindow *>(window);
+        QAction *about = nullptr;
+        if (form && !QApplication::activeModalWidget())
+            for (QAction *item : form->menuBar()->findChildren<QAction *>())
+                if (item->objectName().compare(u"mnuAbout"_s, Qt::CaseInsensitive) == 0 && item->isEnabled())
+                    about = item;
+        if (!about) {
+            m_lastAction = u"no About item in "_s + where;
+            return;
+        }
+        m_lastAction = u"Help > About of "_s + where;
+        about->trigger();
+    } else if (roll < 880 + listShare + 10 + 10) {
+        // The About window's own controls: its logo, its notepad icon, OK
+        widgets::Form *about = shell::WindowRegistry::instance().find(u"sobre"_s);
+        if (!about || !about->isVisible() || QApplication::activeModalWidget()) {
+            m_lastAction = u"no About window to click in"_s;
+            return;
+        }
+        static const QStringList parts{u"Image1"_s, u"Image2"_s, u"Command1"_s};
+        QWidget *part = about->findChild<QWidget *>(parts.at(pick(int(parts.size()))));
+        if (!part || !part->isVisible()) {
+            m_lastAction = u"no such part of the About window"_s;
+            return;
+        }
+        m_lastAction = u"click "_s + describe(part);
+        m_hands.click(part);
+    } else if (roll < 880 + listShare + 20 + 10 * m_options.closeBoxPercent) {
+        if (chance(10)) {
+            m_lastAction = u"the window manager minimises "_s + where;
+            m_hands.minimise(window);
+            return;
+        }
         m_lastAction = u"close box of "_s + where;
         m_hands.closeBox(window);
     } else {

@@ -36,6 +36,8 @@ public:
     virtual void type(QWidget *window, const QString &text) = 0;
     virtual void paste(QWidget *window, const QString &text) = 0;
     virtual void closeBox(QWidget *window) = 0;
+    // The window manager minimises the window (a key or title-bar action of its own).
+    virtual void minimise(QWidget *window) = 0;
     // A character committed by an input method (a dead key, a compose sequence).
     virtual void commit(QWidget *window, const QString &text) = 0;
 };
@@ -74,6 +76,9 @@ struct Options {
     int maxMilliseconds = 0;    // ends the run early when set
     QString replayCommand;      // printed on failure, with %1 for the seed and %2 for the actions
     std::function<QString()> extraCheck; // what only these hands can see; empty when sound
+    // Whether the working window is where the learner can see and reach it, as only these hands can
+    // tell (the window manager's stacking on the desktop); empty when it is.
+    std::function<QString(QWidget *working)> onScreenCheck;
     QStringList wordLists; // files the learner opens now and then from the lesson menu
 };
 
@@ -92,6 +97,8 @@ private:
     void tick();
     void act();
     QString check();
+    QString checkOnScreen(QWidget *working);
+    QString checkNamed();
     void fail(const QString &why);
     void unwind();
 
@@ -117,6 +124,7 @@ private:
     QElapsedTimer m_overHiddenSince;
     QElapsedTimer m_clock;
     QElapsedTimer m_endingSince;
+    QElapsedTimer m_offScreenSince;
 
     struct Run {
         QString lastShown;

@@ -95,6 +95,13 @@ void OffscreenHands::closeBox(QWidget *window)
     QCoreApplication::sendEvent(handle, &close);
 }
 
+void OffscreenHands::minimise(QWidget *window)
+{
+    // On the native window, below the widget, as a window manager's change arrives.
+    if (QWindow *handle = handleOf(window))
+        handle->setWindowState(Qt::WindowMinimized);
+}
+
 void OffscreenHands::commit(QWidget *window, const QString &text)
 {
     QWidget *focus = window->window()->focusWidget();

@@ -15,5 +15,6 @@ public:
     void type(QWidget *window, const QString &text) override;
     void paste(QWidget *window, const QString &text) override;
     void closeBox(QWidget *window) override;
+    void minimise(QWidget *window) override;
     void commit(QWidget *window, const QString &text) override;
 };

@@ -116,6 +116,29 @@ QString title(WId window)
     return quote < 0 ? QString() : text.mid(quote + 1, text.lastIndexOf(QLatin1Char('"')) - quote - 1);
 }
 
+QList<qulonglong> stackingOrder()
+{
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x1a00007, 0x1c00007"
+    const QString text = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QList<qulonglong> ids;
+    const int hash = text.indexOf(QLatin1Char('#'));
+    if (hash < 0)
+        return ids;
+    for (const QString &field : text.mid(hash + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids << field.trimmed().toULongLong(nullptr, 0);
+    return ids;
+}
+
+qulonglong nativeId(const QWidget *window)
+{
+    return idOf(window).toULongLong();
+}
+
+bool isViewable(const QWidget *window)
+{
+    return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), idOf(window)}).contains(QStringLiteral("IsViewable"));
+}
+
 CloseRequests::CloseRequests(QWidget *window)
 {
     window->installEventFilter(this);

@@ -19,6 +19,10 @@ QRect frameGeometry(const QWidget *window);          // outer frame, as the wind
 QRect workArea();
 QRect screenGeometry();
 QString title(WId window);                           // _NET_WM_NAME
+// The client windows from bottom to top, as the window manager stacks them.
+QList<qulonglong> stackingOrder();
+qulonglong nativeId(const QWidget *window);
+bool isViewable(const QWidget *window);              // mapped, and every parent of it mapped
 
 // Counts the close requests that reach a window from the window system (the window manager's
 // WM_DELETE_WINDOW after alt+F4 or its close button), whether the window takes them or not.

@@ -5,6 +5,8 @@
 // Exercise 5 (lex1) driven as the learner drives it: typed nouns, Enter, the corner hint boxes.
 #include "test_session.h"
 
+#include "platform/guarded.h"
+
 #include "exercises/noun_pictures/noun_table.h"
 #include "widgets/controls.h"
 #include "widgets/form.h"
@@ -266,12 +268,15 @@ private Q_SLOTS:
         QFETCH(int, spareCell);
         TestSession session;
         Exercise e;
+        const int endedBefore = platform::endedHandlers();
         e.hintBox(spareCell)->click();
         QVERIFY(e.hint->isVisible());
         QCOMPARE(e.hint->text(), QString());
         e.hintBox(kTanarno)->click();
         QCOMPARE(e.hint->text(), u"tan\u00e1rn\u0151"_s);
         QVERIFY(!e.answerBox->isVisible());
+        // The focus that cannot follow is skipped as a step that does not apply, not as a fault.
+        QCOMPARE(platform::endedHandlers(), endedBefore);
         e.hintBox(spareCell)->click();
         QVERIFY(e.hint->isVisible());
         QCOMPARE(e.hint->text(), u"tan\u00e1rn\u0151"_s);

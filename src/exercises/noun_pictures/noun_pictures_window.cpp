@@ -298,8 +298,8 @@ void NounPicturesWindow::showHint(int cell)
     m_hint->setText(noun);
     if (m_run.isRunning() && m_names.at(std::size_t(cell))->text().isEmpty())
         m_run.answer(cell, {}, events::Verdict::Shown, {}, noun);
-    // Before Start the answer box is hidden and keeps no focus.
-    guarded([this] { focusOrFail(m_answer); });
+    // Before Start (and after a completed run) the answer box is hidden: the focus stays where it is.
+    focusIfPossible(m_answer);
 }
 
 void NounPicturesWindow::showHowTo()
