@@ -6,6 +6,7 @@
 #include "platform/display_platform.h"
 #include "platform/guarded_application.h"
 #include "probe/expose_probe.h"
+#include "program/one_copy.h"
 #include "program/set_up.h"
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
@@ -17,6 +18,9 @@ int main(int argc, char **argv)
 {
     platform::choosePlatform();
     platform::GuardedApplication app(argc, argv);
+    // Start-up includes the claim to be the one running copy, under a name of the bench's own.
+    if (!program::becomeTheRunningCopy(QStringLiteral("org.pitrenka.PitrenkaBench"), {}))
+        return 1;
     program::setUpApplication(program::WindowIcon::AfterSplash);
     QApplication::setDesktopFileName(QStringLiteral("pitrenka"));
     platform::reportUnavailableFeatures(QStringLiteral("pitrenka"));

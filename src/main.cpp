@@ -6,6 +6,7 @@
 #include "platform/command_line.h"
 #include "platform/display_platform.h"
 #include "platform/guarded_application.h"
+#include "program/one_copy.h"
 #include "program/set_up.h"
 
 int main(int argc, char **argv)
@@ -25,6 +26,9 @@ int main(int argc, char **argv)
     platform::choosePlatform();
 
     platform::GuardedApplication app(argc, argv);
+    // A second start hands its file to the copy already running and ends.
+    if (!program::becomeTheRunningCopy(QStringLiteral(PITRENKA_APP_ID), fileToOpen))
+        return 0;
     program::setUpApplication(program::WindowIcon::AfterSplash);
     QApplication::setApplicationVersion(program.version);
     QApplication::setDesktopFileName(QStringLiteral(PITRENKA_APP_ID));
