@@ -107,6 +107,13 @@ void Form::closeEvent(QCloseEvent *event)
     Q_EMIT closed();
 }
 
+void Form::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowTitleChange && windowIconText() != windowTitle())
+        setWindowIconText(windowTitle());
+    QMainWindow::changeEvent(event);
+}
+
 void Form::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -114,8 +121,11 @@ void Form::keyPressEvent(QKeyEvent *event)
         QMainWindow::keyPressEvent(event);
         return;
     }
-    // Only a fresh press answers: a held Enter would give answers to questions never seen.
-    if (m_closing || event->isAutoRepeat()) {
+    // Only a fresh press answers: a held Enter would give answers to questions never seen. Nor
+    // does an Enter that comes while a message box's own loop still runs (the box has just been
+    // answered by the Enter before it): the handler that showed the box has not finished, and the
+    // default button would run a second handler inside it, on a window that is about to change.
+    if (m_closing || event->isAutoRepeat() || messagesUp() > 0) {
         event->accept();
         return;
     }

@@ -68,6 +68,9 @@ protected:
     virtual void closeHandler() {}
 
     void closeEvent(QCloseEvent *event) override;
+    // A minimised window is read out by its icon text: it is kept equal to the title, so that a
+    // screen reader still names the window.
+    void changeEvent(QEvent *event) override;
     // Enter reaches the window when the focused control leaves it (check boxes, one-line boxes).
     void keyPressEvent(QKeyEvent *event) override;
 

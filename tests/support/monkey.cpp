@@ -130,6 +130,7 @@ QString Monkey::run()
     QEventLoop loop;
     m_baseLoopLevel = QThread::currentThread()->loopLevel() + 1;
     m_clock.start();
+    m_endedSeen = platform::endedHandlers();
     QTimer::singleShot(0, &loop, [this] { tick(); });
     QTimer done;
     done.setInterval(20);
@@ -173,6 +174,12 @@ void Monkey::tick()
 {
     if (m_stopping)
         return;
+    // A handler that ended early is told with the step that led to it, for a developer to follow.
+    if (const int ended = platform::endedHandlers(); ended != m_endedSeen) {
+        m_endedSeen = ended;
+        std::fprintf(stderr, "monkey: a handler ended early (%s) after action %d: %s\n",
+                     platform::lastEndedHandler().c_str(), m_done, qPrintable(m_lastAction));
+    }
     const QString broken = check();
     if (!broken.isEmpty()) {
         fail(broken);
@@ -196,11 +203,11 @@ void Monkey::tick()
         return;
     }
     QTimer::singleShot(0, qApp, [this] { tick(); });
-    const int endedBefore = platform::endedHandlers();
     act();
-    if (platform::endedHandlers() != endedBefore)
-        std::fprintf(stderr, "monkey: a handler ended early (%s) in action %d: %s\n",
-                     platform::lastEndedHandler().c_str(), m_done, qPrintable(m_lastAction));
+    // MONKEY_TRACE prints every step, for following a replay up to its failure.
+    static const bool trace = qEnvironmentVariableIsSet("MONKEY_TRACE");
+    if (trace)
+        std::fprintf(stderr, "monkey: %d %s\n", m_done, qPrintable(m_lastAction));
 }
 
 QString Monkey::check()
@@ -286,8 +293,14 @@ QString Monkey::check()
         return u"more than one working window is open: "_s + names.join(u", "_s);
     if (QString away = checkOnScreen(shell::WindowRegistry::instance().find(names.constFirst())); !away.isEmpty())
         return away;
-    if (QString unnamed = checkNamed(); !unnamed.isEmpty())
-        return unnamed;
+    const QString unnamed = checkNamed();
+    if (unnamed.isEmpty()) {
+        m_unnamedSince.invalidate();
+    } else if (!m_unnamedSince.isValid()) {
+        m_unnamedSince.start();
+    } else if (m_unnamedSince.elapsed() > 1000) {
+        return unnamed + u" (for a second)"_s;
+    }
 
     // Runs: no position twice, counts in range.
     if (auto *gap = qobject_cast<exercises::gap_fill::GapFillWindow *>(

@@ -125,6 +125,8 @@ private:
     QElapsedTimer m_clock;
     QElapsedTimer m_endingSince;
     QElapsedTimer m_offScreenSince;
+    QElapsedTimer m_unnamedSince;
+    int m_endedSeen = 0;
 
     struct Run {
         QString lastShown;

@@ -7,6 +7,7 @@
 #include "offscreen_hands.h"
 #include "test_session.h"
 
+#include "platform/guarded.h"
 #include "widgets/form.h"
 #include "widgets/messages.h"
 #include "widgets/text_box.h"
@@ -83,6 +84,8 @@ private Q_SLOTS:
     void jumpAndEnterInOneBurst_data();
     void jumpAndEnterInOneBurst();
     void heldEnterAnswersOnce();
+    void enterAfterTheBoxIsAnsweredWaitsForItsHandler_data();
+    void enterAfterTheBoxIsAnsweredWaitsForItsHandler();
 };
 
 void BurstTest::jumpAndEnterInOneBurst_data()
@@ -153,6 +156,49 @@ void BurstTest::heldEnterAnswersOnce()
     for (int k = 0; k < 10; ++k)
         hands.key(form, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
     QCOMPARE(transcript->text(), afterPress);
+}
+
+void BurstTest::enterAfterTheBoxIsAnsweredWaitsForItsHandler_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addRow("Exercise 1") << 1;
+    QTest::addRow("Exercise 3") << 3;
+    QTest::addRow("Exercise 5") << 5;
+}
+
+// Two Enters in one burst after a wrong answer: the first answers the box, the second reaches the
+// exercise while the box's loop is still winding down. It must not run the answer's handler again
+// inside the one still running (a second miss recorded, a second box, and a focus given to a box
+// the inner run may have hidden).
+void BurstTest::enterAfterTheBoxIsAnsweredWaitsForItsHandler()
+{
+    QFETCH(int, exercise);
+    TestSession session;
+    widgets::setMessages(nullptr);
+    OffscreenHands hands;
+    widgets::Form *form = shell::openExercise(exercise);
+    QVERIFY(form);
+    hands.click(form->control<QPushButton>(u"Command1"_s));
+    hands.type(form, u"x"_s);
+    int boxes = 0;
+    QTimer answerer;
+    answerer.setInterval(5);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        ++boxes;
+        hands.key(box, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+        hands.key(form, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+    });
+    answerer.start();
+    const int endedBefore = platform::endedHandlers();
+    hands.key(form, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+    QTest::qWait(200);
+    answerer.stop();
+    QCOMPARE(boxes, 1);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(platform::endedHandlers(), endedBefore);
 }
 
 QTEST_MAIN(BurstTest)

@@ -15,6 +15,7 @@
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QPointer>
 #include <QElapsedTimer>
@@ -307,9 +308,11 @@ private Q_SLOTS:
             window = TestSession::window(exercise == 1 ? u"p01d1"_s : u"lex1"_s);
             QVERIFY(window);
         }
-        if (minimise)
+        if (minimise) {
             window->setWindowState(window->windowState() | Qt::WindowMinimized);
-        else
+            // Until it is back a screen reader still names it (a minimised window reads its icon text).
+            QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), window->windowTitle());
+        } else
             window->hide();
         TestSession::settle();
         QCOMPARE(TestSession::openWindows(), openAfter);
