@@ -18,10 +18,14 @@
 #include "wordlists/question_form.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
+
+#include <memory>
 
 namespace review {
 
@@ -93,9 +97,33 @@ void ReviewWindow::buildControls()
 void ReviewWindow::load()
 {
     loadFrame(kTitle);
-    m_set = makeReview(progress::keeper().dueItems(progress::now()), progress::keeper().lists(), itemsPerRun());
     m_current = 0;
     m_right = 0;
+    // The lists of the items due may be large: they are read on a thread, and the window is up at
+    // once, saying so, with nothing to answer yet.
+    for (QWidget *running : std::initializer_list<QWidget *>{m_form.answer, m_next, m_solutionButton, m_char})
+        running->hide();
+    m_form.count->setText(QStringLiteral("Finding the items due\u2026"));
+    m_reading = true;
+    auto read = std::make_shared<ReviewSet>();
+    QThread *reader = QThread::create(
+        [read, due = progress::keeper().dueItems(progress::now()), lists = progress::keeper().lists(),
+         limit = itemsPerRun()] { *read = makeReview(due, lists, limit); });
+    reader->setParent(QCoreApplication::instance());
+    // Reading ends by itself within its limits; the program waits for it rather than end under it.
+    connect(qApp, &QCoreApplication::aboutToQuit, reader, [reader] { reader->wait(); });
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    connect(reader, &QThread::finished, this, [this, read] { begin(std::move(*read)); });
+    reader->start();
+}
+
+void ReviewWindow::begin(ReviewSet set)
+{
+    m_reading = false;
+    m_set = std::move(set);
+    m_form.count->clear();
+    for (QWidget *running : std::initializer_list<QWidget *>{m_form.answer, m_next, m_solutionButton, m_char})
+        running->show();
     if (m_set.questions.empty()) {
         finish();
         m_set.notes << QStringLiteral("Nothing is due for review today.");

@@ -31,14 +31,17 @@ public:
     ReviewWindow();
 
     void load() override;
-    // The question asked now, null once the run is over.
+    // The question asked now, null once the run is over (or while the items are still read).
     const ReviewQuestion *asked() const;
+    // While the word lists of the items due are read, away from the window.
+    bool isReading() const { return m_reading; }
 
 protected:
     void showHowTo() override;
 
 private:
     void buildControls();
+    void begin(ReviewSet set);
     void ask();
     void next();
     void showSolution();
@@ -48,6 +51,7 @@ private:
     events::ExerciseRun &runOf(int exercise);
 
     ReviewSet m_set;
+    bool m_reading = false;
     std::size_t m_current = 0;
     bool m_solutionShown = false;
     bool m_answeredWrong = false;

@@ -346,12 +346,14 @@ QString Monkey::checkOnScreen(QWidget *working)
     QString away;
     if (!QApplication::activeModalWidget() && widgets::messagesUp() == 0) {
         const QString name = working->objectName();
+        // Where the hands can ask the window system, its view decides: Qt's own exposure is only
+        // its report of it, and lags behind while the window manager maps a new window.
         if (working->windowState() & Qt::WindowMinimized)
             away = name + u" is minimised"_s;
-        else if (!working->windowHandle() || !working->windowHandle()->isExposed())
-            away = name + u" is not exposed"_s;
         else if (m_options.onScreenCheck)
             away = m_options.onScreenCheck(working);
+        else if (!working->windowHandle() || !working->windowHandle()->isExposed())
+            away = name + u" is not exposed"_s;
     }
     if (away.isEmpty()) {
         m_offScreenSince.invalidate();

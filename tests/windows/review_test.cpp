@@ -66,10 +66,15 @@ QAction *reviewItem()
     return controlOf<QAction>(menu, u"mnuReview"_s);
 }
 
+// The review's window, once it has read the items due (it reads them away from the window).
 review::ReviewWindow *startReview()
 {
     reviewItem()->trigger();
-    return qobject_cast<review::ReviewWindow *>(TestSession::window(review::kReviewWindow));
+    auto *window = qobject_cast<review::ReviewWindow *>(TestSession::window(review::kReviewWindow));
+    if (window)
+        QTest::qWaitFor([window] { return !window->isReading(); }, 10000);
+    TestSession::settle();
+    return window;
 }
 
 void answerWith(review::ReviewWindow *window, const QString &typed)
@@ -213,8 +218,12 @@ private Q_SLOTS:
         const qint64 run = progress::keeper().startRun(exercise, 0, kDay0.toUTC());
         progress::keeper().addAnswer(run, {exercise, 0, 0, u"kutya"_s, u"macska"_s, AnswerVerdict::Wrong, true, kDay0.toUTC()});
         clock.at = kDay0.addDays(1).addSecs(3600);
-        review::ReviewWindow *window = startReview();
-        QVERIFY(window && window->asked());
+        // The window is up at once, before its list is read: the reading is a thread's.
+        reviewItem()->trigger();
+        auto *window = qobject_cast<review::ReviewWindow *>(TestSession::window(review::kReviewWindow));
+        QVERIFY(window && window->isVisible() && window->isReading() && !window->asked());
+        QTRY_VERIFY(!window->isReading());
+        QVERIFY(window->asked());
         controlOf<QPushButton>(window, u"Command3"_s)->click();
         TestSession::settle();
         QCOMPARE(session.speech.played(), QStringList{sound});
