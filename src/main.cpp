@@ -7,6 +7,14 @@
 #include "platform/display_platform.h"
 #include "platform/guarded_application.h"
 #include "program/set_up.h"
+#include "wordlists/reading_aside.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include "wordlists/reading_aside.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char **argv)
 {
@@ -23,12 +31,20 @@ int main(int argc, char **argv)
     if (!platform::checkDisplay(program.name))
         return 1;
     platform::choosePlatform();
+    {
+        platform::GuardedApplication app(argc, argv);
+        program::setUpApplication(program::WindowIcon::AfterSplash);
+        QApplication::setApplicationVersion(program.version);
+        QApplication::setDesktopFileName(QStringLiteral(PITRENKA_APP_ID));
+        platform::reportUnavailableFeatures(program.name);
 
-    platform::GuardedApplication app(argc, argv);
-    program::setUpApplication(program::WindowIcon::AfterSplash);
-    QApplication::setApplicationVersion(program.version);
-    QApplication::setDesktopFileName(QStringLiteral(PITRENKA_APP_ID));
-    platform::reportUnavailableFeatures(program.name);
-
-    return program::runFromSplash(fileToOpen);
+        exitCode = program::runFromSplash(fileToOpen);
+    }
+    // A word list still being read (or given up on, on a mount that stopped answering) is not
+    // waited for; its thread may still use objects that the end of the program would destroy.
+    if (wordlists::readingsAside()) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }

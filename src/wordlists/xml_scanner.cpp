@@ -444,8 +444,8 @@ bool XmlScanner::scanStartTag(Token &token)
     while (at < m_size && isNameChar(m_data[at]))
         ++at;
     const QByteArrayView name(m_data + m_at + 1, at - m_at - 1);
-    if (m_open.empty() && m_rootSeen)
-        return false; // a second root
+    if ((m_open.empty() && m_rootSeen) || m_open.size() >= kMaxXmlDepth)
+        return false; // a second root, or nesting for the strict reader to refuse
     if (!scanAttributes(at))
         return false;
     m_rootSeen = true;

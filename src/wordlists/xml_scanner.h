@@ -17,6 +17,10 @@
 
 namespace wordlists {
 
+// Elements nested deeper than this are in no word list; a file that has them is refused (the quick
+// reader gives up, and the strict one names where) before the nesting costs anything.
+inline constexpr std::size_t kMaxXmlDepth = 256;
+
 class XmlScanner
 {
 public:

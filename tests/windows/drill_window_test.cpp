@@ -676,7 +676,8 @@ private Q_SLOTS:
         QVERIFY(!item->toolTip().contains(u"No Hungarian"_s));
         wordlists::InstalledListsDialog dialog(nullptr);
         QCOMPARE(dialog.lists()->count(), 1);
-        QCOMPARE(dialog.lists()->item(0)->text(), u"Words at home"_s);
+        // Named by the file at first; by its title once that is read aside.
+        QTRY_COMPARE(dialog.lists()->item(0)->text(), u"Words at home"_s);
         QCOMPARE(dialog.chosen(), files.dir.filePath(u"kvtml/hu/home.kvtml"_s));
     }
 
