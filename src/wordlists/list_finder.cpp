@@ -78,8 +78,10 @@ std::vector<QString> installedHungarianListPaths()
             const QDir folder(QDir(root).filePath(sub));
             const QStringList files = folder.entryList({u"*.kvtml"_s}, QDir::Files | QDir::Readable, QDir::Name);
             for (const QString &name : files) {
-                const QString path = QFileInfo(folder.filePath(name)).canonicalFilePath();
-                if (path.isEmpty() || seen.contains(path))
+                // The folder's filter lets a link to a pipe or a device through.
+                const QFileInfo file(folder.filePath(name));
+                const QString path = file.canonicalFilePath();
+                if (path.isEmpty() || !file.isFile() || seen.contains(path))
                     continue;
                 seen.insert(path);
                 paths.push_back(path);

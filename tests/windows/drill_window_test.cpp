@@ -49,6 +49,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -671,6 +672,9 @@ private Q_SLOTS:
 
         files.write(u"kvtml/hu/home.kvtml"_s, wordsList());
         files.write(u"kvtml/hu/other.csv"_s, u"a,b\n"_s);
+        // A link to a pipe with a list's name is no list, and never held the menu.
+        QCOMPARE(mkfifo(QFile::encodeName(files.dir.filePath(u"kvtml/hu/fifo"_s)).constData(), 0600), 0);
+        QVERIFY(QFile::link(files.dir.filePath(u"kvtml/hu/fifo"_s), files.dir.filePath(u"kvtml/hu/pipe.kvtml"_s)));
         item = itemNow();
         QVERIFY(item->isEnabled());
         QVERIFY(!item->toolTip().contains(u"No Hungarian"_s));
