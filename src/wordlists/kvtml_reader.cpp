@@ -280,7 +280,7 @@ int KvtmlParser<Xml>::languageOfTranslation()
                 if (id == *raw)
                     return index;
             }
-            const int index = languageFor(QString::fromUtf8(*raw));
+            const int index = languageFor(fromUtf8KeepingMark(*raw));
             if (index >= 0)
                 m_languageIdBytes.emplace_back(raw->toByteArray(), index);
             return index;

@@ -21,6 +21,10 @@ namespace wordlists {
 // reader gives up, and the strict one names where) before the nesting costs anything.
 inline constexpr std::size_t kMaxXmlDepth = 256;
 
+// QString::fromUtf8() drops a byte order mark that begins what it decodes; inside a document
+// U+FEFF is a character like any other, and QXmlStreamReader keeps it.
+QString fromUtf8KeepingMark(QByteArrayView raw);
+
 class XmlScanner
 {
 public:

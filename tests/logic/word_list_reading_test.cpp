@@ -676,6 +676,23 @@ private Q_SLOTS:
 
     void windows1250ComesWithQt() { QVERIFY(QStringDecoder("windows-1250").isValid()); }
 
+    // U+FEFF inside a document is a character, kept where it stands by both readers.
+    void markInsideTheText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addRow("at a text's start") << oneWordKvtml({}, "\xEF\xBB\xBFszilva");
+        QTest::addRow("after a reference") << oneWordKvtml({}, "a&amp;\xEF\xBB\xBF" "b");
+        QTest::addRow("twice") << oneWordKvtml({}, "\xEF\xBB\xBF\xEF\xBB\xBF" "c");
+        QTest::addRow("at an id's start") << oneWordKvtml({}, "d").replace("translation id=\"0\"", "translation id=\"\xEF\xBB\xBF" "0\"");
+    }
+    void markInsideTheText()
+    {
+        QFETCH(QByteArray, bytes);
+        const std::optional<ReadOutcome> quick = readKvtmlQuickly(bytes, u"/tmp/mark.kvtml"_s);
+        QVERIFY(quick);
+        QCOMPARE(summary(quick), summary(readKvtmlStrictly(bytes, u"/tmp/mark.kvtml"_s)));
+    }
+
     void malformedNamesLineAndColumn()
     {
         const ReadOutcome outcome = readWordList(fixture(u"malformed.kvtml"_s));
