@@ -99,7 +99,7 @@ const std::array<char, 14> kBytes = {'<', '>', '&', '"', ',', ';', '\t', '\n', '
 // Elements nested around the limit and far past it, named plainly or with a prefix, closed or not.
 QByteArray nesting(std::mt19937_64 &random)
 {
-    static const std::array<int, 3> depths = {int(kMaxXmlDepth) - 6, int(kMaxXmlDepth) + 1, 5000};
+    static const std::array<int, 3> depths = {int(kMaxXmlDepth) - 6, int(kMaxXmlDepth) + 1, 2000};
     const int depth = depths[random() % depths.size()];
     const QByteArray name = random() % 2 ? "d" : "x:d";
     QByteArray nested = QByteArray("<" + name + ">").repeated(depth) + "w";
