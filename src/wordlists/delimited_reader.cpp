@@ -69,8 +69,8 @@ Decoded decode(const QByteArray &bytes, const QString &path)
     // character in UTF-8 is taken for the 8-bit code page older Hungarian files were saved in.
     QStringDecoder windows1250("windows-1250");
     if (anyUtf8Sequence(view) || !windows1250.isValid())
-        return {std::move(text),
-                u"%1 is in UTF-8 but for a few bytes that are not; they were read as “\uFFFD”."_s.arg(quotedFileName(path))};
+        return {std::move(text), u"%1 is in UTF-8 but for a few bytes that are not; they were read as “\uFFFD”."_s.arg(
+                                     quotedFileName(path))};
     return {windows1250(view),
             u"%1 is not in UTF-8; it was read as Windows-1250 (Central European)."_s.arg(quotedFileName(path))};
 }

@@ -136,11 +136,12 @@ void openWordList(widgets::Form &from, const QString &path, const std::shared_pt
         kReadingTimeLimit,
         [ended, absolute] {
             ended();
-            widgets::showMessage(kTitle,
-                                 QStringLiteral("“%1” could not be read within %2 seconds; Pitrenka stopped waiting for it.")
-                                     .arg(QFileInfo(absolute).fileName(),
-                                          QString::number(std::chrono::duration_cast<std::chrono::seconds>(kReadingTimeLimit).count())),
-                                 widgets::MessageIcon::Exclamation);
+            const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(kReadingTimeLimit).count();
+            widgets::showMessage(
+                kTitle,
+                QStringLiteral("“%1” could not be read within %2 seconds; Pitrenka stopped waiting for it.")
+                    .arg(QFileInfo(absolute).fileName(), QString::number(seconds)),
+                widgets::MessageIcon::Exclamation);
         });
 }
 
