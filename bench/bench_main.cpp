@@ -12,6 +12,7 @@
 #include "word_list_rows.h"
 #include "speech_bench.h"
 #include "word_list_bench.h"
+#include "xml_readers_bench.h"
 
 #include "widgets/form.h"
 #include "widgets/messages.h"
@@ -286,6 +287,8 @@ int main(int argc, char **argv)
         benchRecord();
     if (runs("word-lists"))
         bench::benchWordLists(kRuns);
+    if (runs("xml-readers"))
+        bench::benchXmlReaders(kRuns);
     if (runs("drill-window"))
         bench::benchDrillWindowOpening(kRuns);
     if (runs("review"))

@@ -8,6 +8,10 @@
 #include "platform/guarded_application.h"
 #include "program/one_copy.h"
 #include "program/set_up.h"
+#include "wordlists/reading_aside.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char **argv)
 {
@@ -24,15 +28,23 @@ int main(int argc, char **argv)
     if (!platform::checkDisplay(program.name))
         return 1;
     platform::choosePlatform();
+    {
+        platform::GuardedApplication app(argc, argv);
+        // A second start hands its file to the copy already running and ends.
+        if (!program::becomeTheRunningCopy(QStringLiteral(PITRENKA_APP_ID), fileToOpen))
+            return 0;
+        program::setUpApplication(program::WindowIcon::AfterSplash);
+        QApplication::setApplicationVersion(program.version);
+        QApplication::setDesktopFileName(QStringLiteral(PITRENKA_APP_ID));
+        platform::reportUnavailableFeatures(program.name);
 
-    platform::GuardedApplication app(argc, argv);
-    // A second start hands its file to the copy already running and ends.
-    if (!program::becomeTheRunningCopy(QStringLiteral(PITRENKA_APP_ID), fileToOpen))
-        return 0;
-    program::setUpApplication(program::WindowIcon::AfterSplash);
-    QApplication::setApplicationVersion(program.version);
-    QApplication::setDesktopFileName(QStringLiteral(PITRENKA_APP_ID));
-    platform::reportUnavailableFeatures(program.name);
-
-    return program::runFromSplash(fileToOpen);
+        exitCode = program::runFromSplash(fileToOpen);
+    }
+    // A word list still being read (or given up on, on a mount that stopped answering) is not
+    // waited for; its thread may still use objects that the end of the program would destroy.
+    if (wordlists::readingsAside()) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }

@@ -3,8 +3,9 @@
 
 #include "speech/wav_sound.h"
 
+#include "platform/regular_file.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -118,11 +119,9 @@ std::optional<WavSound> parseWav(QByteArray bytes)
 std::optional<WavSound> readWav(const QString &path)
 {
     // A named pipe or a device would never end, or never begin.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxRecordingBytes)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    const platform::OpenedFile opened = platform::openRegularFile(file, path);
+    if (opened.result != platform::FileOpening::Opened || opened.size > kMaxRecordingBytes)
         return std::nullopt;
     // The file may have grown since it was looked at.
     QByteArray bytes = file.read(kMaxRecordingBytes + 1);

@@ -4,7 +4,6 @@
 #include "wordlists/list_reading.h"
 
 #include "wordlists/reading_helpers.h"
-#include "wordlists/windows_1250.h"
 
 #include <QSet>
 #include <QStringDecoder>
@@ -24,17 +23,55 @@ struct Decoded {
     QString note; // the encoding assumed, when it had to be guessed
 };
 
+// Whether bytes hold one character of two to four bytes in UTF-8 as it should be: a file that does
+// was written in UTF-8, whatever else is wrong in it.
+bool anyUtf8Sequence(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned lead = p[i];
+        if (lead < 0xC2 || lead > 0xF4)
+            continue;
+        const int length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (i + length > n)
+            return false;
+        bool good = true;
+        for (int k = 1; k < length; ++k)
+            good = good && (p[i + k] & 0xC0) == 0x80;
+        // The shortest form only, and no surrogate or code point past U+10FFFF.
+        const unsigned second = p[i + 1];
+        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) || (lead == 0xF0 && second < 0x90)
+            || (lead == 0xF4 && second >= 0x90))
+            good = false;
+        if (good)
+            return true;
+    }
+    return false;
+}
+
 Decoded decode(const QByteArray &bytes, const QString &path)
 {
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        return {utf16(QByteArrayView(bytes).sliced(2)), QString()};
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xFF\xFE") || view.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(view.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        return {utf16(view.sliced(2)), QString()};
     }
-    QStringDecoder utf8(QStringDecoder::Utf8); // skips a byte order mark
-    QString text = utf8(bytes);
+    // The mark goes before anything is decided: decoded as Windows-1250 it would be letters of the
+    // first word.
+    if (view.startsWith("\xEF\xBB\xBF"))
+        view = view.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(view);
     if (!utf8.hasError())
         return {std::move(text), QString()};
-    return {fromWindows1250(bytes),
+    // A file of UTF-8 with a byte or two gone wrong keeps its words; only one without a single
+    // character in UTF-8 is taken for the 8-bit code page older Hungarian files were saved in.
+    QStringDecoder windows1250("windows-1250");
+    if (anyUtf8Sequence(view) || !windows1250.isValid())
+        return {std::move(text), u"%1 is in UTF-8 but for a few bytes that are not; they were read as “\uFFFD”."_s.arg(
+                                     quotedFileName(path))};
+    return {windows1250(view),
             u"%1 is not in UTF-8; it was read as Windows-1250 (Central European)."_s.arg(quotedFileName(path))};
 }
 

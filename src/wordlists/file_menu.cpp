@@ -46,7 +46,7 @@ void fillRecent(QMenu *recent, const OpenList &open)
 
 void showInstalledState(QAction *item)
 {
-    const bool any = !installedHungarianLists().empty();
+    const bool any = !installedHungarianListPaths().empty();
     item->setEnabled(any);
     item->setToolTip(any ? QString()
                          : QStringLiteral("No Hungarian word lists were found (Debian's kdeedu-kvtml-data "

@@ -4,6 +4,8 @@
 #include "wordlists/installed_lists_dialog.h"
 
 #include "wordlists/list_finder.h"
+#include "wordlists/reading_aside.h"
+#include "wordlists/reading_helpers.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -13,6 +15,13 @@
 #include <QVBoxLayout>
 
 namespace wordlists {
+
+namespace {
+
+// The titles are in the first few kilobytes of each file: this is for files that never answer.
+constexpr std::chrono::milliseconds kTitlesTimeLimit = std::chrono::seconds(10);
+
+} // namespace
 
 InstalledListsDialog::InstalledListsDialog(QWidget *parent) : QDialog(parent), m_lists(new QListWidget(this))
 {
@@ -24,13 +33,15 @@ InstalledListsDialog::InstalledListsDialog(QWidget *parent) : QDialog(parent), m
     layout->addWidget(caption);
     m_lists->setObjectName(QStringLiteral("lists"));
     m_lists->setAccessibleName(QStringLiteral("Word lists"));
-    for (const InstalledList &list : installedHungarianLists()) {
-        auto *item = new QListWidgetItem(list.title, m_lists);
-        item->setData(Qt::UserRole, list.path);
-        item->setToolTip(QDir::toNativeSeparators(list.path));
-    }
-    if (m_lists->count() > 0)
-        m_lists->setCurrentRow(0);
+    // The files by name at once; their titles once they are read, off the window's thread.
+    std::vector<InstalledList> named;
+    for (const QString &path : installedHungarianListPaths())
+        named.push_back({path, titleFromPath(path)});
+    sortByTitle(named);
+    showLists(named);
+    readAside<std::vector<InstalledList>>(
+        this, [] { return installedHungarianLists(); },
+        [this](std::vector<InstalledList> titled) { showLists(titled); }, kTitlesTimeLimit, [] {});
     layout->addWidget(m_lists);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
@@ -40,6 +51,21 @@ InstalledListsDialog::InstalledListsDialog(QWidget *parent) : QDialog(parent), m
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_lists, &QListWidget::itemActivated, this, &QDialog::accept);
     resize(420, 360);
+}
+
+void InstalledListsDialog::showLists(const std::vector<InstalledList> &lists)
+{
+    const QString wasChosen = chosen();
+    m_lists->clear();
+    for (const InstalledList &list : lists) {
+        auto *item = new QListWidgetItem(list.title, m_lists);
+        item->setData(Qt::UserRole, list.path);
+        item->setToolTip(QDir::toNativeSeparators(list.path));
+        if (list.path == wasChosen)
+            m_lists->setCurrentItem(item);
+    }
+    if (!m_lists->currentItem() && m_lists->count() > 0)
+        m_lists->setCurrentRow(0);
 }
 
 QString InstalledListsDialog::chosen() const

@@ -4,7 +4,11 @@
 // "Hungarian word lists on this computer": the installed lists by title, one to choose.
 #pragma once
 
+#include "wordlists/list_finder.h"
+
 #include <QDialog>
+
+#include <vector>
 
 class QListWidget;
 
@@ -20,6 +24,8 @@ public:
     QListWidget *lists() const { return m_lists; }
 
 private:
+    void showLists(const std::vector<InstalledList> &lists);
+
     QListWidget *m_lists;
 };
 

@@ -43,7 +43,9 @@ QString languageName(const QString &name, const QString &locale, int index)
     return u"Language %1"_s.arg(index + 1);
 }
 
-// QXmlStreamReader in the shape of XmlScanner: it reads every file, and names what is wrong.
+// QXmlStreamReader in the shape of XmlScanner: it reads every file, and names what is wrong. Its
+// own readElementText() calls itself once for each element nested in the text, so a file could
+// end the reading thread's stack: every token here comes through next(), which counts the depth.
 class QtXml
 {
 public:
@@ -52,15 +54,72 @@ public:
         m_xml.setNamespaceProcessing(false);
         m_xml.setEntityExpansionLimit(kEntityExpansionLimit);
     }
-    bool readNextStartElement() { return m_xml.readNextStartElement(); }
+    bool readNextStartElement()
+    {
+        for (;;) {
+            switch (next()) {
+            case QXmlStreamReader::StartElement:
+                return true;
+            case QXmlStreamReader::Invalid:
+            case QXmlStreamReader::EndElement:
+            case QXmlStreamReader::EndDocument:
+                return false;
+            default:
+                break;
+            }
+        }
+    }
     QStringView name() const { return m_xml.name(); }
     QString attribute(QLatin1StringView name) const { return m_xml.attributes().value(name).toString(); }
-    QString readElementText() { return m_xml.readElementText(QXmlStreamReader::IncludeChildElements); }
-    void skipCurrentElement() { m_xml.skipCurrentElement(); }
+    // The text of the element just started and of all elements inside it; ends after its end tag.
+    QString readElementText()
+    {
+        QString text;
+        int depth = 0;
+        for (;;) {
+            switch (next()) {
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                text += m_xml.text();
+                break;
+            case QXmlStreamReader::StartElement:
+                ++depth;
+                break;
+            case QXmlStreamReader::EndElement:
+                if (depth == 0)
+                    return text;
+                --depth;
+                break;
+            case QXmlStreamReader::Comment:
+            case QXmlStreamReader::ProcessingInstruction:
+                break;
+            default:
+                return text;
+            }
+        }
+    }
+    void skipCurrentElement()
+    {
+        for (int depth = 1; depth > 0;) {
+            switch (next()) {
+            case QXmlStreamReader::StartElement:
+                ++depth;
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            case QXmlStreamReader::Invalid:
+            case QXmlStreamReader::EndDocument:
+                return;
+            default:
+                break;
+            }
+        }
+    }
     bool finish()
     {
         while (!m_xml.atEnd() && !m_xml.hasError())
-            m_xml.readNext();
+            next();
         return !m_xml.hasError();
     }
     bool gaveUp() const { return m_xml.hasError(); }
@@ -69,6 +128,9 @@ public:
     {
         const QString where = u"(line %1, column %2)"_s.arg(QString::number(m_xml.lineNumber()),
                                                            QString::number(m_xml.columnNumber()));
+        if (m_tooDeep)
+            return u"%1 is refused: its elements are nested more than %2 deep %3."_s.arg(
+                quotedFileName(path), QString::number(kMaxXmlDepth), where);
         QString reason = m_xml.errorString();
         // Qt names no error code of its own for it, only this sentence.
         if (reason.contains(u"expansion limit"_s, Qt::CaseInsensitive))
@@ -80,7 +142,22 @@ public:
     }
 
 private:
+    QXmlStreamReader::TokenType next()
+    {
+        const QXmlStreamReader::TokenType token = m_xml.readNext();
+        if (token == QXmlStreamReader::StartElement && ++m_depth > kMaxXmlDepth) {
+            m_tooDeep = true;
+            m_xml.raiseError(u"nested too deep"_s);
+            return QXmlStreamReader::Invalid;
+        }
+        if (token == QXmlStreamReader::EndElement)
+            --m_depth;
+        return token;
+    }
+
     QXmlStreamReader m_xml;
+    std::size_t m_depth = 0;
+    bool m_tooDeep = false;
 };
 
 // From this many bytes of entries on, they are read in two halves at once.
@@ -203,7 +280,7 @@ int KvtmlParser<Xml>::languageOfTranslation()
                 if (id == *raw)
                     return index;
             }
-            const int index = languageFor(QString::fromUtf8(*raw));
+            const int index = languageFor(fromUtf8KeepingMark(*raw));
             if (index >= 0)
                 m_languageIdBytes.emplace_back(raw->toByteArray(), index);
             return index;

@@ -3,6 +3,7 @@
 
 #include "wordlists/list_finder.h"
 
+#include "platform/regular_file.h"
 #include "wordlists/reading_helpers.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -27,38 +29,48 @@ constexpr qint64 kTitleBytes = 16 * 1024;
 
 QString kvtmlTitle(const QString &path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QXmlStreamReader xml(file.read(kTitleBytes));
-        xml.setEntityExpansionLimit(1024);
-        int depth = 0;
-        while (!xml.atEnd() && !xml.hasError()) {
-            const QXmlStreamReader::TokenType token = xml.readNext();
-            if (token == QXmlStreamReader::EndElement) {
-                --depth;
-            } else if (token == QXmlStreamReader::StartElement) {
-                ++depth;
-                if (xml.name() == u"entries")
-                    break;
-                if (depth == 1 && xml.name() == u"kvtml") {
-                    const QString old = xml.attributes().value("title"_L1).toString().trimmed();
-                    if (!old.isEmpty())
-                        return old;
-                } else if (depth == 3 && xml.name() == u"title") {
-                    const QString title = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-                    if (!title.isEmpty())
-                        return title;
-                    --depth;
-                }
+    QFile file;
+    if (platform::openRegularFile(file, path).result != platform::FileOpening::Opened)
+        return titleFromPath(path);
+    QXmlStreamReader xml(file.read(kTitleBytes));
+    xml.setEntityExpansionLimit(1024);
+    int depth = 0;
+    // The title's text, while depth is inside it (its own elements' text included).
+    std::optional<QString> title;
+    int titleDepth = 0;
+    while (!xml.atEnd() && !xml.hasError()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            if (title && depth == titleDepth) {
+                if (!title->trimmed().isEmpty())
+                    return title->trimmed();
+                title.reset();
             }
+            --depth;
+        } else if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (title)
+                continue;
+            if (xml.name() == u"entries")
+                break;
+            if (depth == 1 && xml.name() == u"kvtml") {
+                const QString old = xml.attributes().value("title"_L1).toString().trimmed();
+                if (!old.isEmpty())
+                    return old;
+            } else if (depth == 3 && xml.name() == u"title") {
+                title.emplace();
+                titleDepth = depth;
+            }
+        } else if (title && (token == QXmlStreamReader::Characters || token == QXmlStreamReader::EntityReference)) {
+            *title += xml.text();
         }
     }
     return titleFromPath(path);
 }
 
-std::vector<InstalledList> installedHungarianLists()
+std::vector<QString> installedHungarianListPaths()
 {
-    std::vector<InstalledList> lists;
+    std::vector<QString> paths;
     QSet<QString> seen;
     const QStringList roots = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     for (const QString &root : roots) {
@@ -66,19 +78,34 @@ std::vector<InstalledList> installedHungarianLists()
             const QDir folder(QDir(root).filePath(sub));
             const QStringList files = folder.entryList({u"*.kvtml"_s}, QDir::Files | QDir::Readable, QDir::Name);
             for (const QString &name : files) {
-                const QString path = QFileInfo(folder.filePath(name)).canonicalFilePath();
-                if (path.isEmpty() || seen.contains(path))
+                // The folder's filter lets a link to a pipe or a device through.
+                const QFileInfo file(folder.filePath(name));
+                const QString path = file.canonicalFilePath();
+                if (path.isEmpty() || !file.isFile() || seen.contains(path))
                     continue;
                 seen.insert(path);
-                lists.push_back({path, kvtmlTitle(path)});
+                paths.push_back(path);
             }
         }
     }
+    return paths;
+}
+
+std::vector<InstalledList> installedHungarianLists()
+{
+    std::vector<InstalledList> lists;
+    for (const QString &path : installedHungarianListPaths())
+        lists.push_back({path, kvtmlTitle(path)});
+    sortByTitle(lists);
+    return lists;
+}
+
+void sortByTitle(std::vector<InstalledList> &lists)
+{
     std::sort(lists.begin(), lists.end(), [](const InstalledList &a, const InstalledList &b) {
         const int order = QString::localeAwareCompare(a.title, b.title);
         return order != 0 ? order < 0 : a.path < b.path;
     });
-    return lists;
 }
 
 } // namespace wordlists

@@ -17,10 +17,17 @@ struct InstalledList {
 };
 
 // The .kvtml files in apps/kvtml/hu and kvtml/hu of every XDG data folder, each once, sorted by
-// title; empty when there are none. Only the start of each file is read.
+// title; empty when there are none. Only the start of each file is read, off the window's thread:
+// a file may be on a mount that does not answer.
 std::vector<InstalledList> installedHungarianLists();
 
-// The title of a KVTML file as a list of lists shows it, read from its first few kilobytes.
+// The same files' paths in the folders' order, none of them read: quick enough for a menu.
+std::vector<QString> installedHungarianListPaths();
+
+// The title of a KVTML file as a list of lists shows it, read from its first few kilobytes; its
+// name without the extension when it has none (or is no file to read).
 QString kvtmlTitle(const QString &path);
+
+void sortByTitle(std::vector<InstalledList> &lists);
 
 } // namespace wordlists

@@ -12,13 +12,13 @@
 #include "wordlists/drill_window.h"
 #include "wordlists/list_exercise.h"
 #include "wordlists/list_preparing.h"
+#include "wordlists/reading_aside.h"
 #include "wordlists/recent_lists.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -115,24 +115,34 @@ void openWordList(widgets::Form &from, const QString &path, const std::shared_pt
     }
     g_reading = true;
     widgets::setPointer(&from, widgets::Pointer::Hourglass);
-    auto outcome = std::make_shared<PreparedList>();
-    QThread *reader = QThread::create([absolute, outcome] { *outcome = prepareList(absolute); });
-    reader->setParent(QCoreApplication::instance());
-    // Reading ends by itself within its limits; the program waits for it rather than end under it.
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, reader,
-                     [reader] { reader->wait(); });
-    QObject::connect(reader, &QThread::finished, QCoreApplication::instance(),
-                     [reader, context, absolute, outcome, values] {
-                         g_reading = false;
-                         reader->deleteLater();
-                         if (!context)
-                             return;
-                         widgets::setPointer(context, widgets::Pointer::Default);
-                         whenNothingModal(context, [context, absolute, outcome, values] {
-                             showList(context, absolute, std::move(*outcome), values);
-                         });
-                     });
-    reader->start();
+    // A reading that never ends (a file on a mount that stopped answering) is given up: the pointer
+    // comes back, the learner is told, and the next list opens as if it had never begun.
+    const auto ended = [context] {
+        g_reading = false;
+        if (context)
+            widgets::setPointer(context, widgets::Pointer::Default);
+    };
+    readAside<PreparedList>(
+        QCoreApplication::instance(), [absolute] { return prepareList(absolute); },
+        [ended, context, absolute, values](PreparedList prepared) {
+            ended();
+            if (!context)
+                return;
+            auto outcome = std::make_shared<PreparedList>(std::move(prepared));
+            whenNothingModal(context, [context, absolute, outcome, values] {
+                showList(context, absolute, std::move(*outcome), values);
+            });
+        },
+        kReadingTimeLimit,
+        [ended, absolute] {
+            ended();
+            const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(kReadingTimeLimit).count();
+            widgets::showMessage(
+                kTitle,
+                QStringLiteral("“%1” could not be read within %2 seconds; Pitrenka stopped waiting for it.")
+                    .arg(QFileInfo(absolute).fileName(), QString::number(seconds)),
+                widgets::MessageIcon::Exclamation);
+        });
 }
 
 } // namespace wordlists

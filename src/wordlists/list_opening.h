@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 namespace widgets {
@@ -20,10 +21,13 @@ struct DrillValues;
 
 // Files from this size on are read on a thread of their own.
 inline constexpr qint64 kReadAsideFromBytes = 256 * 1024;
+// A reading aside not done in this time is given up. The largest list read takes a few seconds.
+inline constexpr std::chrono::milliseconds kReadingTimeLimit = std::chrono::seconds(60);
 
 void openWordList(widgets::Form &from, const QString &path, const std::shared_ptr<DrillValues> &values);
 
-// Whether a file is being read now (a second opening waits for none: it is refused quietly).
+// Whether a file is being read now (a second opening waits for none: it is refused quietly, until
+// the reading ends or is given up).
 bool isReadingList();
 
 } // namespace wordlists

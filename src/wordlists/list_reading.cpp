@@ -3,6 +3,7 @@
 
 #include "wordlists/list_reading.h"
 
+#include "platform/regular_file.h"
 #include "wordlists/reading_helpers.h"
 
 #include <QFile>
@@ -20,15 +21,52 @@ namespace {
 
 bool g_twoHalvesAlways = false;
 
-// XML begins, after a byte order mark and blank space, with "<": no CSV line of words does.
-bool looksLikeXml(const QByteArray &bytes)
+// Whether the text that bytes begin with, after a byte order mark and blank space, starts with
+// what: ASCII, in UTF-8 or in UTF-16 of either order.
+bool beginsWith(QByteArrayView bytes, QByteArrayView what)
 {
-    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const qsizetype end = std::min<qsizetype>(bytes.size(), 4096);
-    while (i < end && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n'))
+    int width = 1;
+    int low = 0; // where the ASCII byte of a UTF-16 character stands
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        bytes = bytes.sliced(3);
+    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        width = 2;
+        low = bytes.startsWith("\xFF\xFE") ? 0 : 1;
+        bytes = bytes.sliced(2);
+    } else if (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0')) {
+        // XML in UTF-16 may come without a mark: its "<" tells the order.
+        width = 2;
+        low = bytes[0] == '\0' ? 1 : 0;
+    }
+    const auto at = [&](qsizetype i) -> int {
+        const qsizetype from = i * width;
+        if (from + width > bytes.size())
+            return -1;
+        if (width == 2 && bytes[from + 1 - low] != '\0')
+            return -2; // no ASCII character
+        return static_cast<unsigned char>(bytes[from + low]);
+    };
+    qsizetype i = 0;
+    constexpr qsizetype kBlankAtMost = 4096;
+    while (i < kBlankAtMost && (at(i) == ' ' || at(i) == '\t' || at(i) == '\r' || at(i) == '\n'))
         ++i;
-    return i < end && bytes[i] == '<';
+    for (qsizetype k = 0; k < what.size(); ++k) {
+        if (at(i + k) != static_cast<unsigned char>(what[k]))
+            return false;
+    }
+    return true;
 }
+
+} // namespace
+
+// A list is XML when its text begins with an XML declaration or the <kvtml> root, whatever the
+// file is called; anything else, a CSV whose first word begins with "<" too, is delimited text.
+bool isXml(QByteArrayView bytes)
+{
+    return beginsWith(bytes, "<?xml") || beginsWith(bytes, "<kvtml");
+}
+
+namespace {
 
 // Memory for a whole file, mapped in one piece and filled in one call. A large list read into
 // memory that the kernel hands out a page at a time costs a fault per 4 KiB, which on a virtual
@@ -89,23 +127,26 @@ bool twoHalvesWorthIt(qsizetype size, qsizetype from)
 
 ReadOutcome readWordList(const QString &path)
 {
-    const QFileInfo info(path);
     const QString name = quotedFileName(path);
-    if (!info.exists())
+    QFile file;
+    const platform::OpenedFile opened = platform::openRegularFile(file, path);
+    switch (opened.result) {
+    case platform::FileOpening::Opened:
+        break;
+    case platform::FileOpening::Missing:
         return {std::nullopt, u"%1 is not there any more."_s.arg(name)};
-    // A pipe or a device would never end, or never begin.
-    if (!info.isFile())
+    case platform::FileOpening::NotAFile:
         return {std::nullopt, u"%1 is not a file."_s.arg(name)};
-    if (info.size() > kMaxListBytes)
+    case platform::FileOpening::Failed:
+        return {std::nullopt, u"%1 cannot be read: %2"_s.arg(name, opened.error)};
+    }
+    if (opened.size > kMaxListBytes)
         return {std::nullopt, u"%1 is too large for a word list (%2 MB; at most %3 MB are read)."_s.arg(
-                                  name, QString::number(info.size() / (1024 * 1024)),
+                                  name, QString::number(opened.size / (1024 * 1024)),
                                   QString::number(kMaxListBytes / (1024 * 1024)))};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, u"%1 cannot be read: %2"_s.arg(name, file.errorString())};
     // The file may grow between the look at its size and the reading: one byte more than its size
     // tells, and the file is then read as it is now.
-    const qsizetype expected = qsizetype(info.size());
+    const qsizetype expected = qsizetype(opened.size);
     FileBuffer buffer(expected + 1);
     const qint64 got = file.read(buffer.data(), expected + 1);
     QByteArray bytes;
@@ -118,9 +159,8 @@ ReadOutcome readWordList(const QString &path)
                                   name, QString::number(kMaxListBytes / (1024 * 1024)))};
     if (file.error() != QFileDevice::NoError)
         return {std::nullopt, u"%1 cannot be read: %2"_s.arg(name, file.errorString())};
-    const QString absolute = info.absoluteFilePath();
-    const bool xml = looksLikeXml(bytes) || info.suffix().compare(u"kvtml"_s, Qt::CaseInsensitive) == 0;
-    return xml ? readKvtml(bytes, absolute) : readDelimited(bytes, absolute);
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    return isXml(bytes) ? readKvtml(bytes, absolute) : readDelimited(bytes, absolute);
 }
 
 } // namespace wordlists

@@ -8,6 +8,7 @@
 
 #include "wordlists/word_list.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -22,9 +23,13 @@ struct ReadOutcome {
 // Files larger than this are refused with a message rather than read.
 inline constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
 
-// Picks the format from the content (an XML prolog or <kvtml> root is KVTML, anything else is read
-// as CSV/TSV).
+// Picks the format from the content (see isXml()). Only a regular file is read: a pipe or a device
+// is refused without waiting on it.
 ReadOutcome readWordList(const QString &path);
+
+// Whether a file holds XML: after a byte order mark (UTF-8 or UTF-16) or none, and blank space,
+// "<?xml" or "<kvtml". Anything else is read as delimited text.
+bool isXml(QByteArrayView bytes);
 
 // A large list is read in two halves at once, on two threads, where the file allows it (the
 // readers check that the halves make the list read in order). Tests have it done for lists of

@@ -4,11 +4,13 @@
 #include "wordlists/question_form.h"
 
 #include "input/hungarian_keys.h"
+#include "platform/regular_file.h"
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
 #include "widgets/text_box.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -95,7 +97,11 @@ QPixmap pictureFromFile(const QString &path, QSize room)
 {
     if (path.isEmpty())
         return {};
-    QImageReader reader(path);
+    // The list names the picture: it may have become a pipe since the list was read.
+    QFile file;
+    if (platform::openRegularFile(file, path).result != platform::FileOpening::Opened)
+        return {};
+    QImageReader reader(&file);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
         return {};

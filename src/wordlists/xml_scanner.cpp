@@ -168,9 +168,21 @@ bool referencesValid(QByteArrayView text)
     return true;
 }
 
-QString decoded(QByteArrayView raw, bool references, bool attribute)
+} // namespace
+
+QString fromUtf8KeepingMark(QByteArrayView raw)
 {
     QString text = QString::fromUtf8(raw);
+    if (raw.startsWith("\xEF\xBB\xBF"))
+        text.prepend(QChar(0xFEFF));
+    return text;
+}
+
+namespace {
+
+QString decoded(QByteArrayView raw, bool references, bool attribute)
+{
+    QString text = fromUtf8KeepingMark(raw);
     if (text.contains(u'\r')) {
         text.replace(u"\r\n"_s, u"\n"_s);
         text.replace(u'\r', u'\n');
@@ -186,13 +198,13 @@ QString decoded(QByteArrayView raw, bool references, bool attribute)
     const QByteArray utf8 = text.toUtf8();
     qsizetype from = 0;
     for (qsizetype at = utf8.indexOf('&'); at >= 0; at = utf8.indexOf('&', from)) {
-        out += QString::fromUtf8(QByteArrayView(utf8).sliced(from, at - from));
+        out += fromUtf8KeepingMark(QByteArrayView(utf8).sliced(from, at - from));
         char32_t character = 0;
         const qsizetype length = reference(utf8, at, character);
         out += QString::fromUcs4(&character, 1);
         from = at + length;
     }
-    out += QString::fromUtf8(QByteArrayView(utf8).sliced(from));
+    out += fromUtf8KeepingMark(QByteArrayView(utf8).sliced(from));
     return out;
 }
 
@@ -444,8 +456,8 @@ bool XmlScanner::scanStartTag(Token &token)
     while (at < m_size && isNameChar(m_data[at]))
         ++at;
     const QByteArrayView name(m_data + m_at + 1, at - m_at - 1);
-    if (m_open.empty() && m_rootSeen)
-        return false; // a second root
+    if ((m_open.empty() && m_rootSeen) || m_open.size() >= kMaxXmlDepth)
+        return false; // a second root, or nesting for the strict reader to refuse
     if (!scanAttributes(at))
         return false;
     m_rootSeen = true;

@@ -17,6 +17,14 @@
 
 namespace wordlists {
 
+// Elements nested deeper than this are in no word list; a file that has them is refused (the quick
+// reader gives up, and the strict one names where) before the nesting costs anything.
+inline constexpr std::size_t kMaxXmlDepth = 256;
+
+// QString::fromUtf8() drops a byte order mark that begins what it decodes; inside a document
+// U+FEFF is a character like any other, and QXmlStreamReader keeps it.
+QString fromUtf8KeepingMark(QByteArrayView raw);
+
 class XmlScanner
 {
 public:

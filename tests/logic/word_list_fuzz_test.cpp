@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Damaged word lists by the hundred thousand: the Debian lists and the CSV fixtures with bytes
-// flipped, inserted, deleted, spliced, repeated and cut off, read and turned into questions. Any
+// flipped, inserted, deleted, spliced, repeated and cut off, elements nested deep, other encodings
+// and byte order marks, read and turned into questions. Any
 // crash, sanitizer report or broken promise of the readers fails with the command that replays it;
 // so does a KVTML file that the quick reader takes and reads otherwise than QXmlStreamReader.
 // FUZZ_SEED (else one from the clock), FUZZ_RUNS (100,000) and FUZZ_FIRST (0) choose the runs;
@@ -11,10 +12,12 @@
 #include "wordlists/drill_questions.h"
 #include "wordlists/kvtml_reader.h"
 #include "wordlists/list_reading.h"
+#include "wordlists/xml_scanner.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTest>
 
 #include <array>
@@ -93,13 +96,65 @@ const std::array<QByteArray, 12> kText = {
 };
 const std::array<char, 14> kBytes = {'<', '>', '&', '"', ',', ';', '\t', '\n', '\r', '[', ']', '\0', char(0xC3), char(0xFF)};
 
+// Elements nested around the limit and far past it, named plainly or with a prefix, closed or not.
+QByteArray nesting(std::mt19937_64 &random)
+{
+    static const std::array<int, 3> depths = {int(kMaxXmlDepth) - 6, int(kMaxXmlDepth) + 1, 2000};
+    const int depth = depths[random() % depths.size()];
+    const QByteArray name = random() % 2 ? "d" : "x:d";
+    QByteArray nested = QByteArray("<" + name + ">").repeated(depth) + "w";
+    if (random() % 4 != 0)
+        nested += QByteArray("</" + name + ">").repeated(depth);
+    return nested;
+}
+
+// The same text in another encoding, with its byte order mark or without, or declared as another.
+QByteArray encodedOtherwise(const QByteArray &bytes, std::mt19937_64 &random)
+{
+    const QString text = QString::fromUtf8(bytes);
+    switch (random() % 5) {
+    case 0:
+        return QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(text);
+    case 1:
+        return QStringEncoder(QStringEncoder::Utf16BE, random() % 2 ? QStringEncoder::Flag::WriteBom
+                                                                    : QStringEncoder::Flag::Default)(text);
+    case 2: {
+        QStringEncoder windows1250("windows-1250");
+        return windows1250(text);
+    }
+    case 3: { // declared as ISO-8859-2, where the bytes may or may not be
+        static const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>";
+        const qsizetype end = bytes.startsWith("<?xml") ? bytes.indexOf("?>") : -1;
+        QStringEncoder latin2("ISO-8859-2");
+        const QByteArray rest = end >= 0 ? bytes.sliced(end + 2) : bytes;
+        return declaration + (random() % 2 ? QByteArray(latin2(QString::fromUtf8(rest))) : rest);
+    }
+    default: // UTF-8 but for a byte
+        return QByteArray(bytes).insert(qsizetype(random() % quint64(bytes.size() + 1)), char(0x80 + random() % 0x40));
+    }
+}
+
+const std::array<QByteArray, 3> kMarks = {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+
 QByteArray mutate(const std::vector<Sample> &samples, QByteArray bytes, std::mt19937_64 &random)
 {
     const auto below = [&](qsizetype n) { return n <= 0 ? qsizetype(0) : qsizetype(random() % quint64(n)); };
     const int count = 1 + int(random() % 4);
     for (int m = 0; m < count; ++m) {
         const qsizetype at = below(bytes.size() + 1);
-        switch (random() % 10) {
+        switch (random() % 13) {
+        case 10: // elements nested deep, mostly right after a tag (inside a <text>, say)
+        {
+            const qsizetype close = random() % 4 ? bytes.indexOf('>', at) : at - 1;
+            bytes.insert(close + 1, nesting(random));
+            break;
+        }
+        case 11:
+            bytes = encodedOtherwise(bytes, random);
+            break;
+        case 12: // a byte order mark, mostly at the start
+            bytes.insert(random() % 4 ? 0 : at, kMarks[random() % kMarks.size()]);
+            break;
         case 8:
         case 9: // text after a tag
         {

@@ -8,12 +8,21 @@
 #include "wordlists/kvtml_reader.h"
 #include "wordlists/list_finder.h"
 #include "wordlists/list_reading.h"
+#include "wordlists/reading_aside.h"
 #include "wordlists/xml_scanner.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <future>
+#include <thread>
+
+#include <sys/stat.h>
 
 using namespace wordlists;
 using namespace Qt::Literals::StringLiterals;
@@ -82,6 +91,38 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A KVTML list of one Hungarian word, with what the file begins with and the word's <text> as given.
+QByteArray oneWordKvtml(const QByteArray &prolog, const QByteArray &text, const QByteArray &rootAttributes = {})
+{
+    return prolog + "<kvtml version=\"2.0\"" + rootAttributes
+        + "><identifiers><identifier id=\"0\"><locale>hu</locale></identifier></identifiers>"
+          "<entries><entry id=\"0\"><translation id=\"0\"><text>"
+        + text + "</text></translation></entry></entries></kvtml>\n";
+}
+
+QByteArray nested(const QByteArray &name, int depth)
+{
+    return QByteArray("<" + name + ">").repeated(depth) + "ő" + QByteArray("</" + name + ">").repeated(depth);
+}
+
+QByteArray utf16WithMark(const QByteArray &utf8, QStringEncoder::Encoding order = QStringEncoder::Utf16LE)
+{
+    QStringEncoder encoder(order, QStringEncoder::Flag::WriteBom);
+    return encoder(QString::fromUtf8(utf8));
+}
+
+// Whether f returns within a few seconds; one that does not is left waiting on its own thread.
+bool returnsSoon(std::function<void()> f)
+{
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> finished = done->get_future();
+    std::thread([f = std::move(f), done] {
+        f();
+        done->set_value();
+    }).detach();
+    return finished.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
 }
 
 } // namespace
@@ -455,6 +496,201 @@ private Q_SLOTS:
             setTwoHalvesAlways(false);
             QCOMPARE(summary(halves), summary(readDelimited(bytes, path)));
         }
+    }
+
+    // However a file reaches QXmlStreamReader, elements nested in a word's text by the hundred
+    // thousand end the reading with a sentence, not the reading thread's stack.
+    void deepNestingIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("line"); // where the sentence says the nesting went too deep
+        constexpr int kDeep = 100000;
+        const QByteArray deep = nested("b", kDeep);
+        QTest::addRow("plain UTF-8") << oneWordKvtml({}, deep) << u"(line 1, column "_s;
+        QTest::addRow("ISO-8859-2 declared")
+            << oneWordKvtml("<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>\n", nested("b", kDeep).replace("ő", "\xF5"))
+            << u"(line 2, column "_s;
+        QTest::addRow("a processing instruction") << oneWordKvtml("<?xml version=\"1.0\"?><?editor x?>", deep)
+                                                  << u"(line 1, column "_s;
+        QTest::addRow("a namespace prefix")
+            << oneWordKvtml({}, nested("x:b", kDeep), " xmlns:x=\"urn:x\"") << u"(line 1, column "_s;
+        QTest::addRow("UTF-16 with its mark") << utf16WithMark(oneWordKvtml("<?xml version=\"1.0\"?>\n", deep))
+                                              << u"(line 2, column "_s;
+        QTest::addRow("outside the text, in the entries")
+            << oneWordKvtml({}, "a").replace("<entries>", "<entries>" + nested("x", kDeep))
+            << u"(line 1, column "_s;
+        QTest::addRow("just too deep") << oneWordKvtml({}, nested("b", int(kMaxXmlDepth))) << u"(line 1, column "_s;
+    }
+    void deepNestingIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"deep.kvtml"_s);
+        QVERIFY(writeFile(path, bytes));
+        const ReadOutcome outcome = readWordList(path);
+        QVERIFY(!outcome.list);
+        QVERIFY2(outcome.problem.startsWith(u"“deep.kvtml” is refused: its elements are nested more than 256 deep "_s),
+                 qPrintable(outcome.problem));
+        QFETCH(QString, line);
+        QVERIFY2(outcome.problem.contains(line), qPrintable(outcome.problem));
+        QVERIFY(outcome.problem.endsWith(u")."_s));
+    }
+
+    void deepButWithinTheLimitIsRead()
+    {
+        // The root, its three levels down to <text>, and the word's own elements.
+        const QByteArray bytes = oneWordKvtml({}, nested("b", int(kMaxXmlDepth) - 5));
+        const ReadOutcome outcome = readKvtml(bytes, u"/tmp/deep.kvtml"_s);
+        QVERIFY2(outcome.list, qPrintable(outcome.problem));
+        QCOMPARE(outcome.list->entries.at(0).translations.at(0).text, u"ő"_s);
+        QCOMPARE(summary(readKvtmlQuickly(bytes, u"/tmp/deep.kvtml"_s)), summary(readKvtmlStrictly(bytes, u"/tmp/deep.kvtml"_s)));
+    }
+
+    // A file in UTF-8 but for a few bytes keeps its accented words; only one with no character in
+    // UTF-8 at all is Windows-1250. A byte order mark is no part of the first line either way.
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("first"); // the first entry's two words, joined by |
+        QTest::addColumn<QString>("languages");
+        QTest::addColumn<QString>("note");
+        const QString utf8ButFew = u"“odd.csv” is in UTF-8 but for a few bytes that are not; they were read as “\uFFFD”."_s;
+        const QString windows1250 = u"“odd.csv” is not in UTF-8; it was read as Windows-1250 (Central European)."_s;
+        const QString columns = u"First column|Second column"_s;
+        QTest::addRow("UTF-8 but one byte") << QByteArray("körte,pear\nszilva,plum \xE9\n") << u"körte|pear"_s
+                                             << columns << utf8ButFew;
+        QTest::addRow("UTF-8 with its mark, but one byte")
+            << QByteArray("\xEF\xBB\xBFHungarian,English\nkörte,pear\x81\n") << u"körte|pear\uFFFD"_s
+            << u"Hungarian|English"_s << utf8ButFew;
+        QTest::addRow("a mark on Windows-1250 before the names")
+            << QByteArray("\xEF\xBB\xBFHungarian,English\n\xF5r,guard\n") << u"őr|guard"_s << u"Hungarian|English"_s
+            << windows1250;
+        QTest::addRow("a mark on Windows-1250 before Anki's lines")
+            << QByteArray("\xEF\xBB\xBF#separator:Pipe\nk\xF6rte|pear\n") << u"körte|pear"_s << columns << windows1250;
+        QTest::addRow("Windows-1250 whose bytes could begin UTF-8")
+            << QByteArray("t\xFB\xBE,needle\n") << u"tűľ|needle"_s << columns << windows1250;
+        QTest::addRow("all UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF" "English,Hungarian\npear,körte\n")
+                                                 << u"pear|körte"_s << u"English|Hungarian"_s << QString();
+    }
+    void encodings()
+    {
+        QFETCH(QByteArray, bytes);
+        const ReadOutcome outcome = readDelimited(bytes, u"/tmp/odd.csv"_s);
+        QVERIFY2(outcome.list, qPrintable(outcome.problem));
+        const Entry &first = outcome.list->entries.front();
+        QTEST(first.translations[0].text + u'|' + first.translations[1].text, "first");
+        QStringList languages;
+        for (const Language &language : outcome.list->languages)
+            languages.append(language.name);
+        QTEST(languages.join(u'|'), "languages");
+        QTEST(outcome.list->notes.join(u' '), "note");
+    }
+
+    // The content tells the format, whatever the file's name says.
+    void formatFromContent_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("format");
+        const QByteArray kvtml = oneWordKvtml("<?xml version=\"1.0\"?>\n", "alma");
+        QTest::addRow("UTF-16 KVTML with its mark, named .xml") << u"list.xml"_s << utf16WithMark(kvtml) << u"KVTML 2.0"_s;
+        QTest::addRow("UTF-16 KVTML without a mark, named .txt")
+            << u"list.txt"_s << utf16WithMark(kvtml).sliced(2) << u"KVTML 2.0"_s;
+        QTest::addRow("UTF-16 big-endian KVTML with its mark")
+            << u"list"_s << utf16WithMark(kvtml, QStringEncoder::Utf16BE) << u"KVTML 2.0"_s;
+        QTest::addRow("UTF-8 mark and blank space before <kvtml>, named .csv")
+            << u"list.csv"_s << QByteArray("\xEF\xBB\xBF \r\n" + oneWordKvtml({}, "alma")) << u"KVTML 2.0"_s;
+        QTest::addRow("a CSV whose first word is in a tag") << u"tags.csv"_s
+                                                           << QByteArray("<b>alma</b>,apple\nkörte,pear\n") << u"CSV"_s;
+        QTest::addRow("a CSV named .kvtml") << u"list.kvtml"_s << QByteArray("alma\tapple\n") << u"TSV"_s;
+    }
+    void formatFromContent()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(writeFile(path, bytes));
+        const ReadOutcome outcome = readWordList(path);
+        QVERIFY2(outcome.list, qPrintable(outcome.problem));
+        QTEST(outcome.list->format, "format");
+        QCOMPARE(outcome.list->entries.front().translations.front().text, name == u"tags.csv"_s ? u"<b>alma</b>"_s : u"alma"_s);
+    }
+
+    // A pipe where a list is looked for is refused at once, never waited on for a writer: opened
+    // by the learner, or listed among the installed lists by a link with a list's name.
+    void pipesAreNeverWaitedFor()
+    {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(u"pipe.kvtml"_s);
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString link = dir.filePath(u"link.kvtml"_s);
+        QVERIFY(QFile::link(pipe, link));
+        for (const QString &path : {pipe, link}) {
+            ReadOutcome outcome;
+            QVERIFY(returnsSoon([&outcome, path] { outcome = readWordList(path); }));
+            QVERIFY(!outcome.list);
+            QVERIFY2(outcome.problem.endsWith(u"” is not a file."_s), qPrintable(outcome.problem));
+            QString title;
+            QVERIFY(returnsSoon([&title, path] { title = kvtmlTitle(path); }));
+            QCOMPARE(title, QFileInfo(path).completeBaseName());
+        }
+        const QString device = u"/dev/zero"_s;
+        QVERIFY(returnsSoon([device] { QCOMPARE(kvtmlTitle(device), u"zero"_s); }));
+    }
+
+    // A reading aside that runs over its time is given up: the caller hears so at once, a later
+    // reading is not held up by it, and what it makes at last is dropped.
+    void readingAsideGivenUp()
+    {
+        using namespace std::chrono_literals;
+        QObject context;
+        auto release = std::make_shared<std::promise<void>>();
+        std::shared_future<void> released = release->get_future().share();
+        int delivered = 0;
+        int gaveUp = 0;
+        readAside<int>(&context, [released] { released.wait(); return 1; }, [&delivered](int v) { delivered += v; },
+                       50ms, [&gaveUp] { ++gaveUp; });
+        QTRY_COMPARE(gaveUp, 1);
+        QVERIFY(readingsAside());
+        readAside<int>(&context, [] { return 10; }, [&delivered](int v) { delivered += v; }, 10s, [&gaveUp] { ++gaveUp; });
+        QTRY_COMPARE(delivered, 10);
+        release->set_value();
+        QTRY_VERIFY(!readingsAside());
+        QCoreApplication::processEvents();
+        QCOMPARE(delivered, 10);
+        QCOMPARE(gaveUp, 1);
+
+        // Nothing comes to a caller that has gone.
+        auto gone = std::make_unique<QObject>();
+        auto late = std::make_shared<std::promise<void>>();
+        readAside<int>(gone.get(), [f = late->get_future().share()] { f.wait(); return 1; },
+                       [&delivered](int v) { delivered += v; }, 10s, [&gaveUp] { ++gaveUp; });
+        gone.reset();
+        late->set_value();
+        QTRY_VERIFY(!readingsAside());
+        QCoreApplication::processEvents();
+        QCOMPARE(delivered, 10);
+        QCOMPARE(gaveUp, 1);
+    }
+
+    void windows1250ComesWithQt() { QVERIFY(QStringDecoder("windows-1250").isValid()); }
+
+    // U+FEFF inside a document is a character, kept where it stands by both readers.
+    void markInsideTheText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addRow("at a text's start") << oneWordKvtml({}, "\xEF\xBB\xBFszilva");
+        QTest::addRow("after a reference") << oneWordKvtml({}, "a&amp;\xEF\xBB\xBF" "b");
+        QTest::addRow("twice") << oneWordKvtml({}, "\xEF\xBB\xBF\xEF\xBB\xBF" "c");
+        QTest::addRow("at an id's start") << oneWordKvtml({}, "d").replace("translation id=\"0\"", "translation id=\"\xEF\xBB\xBF" "0\"");
+    }
+    void markInsideTheText()
+    {
+        QFETCH(QByteArray, bytes);
+        const std::optional<ReadOutcome> quick = readKvtmlQuickly(bytes, u"/tmp/mark.kvtml"_s);
+        QVERIFY(quick);
+        QCOMPARE(summary(quick), summary(readKvtmlStrictly(bytes, u"/tmp/mark.kvtml"_s)));
     }
 
     void malformedNamesLineAndColumn()

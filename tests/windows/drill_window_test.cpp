@@ -49,6 +49,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -671,12 +672,16 @@ private Q_SLOTS:
 
         files.write(u"kvtml/hu/home.kvtml"_s, wordsList());
         files.write(u"kvtml/hu/other.csv"_s, u"a,b\n"_s);
+        // A link to a pipe with a list's name is no list, and never held the menu.
+        QCOMPARE(mkfifo(QFile::encodeName(files.dir.filePath(u"kvtml/hu/fifo"_s)).constData(), 0600), 0);
+        QVERIFY(QFile::link(files.dir.filePath(u"kvtml/hu/fifo"_s), files.dir.filePath(u"kvtml/hu/pipe.kvtml"_s)));
         item = itemNow();
         QVERIFY(item->isEnabled());
         QVERIFY(!item->toolTip().contains(u"No Hungarian"_s));
         wordlists::InstalledListsDialog dialog(nullptr);
         QCOMPARE(dialog.lists()->count(), 1);
-        QCOMPARE(dialog.lists()->item(0)->text(), u"Words at home"_s);
+        // Named by the file at first; by its title once that is read aside.
+        QTRY_COMPARE(dialog.lists()->item(0)->text(), u"Words at home"_s);
         QCOMPARE(dialog.chosen(), files.dir.filePath(u"kvtml/hu/home.kvtml"_s));
     }
 
