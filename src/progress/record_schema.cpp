@@ -8,8 +8,10 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QVariant>
 
 #include <array>
+#include <set>
 #include <vector>
 
 namespace progress {
@@ -60,7 +62,30 @@ const std::array<std::vector<const char *>, Record::kSchemaVersion> kMigrations{
 }};
 constexpr int kFirstVersionWithMemoryStates = 5;
 
+// A table or index each step makes and no other does: which of them a file holds tells which steps
+// it has taken. A step added above names its own.
+constexpr std::array<const char *, Record::kSchemaVersion> kMarks{
+    "answers", "answers_by_day", "answers_by_instant", "lists", "memory_states"};
+
 } // namespace
+
+bool tablesAreOfVersion(const QSqlDatabase &db, int version, QSqlError *error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    std::set<QString> present;
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'index')"))) {
+        *error = q.lastError();
+        return false;
+    }
+    while (q.next())
+        present.insert(q.value(0).toString());
+    for (int step = 1; step <= Record::kSchemaVersion; ++step) {
+        if (present.count(QString::fromLatin1(kMarks[std::size_t(step - 1)])) != (step <= version ? 1U : 0U))
+            return false;
+    }
+    return true;
+}
 
 QSqlError upgradeSchema(const QSqlDatabase &db, int version)
 {
