@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -373,8 +374,10 @@ private Q_SLOTS:
         const QString path = folder.filePath(u"progress.sqlite"_s);
         std::unique_ptr<progress::RecordKeeper> one = progress::startRecordWriter(path);
         std::unique_ptr<progress::RecordKeeper> two = progress::startRecordWriter(path);
-        // Each has read the (empty) record's lists once it tells it is recording.
-        QTRY_VERIFY(one->isRecording() && two->isRecording());
+        // Each writer tells its first figures once it has read the (empty) record's lists.
+        QSignalSpy oneRead(one.get(), &progress::RecordKeeper::changed);
+        QSignalSpy twoRead(two.get(), &progress::RecordKeeper::changed);
+        QTRY_VERIFY(!oneRead.isEmpty() && !twoRead.isEmpty());
         const QStringList parts = second.split(u' ');
         const int first = one->listExercise({u"/a"_s, "A", u"Állatok"_s});
         const int other = two->listExercise({parts[0], parts[1].toUtf8(), u"Második"_s});
