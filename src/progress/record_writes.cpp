@@ -123,14 +123,14 @@ void Record::addAnswer(qint64 run, const RecordedAnswer &answer)
         // kept all the same, without its run.
         else if (run != 0 && !holdsRun(run, &error))
             run = 0;
-        q.bindValue(0, run ? QVariant(run) : QVariant());
-        if (error.isValid())
-            ; // the transaction could not begin, or the run could not be looked up
-        else if (!q.exec())
-            error = q.lastError();
-        else
-            error = reviewItem(m_db->db, run, answer.exercise, answer.position, gradeFor(answer.verdict, answer.slip),
-                               answer.at.toMSecsSinceEpoch());
+        if (!error.isValid()) {
+            q.bindValue(0, run ? QVariant(run) : QVariant());
+            if (!q.exec())
+                error = q.lastError();
+            else
+                error = reviewItem(m_db->db, run, answer.exercise, answer.position,
+                                   gradeFor(answer.verdict, answer.slip), answer.at.toMSecsSinceEpoch());
+        }
         if (!error.isValid() && !transaction.exec(QStringLiteral("COMMIT")))
             error = transaction.lastError();
         if (error.isValid())
