@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <vector>
@@ -66,6 +67,8 @@ constexpr int kFirstVersionWithMemoryStates = 5;
 // it has taken. A step added above names its own.
 constexpr std::array<const char *, Record::kSchemaVersion> kMarks{
     "answers", "answers_by_day", "answers_by_instant", "lists", "memory_states"};
+static_assert(std::none_of(kMarks.begin(), kMarks.end(), [](const char *mark) { return mark == nullptr; }),
+              "every step names the table or index it leaves");
 
 } // namespace
 
