@@ -16,16 +16,15 @@
 #include "widgets/scene.h"
 #include "widgets/text_box.h"
 #include "wordlists/question_form.h"
+#include "wordlists/reading_aside.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 
-#include <memory>
+#include <chrono>
 
 namespace review {
 
@@ -51,6 +50,8 @@ constexpr widgets::TwipsSize kClientSize{9510, 4830};
 constexpr int kBesidePictureLeft = 3600;
 
 const QString kTitle = QStringLiteral("Review");
+// A list read longer than this is given up for this run.
+constexpr std::chrono::seconds kReadingLimit{30};
 const QColor kBackground(0xC0, 0xC0, 0xC0);
 
 QRect placed(TwipsRect place, bool besidePicture)
@@ -105,16 +106,18 @@ void ReviewWindow::load()
         running->hide();
     m_form.count->setText(QStringLiteral("Finding the items due\u2026"));
     m_reading = true;
-    auto read = std::make_shared<ReviewSet>();
-    QThread *reader = QThread::create(
-        [read, due = progress::keeper().dueItems(progress::now()), lists = progress::keeper().lists(),
-         limit = itemsPerRun()] { *read = makeReview(due, lists, limit); });
-    reader->setParent(QCoreApplication::instance());
-    // Reading ends by itself within its limits; the program waits for it rather than end under it.
-    connect(qApp, &QCoreApplication::aboutToQuit, reader, [reader] { reader->wait(); });
-    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
-    connect(reader, &QThread::finished, this, [this, read] { begin(std::move(*read)); });
-    reader->start();
+    const std::vector<progress::DueItem> due = progress::keeper().dueItems(progress::now());
+    const int limit = itemsPerRun();
+    wordlists::readAside<ReviewSet>(
+        this, [due, lists = progress::keeper().lists(), limit] { return makeReview(due, lists, limit); },
+        [this](ReviewSet set) { begin(std::move(set)); }, kReadingLimit,
+        // A list on a mount that stopped answering: the lesson's items are asked without it.
+        [this, due, limit] {
+            ReviewSet set = makeReview(due, {}, limit);
+            set.notes << QStringLiteral("The word lists of the items due took too long to read, so their items "
+                                        "were left out.");
+            begin(std::move(set));
+        });
 }
 
 void ReviewWindow::begin(ReviewSet set)
