@@ -15,6 +15,9 @@
 
 int main(int argc, char **argv)
 {
+    // As the program does: the display is tried before Qt opens it.
+    if (!platform::checkDisplay(QStringLiteral("pitrenka")))
+        return 1;
     platform::choosePlatform();
     platform::GuardedApplication app(argc, argv);
     program::setUpApplication(program::WindowIcon::AfterSplash);
