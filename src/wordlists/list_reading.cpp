@@ -92,7 +92,8 @@ ReadOutcome readWordList(const QString &path)
     const QFileInfo info(path);
     const QString name = quotedFileName(path);
     if (!info.exists())
-        return {std::nullopt, u"%1 is not there any more."_s.arg(name)};
+        // Said alike of a name that never was and of a list moved or deleted since it was opened.
+        return {std::nullopt, u"%1 does not exist."_s.arg(name)};
     // A pipe or a device would never end, or never begin.
     if (!info.isFile())
         return {std::nullopt, u"%1 is not a file."_s.arg(name)};
