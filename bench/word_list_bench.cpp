@@ -4,6 +4,7 @@
 #include "word_list_bench.h"
 
 #include "input/answer_check.h"
+#include "wordlists/word_list.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -173,6 +174,20 @@ void benchWordLists(int runs)
                     path.endsWith(u".csv"_s) ? "CSV" : "KVTML", double(QFileInfo(path).size()) / 1e6,
                     median(times), runs, median(cpuTimes), questions, held, peak, problem.isEmpty() ? "" : "; ",
                     qPrintable(problem));
+    }
+
+    // A list's identity in the record: the SHA-256 of its texts, made each time it is opened.
+    if (const wordlists::ReadOutcome read = wordlists::readWordList(lists.kvtml); read.list) {
+        std::vector<double> times;
+        QByteArray digest;
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            digest = wordlists::contentHash(*read.list);
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        std::printf("  content hash of the KVTML list: %7.2f ms (median of %d), %s...\n", median(times), runs,
+                    digest.left(16).constData());
     }
 
     // An ordinary answer: an accent slip against the second of three alternatives, the slowest path.
