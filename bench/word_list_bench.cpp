@@ -4,6 +4,7 @@
 #include "word_list_bench.h"
 
 #include "input/answer_check.h"
+#include "platform/sha256.h"
 #include "wordlists/word_list.h"
 
 #include <QElapsedTimer>
@@ -188,6 +189,24 @@ void benchWordLists(int runs)
         }
         std::printf("  content hash of the KVTML list: %7.2f ms (median of %d), %s...\n", median(times), runs,
                     digest.left(16).constData());
+    }
+    // The SHA-256 alone, without the texts' encoding that the content hash adds to it.
+    {
+        const QByteArray bytes(64 * 1024 * 1024, 'x');
+        std::vector<double> times;
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            platform::Sha256 hash;
+            for (qsizetype at = 0; at < bytes.size(); at += 64 * 1024)
+                hash.addData(QByteArrayView(bytes).sliced(at, 64 * 1024));
+            const QByteArray digest = hash.result();
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+            if (digest.size() != 32)
+                std::printf("  SHA-256: a digest of %d bytes\n", int(digest.size()));
+        }
+        std::printf("  SHA-256 of 64 MiB in 64 KiB pieces: %7.2f ms (median of %d), %.0f MB/s\n", median(times), runs,
+                    double(bytes.size()) / 1e3 / median(times));
     }
 
     // An ordinary answer: an accent slip against the second of three alternatives, the slowest path.
