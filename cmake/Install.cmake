@@ -114,7 +114,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, libqt6sql
 # see; without them the program runs and tells the learner why nothing is said. A sound server
 # plays what the client sends. The program uses X11 whenever DISPLAY is set, so Qt's Wayland
 # platform is only for sessions without XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libespeak-ng1, libpulse0")
+# libcrypto hashes word lists where it is there; without it Qt's slower code gives the same digest.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libespeak-ng1, libpulse0, libssl3 | libssl3t64")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pulseaudio | pipewire-pulse, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PITRENKA_SOURCE_DIR ${CMAKE_SOURCE_DIR})
