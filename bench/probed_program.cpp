@@ -16,6 +16,9 @@
 
 int main(int argc, char **argv)
 {
+    // As the program does: the display is tried before Qt opens it.
+    if (!platform::checkDisplay(QStringLiteral("pitrenka")))
+        return 1;
     platform::choosePlatform();
     platform::GuardedApplication app(argc, argv);
     // Start-up includes the claim to be the one running copy, under a name of the bench's own.

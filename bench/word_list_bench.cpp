@@ -4,6 +4,8 @@
 #include "word_list_bench.h"
 
 #include "input/answer_check.h"
+#include "platform/sha256.h"
+#include "wordlists/word_list.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -173,6 +175,44 @@ void benchWordLists(int runs)
                     path.endsWith(u".csv"_s) ? "CSV" : "KVTML", double(QFileInfo(path).size()) / 1e6,
                     median(times), runs, median(cpuTimes), questions, held, peak, problem.isEmpty() ? "" : "; ",
                     qPrintable(problem));
+    }
+
+    // A list's identity in the record: the SHA-256 of its texts, made each time it is opened.
+    if (const wordlists::ReadOutcome read = wordlists::readWordList(lists.kvtml); read.list) {
+        std::vector<double> times;
+        std::vector<double> cpuTimes;
+        QByteArray digest;
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer timer;
+            const double cpuBefore = processCpuMs();
+            timer.start();
+            digest = wordlists::contentHash(*read.list);
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+            cpuTimes.push_back(processCpuMs() - cpuBefore);
+        }
+        std::printf("  content hash of the KVTML list: %7.2f ms (median of %d; CPU %7.2f ms), %s...\n", median(times),
+                    runs, median(cpuTimes), digest.left(16).constData());
+    }
+    // The SHA-256 alone, without the texts' encoding that the content hash adds to it.
+    {
+        const QByteArray bytes(64 * 1024 * 1024, 'x');
+        std::vector<double> times;
+        std::vector<double> cpuTimes;
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer timer;
+            const double cpuBefore = processCpuMs();
+            timer.start();
+            platform::Sha256 hash;
+            for (qsizetype at = 0; at < bytes.size(); at += 64 * 1024)
+                hash.addData(QByteArrayView(bytes).sliced(at, 64 * 1024));
+            const QByteArray digest = hash.result();
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+            cpuTimes.push_back(processCpuMs() - cpuBefore);
+            if (digest.size() != 32)
+                std::printf("  SHA-256: a digest of %d bytes\n", int(digest.size()));
+        }
+        std::printf("  SHA-256 of 64 MiB in 64 KiB pieces: %7.2f ms (median of %d; CPU %7.2f ms), %.0f MB/s of CPU\n",
+                    median(times), runs, median(cpuTimes), double(bytes.size()) / 1e3 / median(cpuTimes));
     }
 
     // An ordinary answer: an accent slip against the second of three alternatives, the slowest path.

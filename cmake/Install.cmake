@@ -84,19 +84,25 @@ set(CPACK_PACKAGE_NAME pitrenka)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Pitrenka team")
 set(CPACK_PACKAGE_CONTACT "The Pitrenka team <pitrenka@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drills of Lesson 1 of Hungarian as a foreign language")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drills of Hungarian as a foreign language: Lesson 1 and word lists")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "Pitrenka is a desktop drill program for learners of Hungarian. It brings
 the first lesson of a course book in five exercises: the definite article
 (a or az) before nouns, yes/no questions about pictures answered in whole
 sentences, the missing verb, antonyms, and naming pictures.
 .
+Word lists are drilled the same way: a KVTML vocabulary file as the KDE
+Education programs write it, or a CSV or TSV file, asked in either
+direction, one lesson or all, with the list's own recordings where it has
+them.
+.
 Answers are typed on an English keyboard: its punctuation keys give the
 accented letters, and the keys can be switched off where the keyboard
 layout already types them. Words can be said aloud with eSpeak NG. A
 record kept on the learner's own machine shows the progress of each
-exercise and lets a run practise the items missed before. Word lists are
-to follow.")
+exercise and word list, lets a run practise the items missed before, and
+schedules every item answered for spaced review (FSRS): the items due are
+reviewed from the lesson menu.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -108,7 +114,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, libqt6sql
 # see; without them the program runs and tells the learner why nothing is said. A sound server
 # plays what the client sends. The program uses X11 whenever DISPLAY is set, so Qt's Wayland
 # platform is only for sessions without XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libespeak-ng1, libpulse0")
+# libcrypto hashes word lists where it is there; without it Qt's slower code gives the same digest.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libespeak-ng1, libpulse0, libssl3 | libssl3t64")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pulseaudio | pipewire-pulse, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PITRENKA_SOURCE_DIR ${CMAKE_SOURCE_DIR})

@@ -15,6 +15,29 @@ check_licences_and_desktop_entry() {
   desktop-file-validate "$PITRENKA_ROOT/data/$PITRENKA_APP_ID.desktop"
 }
 
+# check_mime_types ROOT: the MIME types of the unpacked package, refreshed as apt's trigger would
+# refresh them, on a copy: any line from update-mime-database is a rule it dropped, and the KVTML
+# content rule (a root element "kvtml" in no namespace) must reach the cache.
+check_mime_types() {
+  echo "test: update-mime-database on the installed MIME types"
+  local share
+  share=$(mktemp -d)
+  cp -r "$1/usr/share/mime" "$share/mime"
+  local said
+  said=$(XDG_DATA_HOME="$share" XDG_DATA_DIRS="$share" update-mime-database "$share/mime" 2>&1) || said+=" (exit $?)"
+  if [ -n "$said" ]; then
+    echo "package: update-mime-database: $said" >&2
+    rm -rf "$share"
+    return 1
+  fi
+  if ! grep -qx ' kvtml application/x-kvtml' "$share/mime/XMLnamespaces"; then
+    echo "package: the KVTML root element rule is not in the MIME cache" >&2
+    rm -rf "$share"
+    return 1
+  fi
+  rm -rf "$share"
+}
+
 # build_and_check_package: needs the X session of start_x_session for its last step.
 build_and_check_package() {
   local build="$PITRENKA_ROOT/build-package"
@@ -49,6 +72,8 @@ build_and_check_package() {
   version=$("$root/usr/bin/pitrenka" --version)
   expected="pitrenka $(dpkg-deb -f "$deb" Version)"
   [ "$version" = "$expected" ] || { echo "package: '$version', not '$expected'" >&2; return 1; }
+
+  check_mime_types "$root" || { rm -rf "$root"; return 1; }
 
   echo "test: the unpacked program shows its splash"
   "$root/usr/bin/pitrenka" >"$root/pitrenka.log" 2>&1 &

@@ -25,7 +25,8 @@ int main(int argc, char **argv)
     QString fileToOpen;
     if (!platform::acceptCommandLine(argc, argv, program, &exitCode, &fileToOpen))
         return exitCode;
-    if (!platform::checkDisplay(program.name))
+    if (!platform::checkDisplay(program.name, platform::qtOptionValue(argc, argv, "display"),
+                                platform::qtOptionValue(argc, argv, "platform")))
         return 1;
     platform::choosePlatform();
     {

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <cstring>
 
 namespace platform {
 
@@ -101,6 +102,20 @@ CommandLineOutcome readCommandLine(const QStringList &arguments, const ProgramIn
     if (!files.isEmpty())
         outcome.file = files.constFirst();
     return outcome;
+}
+
+QString qtOptionValue(int argc, char **argv, const char *name)
+{
+    QString value;
+    for (int k = 1; k + 1 < argc; ++k) {
+        const char *argument = argv[k];
+        if (argument[0] != '-')
+            continue;
+        argument += argument[1] == '-' ? 2 : 1;
+        if (std::strcmp(argument, name) == 0)
+            value = QString::fromLocal8Bit(argv[++k]);
+    }
+    return value;
 }
 
 bool acceptCommandLine(int argc, char **argv, const ProgramInfo &program, int *exitCode, QString *file)

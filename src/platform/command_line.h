@@ -29,6 +29,10 @@ struct CommandLineOutcome {
 // arguments as the program got them, its own path first.
 CommandLineOutcome readCommandLine(const QStringList &arguments, const ProgramInfo &program);
 
+// The value of one of Qt's own options in argv ("display" for "-display :1"), as Qt reads it: one
+// dash or two, the last one given; "" when it is not there.
+QString qtOptionValue(int argc, char **argv, const char *name);
+
 // Reads argv, prints what the outcome says; true when the program is to start, with the file
 // named (if any) in *file.
 bool acceptCommandLine(int argc, char **argv, const ProgramInfo &program, int *exitCode, QString *file = nullptr);

@@ -4,7 +4,10 @@
 
 #include "platform/display_platform.h"
 
+#include "platform/library_symbol.h"
+
 #include <QGuiApplication>
+#include <QLibrary>
 
 #include <cstdio>
 
@@ -40,13 +43,50 @@ QString noDisplayNotice(const QString &programName)
     return programName + QStringLiteral(": no display: set DISPLAY, or run it in a desktop session");
 }
 
-bool checkDisplay(const QString &programName)
+bool opensX11(const QString &display, const QString &qtPlatform)
 {
-    if (hasDisplay(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
-                   qEnvironmentVariable("QT_QPA_PLATFORM")))
+    return qtPlatform.startsWith(QLatin1String("xcb")) || (qtPlatform.isEmpty() && !display.isEmpty());
+}
+
+bool xServerAnswers(const QString &display)
+{
+    // libxcb's connection is opaque here: only its address passes through.
+    using Connect = void *(*)(const char *, int *);
+    using HasError = int (*)(void *);
+    using Disconnect = void (*)(void *);
+    QLibrary xcb(QStringLiteral("xcb"), 1);
+    Connect connect = nullptr;
+    HasError hasError = nullptr;
+    Disconnect disconnect = nullptr;
+    if (!resolveSymbol(xcb, "xcb_connect", connect) || !resolveSymbol(xcb, "xcb_connection_has_error", hasError)
+        || !resolveSymbol(xcb, "xcb_disconnect", disconnect))
         return true;
-    std::fprintf(stderr, "%s\n", qPrintable(noDisplayNotice(programName)));
-    return false;
+    const QByteArray name = display.toLocal8Bit();
+    // A failed connection is still an object of libxcb's, to be given back.
+    void *connection = connect(name.constData(), nullptr);
+    const bool answers = hasError(connection) == 0;
+    disconnect(connection);
+    return answers;
+}
+
+QString unreachableDisplayNotice(const QString &programName, const QString &display)
+{
+    return programName + QStringLiteral(": cannot connect to the X server of display %1").arg(display);
+}
+
+bool checkDisplay(const QString &programName, const QString &displayOption, const QString &platformOption)
+{
+    const QString display = displayOption.isEmpty() ? qEnvironmentVariable("DISPLAY") : displayOption;
+    const QString platform = platformOption.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platformOption;
+    if (!hasDisplay(display, qEnvironmentVariable("WAYLAND_DISPLAY"), platform)) {
+        std::fprintf(stderr, "%s\n", qPrintable(noDisplayNotice(programName)));
+        return false;
+    }
+    if (opensX11(display, platform) && !xServerAnswers(display)) {
+        std::fprintf(stderr, "%s\n", qPrintable(unreachableDisplayNotice(programName, display)));
+        return false;
+    }
+    return true;
 }
 
 void choosePlatform()

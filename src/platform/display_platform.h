@@ -26,9 +26,22 @@ bool hasDisplay(const QString &display, const QString &waylandDisplay, const QSt
 // The one line for stderr where hasDisplay() is false.
 QString noDisplayNotice(const QString &programName);
 
-// Before the application object: false, with noDisplayNotice() on stderr, where there is no
-// display; Qt would otherwise abort with advice about reinstalling.
-bool checkDisplay(const QString &programName);
+// Whether Qt is to open an X display: xcb asked for, or no platform named where DISPLAY is set
+// (preferredPlatform() asks for xcb there).
+bool opensX11(const QString &display, const QString &qtPlatform);
+
+// Whether the X server of display takes a connection, tried through libxcb opened at run time;
+// true where libxcb cannot be opened, which leaves the verdict to Qt.
+bool xServerAnswers(const QString &display);
+
+// The one line for stderr where xServerAnswers() is false.
+QString unreachableDisplayNotice(const QString &programName, const QString &display);
+
+// Before the application object: false, with one line on stderr, where there is no display or
+// DISPLAY names no X server that answers; Qt would otherwise abort with advice about reinstalling.
+// displayOption and platformOption: Qt's -display and -platform from the command line, which
+// stand before the environment's; "" when not given.
+bool checkDisplay(const QString &programName, const QString &displayOption = {}, const QString &platformOption = {});
 
 // Before the application object: sets QT_QPA_PLATFORM where preferredPlatform says so.
 void choosePlatform();

@@ -1,35 +1,40 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// SHA-256 that uses the processor's SHA instructions where it has them. A word list's identity in
-// the record is a SHA-256 of its texts; over a large list, Qt's portable code takes longer than
-// the rest of opening it, and the instructions make it nearly free. The value is the same either
-// way, so a list keeps its history on any machine.
+// SHA-256 through OpenSSL's libcrypto, opened when the first hash is made (so the start of the
+// program never maps it) and fast wherever the processor has SHA instructions. A word list's
+// identity in the record is a SHA-256 of its texts; without libcrypto Qt's own code gives the same
+// digest more slowly, so a list keeps its history either way.
 #pragma once
 
 #include <QByteArray>
 #include <QByteArrayView>
 
-#include <array>
-#include <cstdint>
+#include <memory>
+
+class QCryptographicHash;
+struct evp_md_ctx_st;
 
 namespace platform {
 
 class Sha256 {
 public:
-    void addData(QByteArrayView data);
-    QByteArray result() const; // the 32 bytes of the digest; more data may still be added
+    Sha256();
+    ~Sha256();
+    Sha256(const Sha256 &) = delete;
+    Sha256 &operator=(const Sha256 &) = delete;
 
-    // Whether this processor has the instructions; tests turn them off to check the portable code.
-    static bool hasShaInstructions();
-    static void setShaInstructionsAllowed(bool allowed);
+    void addData(QByteArrayView data);
+    // The 32 bytes of the digest; the hash ends there.
+    QByteArray result();
+
+    // Whether libcrypto could be opened; tests turn it off to check the hash without it.
+    static bool hasLibcrypto();
+    static void setLibcryptoAllowed(bool allowed);
 
 private:
-    std::array<std::uint32_t, 8> m_state{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                                         0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-    std::array<unsigned char, 64> m_block{};
-    std::size_t m_blockUsed = 0;
-    std::uint64_t m_length = 0; // bytes added
+    evp_md_ctx_st *m_context = nullptr; // libcrypto's; null where Qt's code hashes
+    std::unique_ptr<QCryptographicHash> m_withoutLibcrypto;
 };
 
 } // namespace platform

@@ -76,7 +76,8 @@ void ReviewWindow::buildControls()
 {
     QWidget *area = client();
     m_solutionButton = makeCommandButton(QStringLiteral("Command3"), kSolutionButton, QStringLiteral("So&lution"));
-    QPushButton *close = makeCommandButton(QStringLiteral("Command4"), kCloseButton, QStringLiteral("&Close"));
+    // "&Char" and "&Options" have the C and the O.
+    QPushButton *close = makeCommandButton(QStringLiteral("Command4"), kCloseButton, QStringLiteral("Clo&se"));
 
     m_form = wordlists::makeQuestionControls(
         area, {kCountLabel, kPicture, kPrompt, kSource, kAnswerBox}, [this] {

@@ -49,7 +49,7 @@ void addSpeechItems(QMenu *options, QWidget *window, int exercise)
 {
     SpeechItems items;
     items.sayAloud = addItem(options, QStringLiteral("&Say it aloud"), QStringLiteral("mnuSayAloud"), true);
-    items.slowly = addItem(options, QStringLiteral("Speak &slowly"), QStringLiteral("mnuSpeakSlowly"), true);
+    items.slowly = addItem(options, QStringLiteral("S&peak slowly"), QStringLiteral("mnuSpeakSlowly"), true);
     items.again = addItem(options, QStringLiteral("Say it &again"), QStringLiteral("mnuSayAgain"), false);
     items.again->setShortcut(Qt::Key_F5);
     // Only the speech items carry a tooltip: the reason why nothing can be heard.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The speech items of an exercise window's Options menu: "&Say it aloud", "Speak &slowly" and
+// The speech items of an exercise window's Options menu: "&Say it aloud", "S&peak slowly" and
 // "Say it &again" (F5), kept in step with the learner's settings and with whether speech is heard.
 #pragma once
 

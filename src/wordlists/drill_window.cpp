@@ -104,7 +104,8 @@ void DrillWindow::buildControls()
     QWidget *area = client();
     m_start = makeCommandButton(QStringLiteral("Command1"), kStartButton, QStringLiteral("S&tart"));
     m_solutionButton = makeCommandButton(QStringLiteral("Command3"), kSolutionButton, QStringLiteral("So&lution"));
-    QPushButton *close = makeCommandButton(QStringLiteral("Command4"), kCloseButton, QStringLiteral("&Close"));
+    // "&Char" and "&Options" have the C and the O.
+    QPushButton *close = makeCommandButton(QStringLiteral("Command4"), kCloseButton, QStringLiteral("Clo&se"));
 
     m_form = makeQuestionControls(
         area, {kCountLabel, kPicture, kPrompt, kComment, kAnswerBox}, [this] {

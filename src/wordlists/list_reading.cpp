@@ -134,7 +134,8 @@ ReadOutcome readWordList(const QString &path)
     case platform::FileOpening::Opened:
         break;
     case platform::FileOpening::Missing:
-        return {std::nullopt, u"%1 is not there any more."_s.arg(name)};
+        // Said alike of a name that never was and of a list moved or deleted since it was opened.
+        return {std::nullopt, u"%1 does not exist."_s.arg(name)};
     case platform::FileOpening::NotAFile:
         return {std::nullopt, u"%1 is not a file."_s.arg(name)};
     case platform::FileOpening::Failed:

@@ -79,6 +79,31 @@ private Q_SLOTS:
         QTEST(readCommandLine(arguments, kProgram).file, "file");
     }
 
+    // The display that Qt will open is checked before Qt reads its options.
+    void qtOptionValue_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("display");
+        QTest::addRow("none") << QStringList{u"a.csv"_s} << QString();
+        QTest::addRow("one dash") << QStringList{u"-display"_s, u":1"_s} << u":1"_s;
+        QTest::addRow("two dashes, after a file") << QStringList{u"a.csv"_s, u"--display"_s, u":1"_s} << u":1"_s;
+        QTest::addRow("the last one given") << QStringList{u"-display"_s, u":1"_s, u"-display"_s, u":2"_s} << u":2"_s;
+        QTest::addRow("without its value") << QStringList{u"-display"_s} << QString();
+        QTest::addRow("a longer name") << QStringList{u"-displays"_s, u":1"_s} << QString();
+    }
+    void qtOptionValue()
+    {
+        QFETCH(QStringList, arguments);
+        arguments.prepend(u"pitrenka"_s);
+        std::vector<QByteArray> bytes;
+        std::vector<char *> argv;
+        for (const QString &argument : std::as_const(arguments))
+            bytes.push_back(argument.toLocal8Bit());
+        for (QByteArray &argument : bytes)
+            argv.push_back(argument.data());
+        QTEST(platform::qtOptionValue(int(argv.size()), argv.data(), "display"), "display");
+    }
+
     void helpListsOnlyTheProgramsOwnOptions()
     {
         const QString help = readCommandLine({u"pitrenka"_s, u"--help"_s}, kProgram).output;

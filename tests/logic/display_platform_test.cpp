@@ -53,6 +53,34 @@ private Q_SLOTS:
         QTEST(hasDisplay(display, wayland, qtPlatform), "has");
     }
 
+    void opensX11_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("qtPlatform");
+        QTest::addColumn<bool>("opens");
+        QTest::addRow("DISPLAY, no platform named") << u":0"_s << QString() << true;
+        QTest::addRow("xcb named") << u":0"_s << u"xcb"_s << true;
+        QTest::addRow("xcb first of a list") << u":0"_s << u"xcb;wayland"_s << true;
+        QTest::addRow("wayland named") << u":0"_s << u"wayland"_s << false;
+        QTest::addRow("offscreen named") << u":0"_s << u"offscreen"_s << false;
+        QTest::addRow("Wayland alone") << QString() << QString() << false;
+    }
+    void opensX11()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, qtPlatform);
+        QTEST(platform::opensX11(display, qtPlatform), "opens");
+    }
+
+    // No server listens on display 99999; the answer comes at once, not after a wait.
+    void unreachableDisplay()
+    {
+        QVERIFY(!xServerAnswers(u":99999"_s));
+        QVERIFY(!xServerAnswers(u"no such display"_s));
+        const QString notice = unreachableDisplayNotice(u"pitrenka"_s, u":99999"_s);
+        QCOMPARE(notice, u"pitrenka: cannot connect to the X server of display :99999"_s);
+    }
+
     void unavailable_data()
     {
         QTest::addColumn<QString>("platform");

@@ -263,7 +263,7 @@ private Q_SLOTS:
                                         << u"“billion_laughs.kvtml” is refused: an entity in it expands"_s;
         QTest::addRow("other XML") << u"not_a_list.xml"_s << u"“not_a_list.xml” is not a word list"_s;
         QTest::addRow("no entries") << u"empty.kvtml"_s << u"“empty.kvtml” holds no words."_s;
-        QTest::addRow("not there") << u"missing.kvtml"_s << u"“missing.kvtml” is not there any more."_s;
+        QTest::addRow("not there") << u"missing.kvtml"_s << u"“missing.kvtml” does not exist."_s;
         QTest::addRow("a folder") << u"pictures"_s << u"“pictures” is not a file."_s;
     }
     void refuses()

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a screen reader finds in each window, the keyboard switch in every exercise window, and
-// message boxes wide enough for their titles.
+// What a screen reader finds in each window, the keyboard switch in every exercise window, access
+// keys that each reach one control, and message boxes wide enough for their titles.
 #include "learner_windows.h"
 #include "test_session.h"
 
@@ -11,17 +11,29 @@
 #include "widgets/message_width.h"
 #include "widgets/picture_box.h"
 #include "platform/settings.h"
+#include "progress/progress_window.h"
+#include "review/review_window.h"
 #include "widgets/text_box.h"
+#include "shell/menu_hooks.h"
 #include "shell/navigation.h"
+#include "shell/shared_state.h"
 #include "shell/window_names.h"
 #include "shell/window_registry.h"
+#include "wordlists/drill_window.h"
+#include "wordlists/list_opening.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMap>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -67,6 +79,135 @@ QAction *keysItem(widgets::Form *window)
     return controlOf<QAction>(window, u"mnuHungarianKeys"_s);
 }
 
+// The letter that Alt and a caption's "&" reach, in lower case; none where the caption has no lone "&".
+QChar accessKey(const QString &caption)
+{
+    for (qsizetype k = 0; k + 1 < caption.size(); ++k) {
+        if (caption[k] != u'&')
+            continue;
+        if (caption[k + 1] == u'&') {
+            ++k; // "&&" shows one "&"
+            continue;
+        }
+        return caption[k + 1].toLower();
+    }
+    return {};
+}
+
+// The lesson's own windows keep the captions of their design even where two of them share a
+// letter ("Cl&ose" and "&Options"); a letter of ours must go where none of these has it.
+const QStringList kDesignWindows{shell::kMenu, shell::kAbout, shell::kExercise1, shell::kExercise2,
+                                 shell::kGapFill, shell::kExercise5};
+const QStringList kDesignCaptions{
+    u"&1"_s, u"&2"_s, u"&3"_s, u"&4"_s, u"&5"_s, u"&End"_s, u"&OK"_s, u"O&K"_s,
+    u"&Start"_s, u"S&tart"_s, u"&Start&"_s, u"&Restart"_s, u"&Next"_s, u"&Plus"_s, u"&Char"_s,
+    u"&Close"_s, u"Cl&ose"_s, u"C&lose"_s, u"So&lution"_s, u"&Solutions (All)"_s,
+    u"&Options"_s, u"On&Top"_s, u"&OnTop"_s, u"&Help"_s, u"&How to..."_s, u"&How to ..."_s,
+    u"&About"_s, u"&About..."_s};
+
+// One level of access keys: what Alt and a letter can reach at the same moment.
+struct Level {
+    QString where;
+    QStringList captions;
+};
+
+void addMenuLevels(QMenu *menu, const QString &where, std::vector<Level> &levels)
+{
+    // Some menus are filled as they open.
+    Q_EMIT menu->aboutToShow();
+    Level level{where + u" > "_s + menu->title(), {}};
+    for (QAction *item : menu->actions()) {
+        if (item->isSeparator() || !item->isVisible())
+            continue;
+        level.captions << item->text();
+        if (item->menu())
+            addMenuLevels(item->menu(), level.where, levels);
+    }
+    levels.push_back(level);
+}
+
+// A window's buttons, its labels that lead to a control and its menu bar's titles are one level;
+// the controls of a tab's page join it only while that page is shown, so each page makes one of its own.
+std::vector<Level> accessKeyLevels(QWidget *window)
+{
+    QStringList always;
+    QMap<QWidget *, QStringList> onPage;
+    const auto add = [&](QWidget *control, const QString &caption) {
+        QWidget *page = nullptr;
+        for (QWidget *up = control; up && up != window; up = up->parentWidget()) {
+            const QWidget *stack = up->parentWidget();
+            if (qobject_cast<const QStackedWidget *>(stack) && qobject_cast<const QTabWidget *>(stack->parentWidget()))
+                page = up;
+        }
+        (page ? onPage[page] : always) << caption;
+    };
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->window() == window)
+            add(button, button->text());
+    }
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->window() == window && label->buddy())
+            add(label, label->text());
+    }
+    for (QTabBar *tabs : window->findChildren<QTabBar *>()) {
+        for (int k = 0; tabs->window() == window && k < tabs->count(); ++k)
+            add(tabs, tabs->tabText(k));
+    }
+    std::vector<Level> levels;
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
+        if (bar->window() != window)
+            continue;
+        for (QAction *title : bar->actions()) {
+            always << title->text();
+            if (title->menu())
+                addMenuLevels(title->menu(), window->objectName(), levels);
+        }
+    }
+    if (onPage.isEmpty())
+        levels.push_back({window->objectName(), always});
+    for (auto page = onPage.cbegin(); page != onPage.cend(); ++page)
+        levels.push_back({window->objectName() + u" page "_s + page.key()->objectName(), always + page.value()});
+    return levels;
+}
+
+// Every window with buttons or menus: the lesson's, a word list's drill, the review and Progress.
+std::vector<std::pair<QString, std::function<QWidget *()>>> windowsWithAccessKeys(const QString &listPath)
+{
+    std::vector<std::pair<QString, std::function<QWidget *()>>> windows;
+    for (const LearnerWindow &window : learnerWindows())
+        windows.emplace_back(window.label, window.open);
+    windows.emplace_back(u"drill window"_s, [listPath]() -> QWidget * {
+        shell::shared().aboutShown = 1;
+        shell::menuHooks().openFile(*shell::openWindow(shell::kMenu), listPath);
+        if (!QTest::qWaitFor([] { return !wordlists::isReadingList(); }))
+            return nullptr;
+        return TestSession::window(wordlists::kDrillWindow);
+    });
+    windows.emplace_back(u"review window"_s, []() -> QWidget * {
+        shell::shared().aboutShown = 1;
+        shell::openWindow(shell::kMenu);
+        shell::WindowRegistry::instance().open(review::kReviewWindow);
+        return TestSession::window(review::kReviewWindow);
+    });
+    windows.emplace_back(u"Progress window"_s, []() -> QWidget * {
+        shell::shared().aboutShown = 1;
+        return progress::openProgressWindow(shell::openWindow(shell::kMenu));
+    });
+    return windows;
+}
+
+const QByteArray kOneWordList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<kvtml version="2.0">
+  <information><title>One word</title></information>
+  <identifiers>
+    <identifier id="0"><name>English</name><locale>en</locale></identifier>
+    <identifier id="1"><name>Hungarian</name><locale>hu</locale></identifier>
+  </identifiers>
+  <entries><entry id="0"><translation id="0"><text>dog</text></translation><translation id="1"><text>kutya</text></translation></entry></entries>
+  <lessons><container><name>Pets</name><entry id="0"/></container></lessons>
+</kvtml>
+)";
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -102,6 +243,49 @@ private Q_SLOTS:
             if (!picture->isEmpty())
                 QCOMPARE(node->imageInterface()->imageDescription(), picture->scene()->description);
         }
+    }
+
+    // Alt and a letter reach one control or one menu item: a letter used twice at one level
+    // reaches only the first (Alt+C did nothing while Close and Char shared it).
+    void accessKeysAreUniquePerLevel_data()
+    {
+        QTest::addColumn<int>("window");
+        TestSession session;
+        const auto windows = windowsWithAccessKeys({});
+        for (int k = 0; k < int(windows.size()); ++k)
+            QTest::addRow("%s", qPrintable(windows[std::size_t(k)].first)) << k;
+    }
+
+    void accessKeysAreUniquePerLevel()
+    {
+        QFETCH(int, window);
+        TestSession session;
+        QTemporaryDir folder;
+        const QString listPath = folder.filePath(u"one.kvtml"_s);
+        QFile list(listPath);
+        QVERIFY(list.open(QIODevice::WriteOnly) && list.write(kOneWordList) == kOneWordList.size());
+        list.close();
+        QWidget *shown = windowsWithAccessKeys(listPath)[std::size_t(window)].second();
+        QVERIFY(shown);
+        const bool design = kDesignWindows.contains(shown->objectName());
+        const std::vector<Level> levels = accessKeyLevels(shown);
+        QVERIFY(!levels.empty());
+        QStringList clashes;
+        for (const Level &level : levels) {
+            QMap<QChar, QStringList> byKey;
+            for (const QString &caption : level.captions) {
+                if (const QChar key = accessKey(caption); !key.isNull())
+                    byKey[key] << caption;
+            }
+            for (const QStringList &sharing : std::as_const(byKey)) {
+                const bool allDesign = design && std::all_of(sharing.cbegin(), sharing.cend(), [](const QString &c) {
+                    return kDesignCaptions.contains(c);
+                });
+                if (sharing.size() > 1 && !allDesign)
+                    clashes << u"%1: \"%2\""_s.arg(level.where, sharing.join(u"\", \""_s));
+            }
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u"; "_s)));
     }
 
     void namesFollowTheQuestion()

@@ -711,16 +711,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content"); // empty: no file at all
         QTest::addColumn<bool>("unreadable");
-        QTest::addRow("missing") << u"gone.kvtml"_s << QByteArray() << false;
-        QTest::addRow("malformed XML") << u"broken.kvtml"_s << QByteArray("<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\"><entries>") << false;
-        QTest::addRow("no words") << u"empty.kvtml"_s << kvtml(u"Empty"_s, {}).toUtf8() << false;
-        QTest::addRow("unreadable") << u"locked.csv"_s << QByteArray("dog,kutya\n") << true;
+        QTest::addColumn<QString>("told");
+        QTest::addRow("never was") << u"gone.kvtml"_s << QByteArray() << false << u"“gone.kvtml” does not exist."_s;
+        QTest::addRow("malformed XML") << u"broken.kvtml"_s << QByteArray("<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\"><entries>")
+                                       << false << u"“broken.kvtml” is not well-formed XML"_s;
+        QTest::addRow("no words") << u"empty.kvtml"_s << kvtml(u"Empty"_s, {}).toUtf8() << false
+                                  << u"“empty.kvtml” holds no words."_s;
+        QTest::addRow("unreadable") << u"locked.csv"_s << QByteArray("dog,kutya\n") << true << u"“locked.csv” cannot be read"_s;
     }
     void badFileToldInOneMessage()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
         QFETCH(bool, unreadable);
+        QFETCH(QString, told);
         if (unreadable && ::geteuid() == 0)
             QSKIP("the superuser reads any file");
         TestSession session;
@@ -731,7 +735,7 @@ private Q_SLOTS:
         widgets::Form *menu = openMenu();
         shell::menuHooks().openFile(*menu, path);
         QCOMPARE(session.messages.count(), 1);
-        QVERIFY2(session.messages.last().text.contains(name), qPrintable(session.messages.last().text));
+        QVERIFY2(session.messages.last().text.contains(told), qPrintable(session.messages.last().text));
         QVERIFY(TestSession::window(shell::kMenu));
         QVERIFY(!TestSession::window(wordlists::kDrillWindow));
         QVERIFY(wordlists::recentLists().isEmpty());
@@ -771,7 +775,8 @@ private Q_SLOTS:
         session.messages.clear();
         controlOf<QMenu>(TestSession::window(shell::kMenu), u"mnuRecent"_s)->actions().constFirst()->trigger();
         QCOMPARE(session.messages.count(), 1);
-        QVERIFY(session.messages.last().text.contains(u"home.kvtml"_s));
+        QVERIFY2(session.messages.last().text.contains(u"“home.kvtml” does not exist."_s),
+                 qPrintable(session.messages.last().text));
     }
 
     void largeFileReadAside()

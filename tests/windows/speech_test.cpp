@@ -192,7 +192,7 @@ private Q_SLOTS:
             QCOMPARE(items.size(), 6);
             QCOMPARE(items.at(1)->objectName(), u"mnuHungarianKeys"_s);
             QCOMPARE(items.at(2)->text(), u"&Say it aloud"_s);
-            QCOMPARE(items.at(3)->text(), u"Speak &slowly"_s);
+            QCOMPARE(items.at(3)->text(), u"S&peak slowly"_s);
             QCOMPARE(items.at(4)->text(), u"Say it &again"_s);
             QCOMPARE(items.at(4)->shortcut(), QKeySequence(Qt::Key_F5));
             QCOMPARE(items.at(5)->objectName(), u"mnuPractise"_s);
