@@ -56,15 +56,15 @@ private Q_SLOTS:
         const QHash<QString, QString> pictureOf{
             {u"autó"_s, u"A car"_s},
             {u"diák"_s, u"A student with a briefcase at a university entrance"_s},
-            {u"fiú"_s, u"A boy"_s},
+            {u"fiú"_s, u"A boy waving, his football beside him"_s},
             {u"fürdőszoba"_s, u"A bathroom with a bathtub, a washbasin and a mirror"_s},
             {u"ház"_s, u"A house"_s},
             {u"híd"_s, u"A suspension bridge over a river"_s},
             {u"kulcs"_s, u"A key"_s},
-            {u"lány"_s, u"A girl picking flowers"_s},
-            {u"mérnök"_s, u"An engineer at a drawing board"_s},
+            {u"lány"_s, u"A girl in a meadow bending to pick a tulip"_s},
+            {u"mérnök"_s, u"An engineer in a hard hat at a drafting table, drawing a plan with a T-square"_s},
             {u"múzeum"_s, u"A building with columns, an old vase and a painting"_s},
-            {u"orvos"_s, u"A doctor in a white coat with a bag"_s},
+            {u"orvos"_s, u"A doctor in a white coat with a stethoscope and a bag"_s},
             {u"sofőr"_s, u"A driver in a cap at the steering wheel"_s},
             {u"szálloda"_s, u"A tall hotel building"_s},
             {u"szekrény"_s, u"A wardrobe"_s},
@@ -73,7 +73,7 @@ private Q_SLOTS:
             {u"tanár"_s, u"A man teaching at a desk before a blackboard"_s},
             {u"tanárnő"_s, u"A woman teaching at a blackboard"_s},
             {u"templom"_s, u"A church on a green hill"_s},
-            {u"újságíró"_s, u"A reporter with a microphone in front of a camera"_s},
+            {u"újságíró"_s, u"A reporter holding a microphone in front of a camera"_s},
         };
         const auto &table = exercises::noun_pictures::nounPictures();
         QCOMPARE(int(table.size()), int(pictureOf.size()));

@@ -61,17 +61,15 @@ const std::array<PictureQuestion, kPictureCount> &pictureTable()
         {QStringLiteral("\u0150 m\u00e9rn\u00f6k?"), QStringLiteral("\u0151"), QStringLiteral("\u0151"),
          QStringLiteral("m\u00e9rn\u00f6k"), Reply::No,
          scene(QStringLiteral("A man in a white coat with a stethoscope"),
-               {own("surgery-wall", kWhole), emoji("1F468", {35.2, -6, 57.6, 57.6}),
-                emoji("1F97C", {31.2, 23.6, 65.6, 65.6}), own("stethoscope", {12.8, 1.2, 102.4, 72})})},
+               {own("surgery-wall", kWhole), own("doctor", kWhole)})},
         {QStringLiteral("Szab\u00f3 S\u00e1ndor sof\u0151r?"), QStringLiteral("Szab\u00f3 S\u00e1ndor"),
          QStringLiteral("\u0151"), QStringLiteral("sof\u0151r"), Reply::Yes,
          scene(QStringLiteral("A driver in a cap at the steering wheel of a car"),
-               {own("windscreen", kCarBody), emoji("1F468", {40, 10.4, 47.8, 47.8}), own("driver-cap", {40, 10.4, 47.8, 47.8}),
-                own("steering-wheel", {41.8, 38, 44.2, 22}), own("car-front", kCarBody)})},
+               {own("windscreen", kCarBody), own("driver", kCarBody), own("car-front", kCarBody)})},
         {QStringLiteral("\u0150 di\u00e1k?"), QStringLiteral("\u0151"), QStringLiteral("\u0151"),
          QStringLiteral("di\u00e1k"), Reply::Yes,
          scene(QStringLiteral("A student reading a book"),
-               {emoji("1F9D1-200D-1F393", {24, 0, 80, 80}), emoji("1F4D6", {40, 44, 48, 48})})},
+               {own("student", kWhole)})},
     }};
     return table;
 }
