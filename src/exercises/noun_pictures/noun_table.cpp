@@ -76,7 +76,7 @@ const std::array<NounPicture, kNounCount> &nounPictures()
                {draw(u"own:lex1-teacher", 0, 0, 96, 72)})},
         {QStringLiteral("tan\u00e1rn\u0151"),
          scene(u"A woman teaching at a blackboard",
-               {draw(u"own:lex1-blackboard", 2, 0, 92, 58), draw(u"1F469", 40, 18.6, 60, 60)})},
+               {draw(u"own:lex1-woman-teacher", 0, 0, 96, 72)})},
         {QStringLiteral("templom"),
          scene(u"A church on a green hill",
                {draw(u"own:lex1-church", 0, 0, 96, 72)})},
