@@ -55,7 +55,7 @@ private Q_SLOTS:
     {
         const QHash<QString, QString> pictureOf{
             {u"autó"_s, u"A car"_s},
-            {u"diák"_s, u"A student with a briefcase at a university entrance"_s},
+            {u"diák"_s, u"A student carrying books and a school bag before a university building"_s},
             {u"fiú"_s, u"A boy waving, his football beside him"_s},
             {u"fürdőszoba"_s, u"A bathroom with a bathtub, a washbasin and a mirror"_s},
             {u"ház"_s, u"A house"_s},

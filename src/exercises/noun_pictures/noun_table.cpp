@@ -32,7 +32,7 @@ const std::array<NounPicture, kNounCount> &nounPictures()
         {QStringLiteral("aut\u00f3"),
          scene(u"A car", {draw(u"own:car-side", 0, 0, 96, 72)})},
         {QStringLiteral("di\u00e1k"),
-         scene(u"A student with a briefcase at a university entrance",
+         scene(u"A student carrying books and a school bag before a university building",
                {draw(u"own:lex1-university", 0, 0, 96, 72), draw(u"own:lex1-student", 0, 0, 96, 72)})},
         {QStringLiteral("fi\u00fa"),
          scene(u"A boy waving, his football beside him", {draw(u"own:lex1-boy", 0, 0, 96, 72)})},
