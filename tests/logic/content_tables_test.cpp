@@ -63,7 +63,7 @@ private Q_SLOTS:
             {u"kulcs"_s, u"A key"_s},
             {u"lány"_s, u"A girl in a meadow bending to pick a tulip"_s},
             {u"mérnök"_s, u"An engineer in a hard hat at a drafting table, drawing a plan with a T-square"_s},
-            {u"múzeum"_s, u"A building with columns, an old vase and a painting"_s},
+            {u"múzeum"_s, u"A building with columns, a banner with an old vase on it hanging in its entrance"_s},
             {u"orvos"_s, u"A doctor in a white coat with a stethoscope and a bag"_s},
             {u"sofőr"_s, u"A driver in a cap at the steering wheel"_s},
             {u"szálloda"_s, u"A tall hotel building"_s},
@@ -98,7 +98,7 @@ private Q_SLOTS:
         };
         const std::vector<Expected> expected{
             {u"Ez autó?"_s, u"A car on a road"_s, Reply::Yes},
-            {u"Ez szálloda?"_s, u"A building with columns and steps"_s, Reply::No},
+            {u"Ez szálloda?"_s, u"A building with columns and steps, a banner with an old vase on it"_s, Reply::No},
             {u"Ez fürdőszoba?"_s, u"A room with a table, two chairs and a wardrobe"_s, Reply::No},
             {u"Ez híd?"_s, u"A suspension bridge over a river"_s, Reply::Yes},
             {u"Anna magyar?"_s, u"A young woman beside a map of France"_s, Reply::No},
