@@ -101,7 +101,7 @@ private Q_SLOTS:
             {u"Ez szálloda?"_s, u"A building with columns and steps, a banner with an old vase on it"_s, Reply::No},
             {u"Ez fürdőszoba?"_s, u"A room with a table, two chairs and a wardrobe"_s, Reply::No},
             {u"Ez híd?"_s, u"A suspension bridge over a river"_s, Reply::Yes},
-            {u"Anna magyar?"_s, u"A young woman beside a map of France"_s, Reply::No},
+            {u"Anna magyar?"_s, u"A young woman pointing at a map of France, the French flag beside it"_s, Reply::No},
             {u"Ő mérnök?"_s, u"A man in a white coat with a stethoscope"_s, Reply::No},
             {u"Szabó Sándor sofőr?"_s, u"A driver in a cap at the steering wheel of a car"_s, Reply::Yes},
             {u"Ő diák?"_s, u"A student reading a book"_s, Reply::Yes},
