@@ -104,7 +104,7 @@ private Q_SLOTS:
             {u"Anna magyar?"_s, u"A young woman pointing at a map of France, the French flag beside it"_s, Reply::No},
             {u"Ő mérnök?"_s, u"A man in a white coat with a stethoscope"_s, Reply::No},
             {u"Szabó Sándor sofőr?"_s, u"A driver in a cap at the steering wheel of a car"_s, Reply::Yes},
-            {u"Ő diák?"_s, u"A student reading a book"_s, Reply::Yes},
+            {u"Ő diák?"_s, u"A student at a desk reading a book"_s, Reply::Yes},
         };
         const auto &table = exercises::picture_questions::pictureTable();
         QCOMPARE(table.size(), expected.size());

@@ -67,7 +67,7 @@ const std::array<PictureQuestion, kPictureCount> &pictureTable()
                {own("windscreen", kCarBody), own("driver", kCarBody), own("car-front", kCarBody)})},
         {QStringLiteral("\u0150 di\u00e1k?"), QStringLiteral("\u0151"), QStringLiteral("\u0151"),
          QStringLiteral("di\u00e1k"), Reply::Yes,
-         scene(QStringLiteral("A student reading a book"),
+         scene(QStringLiteral("A student at a desk reading a book"),
                {own("student", kWhole)})},
     }};
     return table;
