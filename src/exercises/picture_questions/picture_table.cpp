@@ -24,11 +24,6 @@ Drawing own(const char *name, QRectF place, bool mirrored = false)
     return {QStringLiteral("own:p01d2-") + QString::fromLatin1(name), place, mirrored};
 }
 
-Drawing emoji(const char *code, QRectF place, bool mirrored = false)
-{
-    return {QString::fromLatin1(code), place, mirrored};
-}
-
 const QRectF kWhole{0, 0, 128, 90};
 // The car seen from ahead, clear of the picture's edges.
 const QRectF kCarBody{5, 3, 118, 83};
@@ -49,8 +44,8 @@ const std::array<PictureQuestion, kPictureCount> &pictureTable()
         {QStringLiteral("Ez f\u00fcrd\u0151szoba?"), QStringLiteral("ez"), QStringLiteral("ez"),
          QStringLiteral("f\u00fcrd\u0151szoba"), Reply::No,
          scene(QStringLiteral("A room with a table, two chairs and a wardrobe"),
-               {own("room", kWhole), own("table", {62, 50, 48, 24}), emoji("1FA91", {40, 42, 36, 36}),
-                emoji("1FA91", {96, 42, 36, 36}, true)})},
+               {own("room", kWhole), own("table", {62, 50, 48, 24}), own("chair", {40, 42, 36, 36}),
+                own("chair", {96, 42, 36, 36}, true)})},
         {QStringLiteral("Ez h\u00edd?"), QStringLiteral("ez"), QStringLiteral("ez"), QStringLiteral("h\u00edd"),
          Reply::Yes, scene(QStringLiteral("A suspension bridge over a river"), {own("suspension-bridge", kWhole)})},
         {QStringLiteral("Anna magyar?"), QStringLiteral("Anna"), QStringLiteral("\u0151"),
