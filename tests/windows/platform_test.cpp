@@ -196,7 +196,7 @@ private Q_SLOTS:
         QTest::addColumn<QSizeF>("canvas");
         QTest::addColumn<QRectF>("area");
         QTest::addRow("chalk writing on the blackboard") << u"own:lex1-teacher"_s << QSizeF(96, 72) << QRectF(10, 10, 30, 12);
-        QTest::addRow("grout between the wall tiles") << u"own:lex1-tiles"_s << QSizeF(96, 72) << QRectF(14, 14, 20, 20);
+        QTest::addRow("grout between the wall tiles") << u"own:lex1-tiles"_s << QSizeF(96, 72) << QRectF(20, 16, 8, 8);
         QTest::addRow("hangers in the open wardrobe") << u"own:lex1-wardrobe-open"_s << QSizeF(72, 72) << QRectF(28.5, 13.5, 17, 7);
     }
 
