@@ -81,7 +81,7 @@ const std::array<NounPicture, kNounCount> &nounPictures()
                {draw(u"own:lex1-church", 0, 0, 96, 72)})},
         {QStringLiteral("\u00fajs\u00e1g\u00edr\u00f3"),
          scene(u"A reporter holding a microphone in front of a camera",
-               {draw(u"own:lex1-reporter", 0, 0, 96, 72), draw(u"1F3A5", 58, 16, 36, 36, true)})},
+               {draw(u"own:lex1-reporter", 0, 0, 96, 72)})},
     }};
     return table;
 }
