@@ -39,7 +39,7 @@ const std::array<NounPicture, kNounCount> &nounPictures()
         {QStringLiteral("f\u00fcrd\u0151szoba"),
          scene(u"A bathroom with a bathtub, a washbasin and a mirror",
                {draw(u"own:lex1-tiles", 0, 0, 96, 72), draw(u"own:lex1-bathtub", 0, 0, 96, 72),
-                draw(u"1FA9E", 66, 0, 22, 26), draw(u"own:lex1-washbasin", 56, 18, 42, 48)})},
+                draw(u"1FA9E", 63, 0, 22, 26), draw(u"own:lex1-washbasin", 53, 18, 42, 48)})},
         {QStringLiteral("h\u00e1z"),
          scene(u"A house", {draw(u"1F3E0", 12, 0, 72, 72)})},
         {QStringLiteral("h\u00edd"),
