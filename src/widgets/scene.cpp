@@ -29,8 +29,9 @@ QString resourcePath(const QString &source, PictureVariant variant)
 }
 
 // The project's own drawings have no outline set: their line variant turns every fill white and
-// draws every line black, like a page of a colouring book. A line drawn light on a dark fill (chalk
-// on a blackboard, the grout between tiles) would otherwise vanish, white on white.
+// draws every line black, like a page of a colouring book. A line drawn light on a dark fill (the
+// grout between tiles) would otherwise vanish, white on white. Black and currentColor are left as
+// they are, so a drawing can keep a part dark in both variants: a blackboard with white chalk on it.
 QByteArray toLineDrawing(QByteArray svg)
 {
     // A colour other than black: #rgb or #rrggbb, or a name other than none or black.

@@ -55,16 +55,16 @@ private Q_SLOTS:
     {
         const QHash<QString, QString> pictureOf{
             {u"autó"_s, u"A car"_s},
-            {u"diák"_s, u"A student with a briefcase at a university entrance"_s},
-            {u"fiú"_s, u"A boy"_s},
+            {u"diák"_s, u"A student carrying books and a school bag before a university building"_s},
+            {u"fiú"_s, u"A boy waving, his football beside him"_s},
             {u"fürdőszoba"_s, u"A bathroom with a bathtub, a washbasin and a mirror"_s},
             {u"ház"_s, u"A house"_s},
             {u"híd"_s, u"A suspension bridge over a river"_s},
             {u"kulcs"_s, u"A key"_s},
-            {u"lány"_s, u"A girl picking flowers"_s},
-            {u"mérnök"_s, u"An engineer at a drawing board"_s},
-            {u"múzeum"_s, u"A building with columns, an old vase and a painting"_s},
-            {u"orvos"_s, u"A doctor in a white coat with a bag"_s},
+            {u"lány"_s, u"A girl in a meadow bending to pick a tulip"_s},
+            {u"mérnök"_s, u"An engineer in shirt, tie and glasses at a drawing board, drawing a plan of two gears with a T-square and a pencil"_s},
+            {u"múzeum"_s, u"A building with columns, a banner with an old vase on it hanging in its entrance"_s},
+            {u"orvos"_s, u"A doctor in a white coat with a stethoscope and a bag"_s},
             {u"sofőr"_s, u"A driver in a cap at the steering wheel"_s},
             {u"szálloda"_s, u"A tall hotel building"_s},
             {u"szekrény"_s, u"A wardrobe"_s},
@@ -73,7 +73,7 @@ private Q_SLOTS:
             {u"tanár"_s, u"A man teaching at a desk before a blackboard"_s},
             {u"tanárnő"_s, u"A woman teaching at a blackboard"_s},
             {u"templom"_s, u"A church on a green hill"_s},
-            {u"újságíró"_s, u"A reporter with a microphone in front of a camera"_s},
+            {u"újságíró"_s, u"A reporter holding a microphone in front of a camera"_s},
         };
         const auto &table = exercises::noun_pictures::nounPictures();
         QCOMPARE(int(table.size()), int(pictureOf.size()));
@@ -98,13 +98,13 @@ private Q_SLOTS:
         };
         const std::vector<Expected> expected{
             {u"Ez autó?"_s, u"A car on a road"_s, Reply::Yes},
-            {u"Ez szálloda?"_s, u"A building with columns and steps"_s, Reply::No},
+            {u"Ez szálloda?"_s, u"A building with columns and steps, a banner with an old vase on it"_s, Reply::No},
             {u"Ez fürdőszoba?"_s, u"A room with a table, two chairs and a wardrobe"_s, Reply::No},
             {u"Ez híd?"_s, u"A suspension bridge over a river"_s, Reply::Yes},
-            {u"Anna magyar?"_s, u"A young woman beside a map of France"_s, Reply::No},
+            {u"Anna magyar?"_s, u"A young woman pointing at a map of France, the French flag beside it"_s, Reply::No},
             {u"Ő mérnök?"_s, u"A man in a white coat with a stethoscope"_s, Reply::No},
             {u"Szabó Sándor sofőr?"_s, u"A driver in a cap at the steering wheel of a car"_s, Reply::Yes},
-            {u"Ő diák?"_s, u"A student reading a book"_s, Reply::Yes},
+            {u"Ő diák?"_s, u"A student at a desk reading a book"_s, Reply::Yes},
         };
         const auto &table = exercises::picture_questions::pictureTable();
         QCOMPARE(table.size(), expected.size());

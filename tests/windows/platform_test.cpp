@@ -189,15 +189,19 @@ private Q_SLOTS:
     }
 
     // The line variant of a drawing of our own whitens its fills: a line drawn light on a dark fill
-    // must come out dark, not white on white. Each area holds nothing but such lines.
+    // must still stand apart from what lies under it, not white on white, nor dark on a board kept
+    // dark. Each area holds nothing but such lines and their fill; a blackboard stays mostly dark,
+    // as a board and not a whiteboard.
     void lineDrawingsKeepTheirLightLines_data()
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QSizeF>("canvas");
         QTest::addColumn<QRectF>("area");
-        QTest::addRow("chalk writing on the blackboard") << u"own:lex1-blackboard"_s << QSizeF(96, 60) << QRectF(10, 9, 30, 12);
-        QTest::addRow("grout between the wall tiles") << u"own:lex1-tiles"_s << QSizeF(96, 72) << QRectF(14, 14, 20, 20);
-        QTest::addRow("hangers in the open wardrobe") << u"own:lex1-wardrobe-open"_s << QSizeF(72, 72) << QRectF(28.5, 13.5, 17, 7);
+        QTest::addColumn<bool>("darkFill");
+        QTest::addRow("chalk writing on the blackboard") << u"own:lex1-teacher"_s << QSizeF(96, 72) << QRectF(10, 10, 30, 12) << true;
+        QTest::addRow("chalk writing on her blackboard") << u"own:lex1-woman-teacher"_s << QSizeF(96, 72) << QRectF(10, 10, 30, 12) << true;
+        QTest::addRow("grout between the wall tiles") << u"own:lex1-tiles"_s << QSizeF(96, 72) << QRectF(20, 16, 8, 8) << false;
+        QTest::addRow("hangers in the open wardrobe") << u"own:lex1-wardrobe-open"_s << QSizeF(72, 72) << QRectF(28.5, 13.5, 17, 7) << false;
     }
 
     void lineDrawingsKeepTheirLightLines()
@@ -205,15 +209,23 @@ private Q_SLOTS:
         QFETCH(QString, source);
         QFETCH(QSizeF, canvas);
         QFETCH(QRectF, area);
+        QFETCH(bool, darkFill);
         constexpr int zoom = 4;
         const Scene scene{source, {{source, QRectF(QPointF(), canvas)}}, canvas, Qt::white};
         const QImage line = renderScene(scene, (canvas * zoom).toSize(), 1.0, PictureVariant::Line).toImage();
         const QRect pixels = QTransform::fromScale(zoom, zoom).mapRect(area).toRect();
         int dark = 0;
+        int light = 0;
         for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-            for (int x = pixels.left(); x <= pixels.right(); ++x)
-                dark += qGray(line.pixel(x, y)) < 128;
-        QVERIFY2(dark > pixels.width() * pixels.height() / 20, qPrintable(QString::number(dark)));
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const int grey = qGray(line.pixel(x, y));
+                dark += grey < 128;
+                light += grey > 192;
+            }
+        const int least = pixels.width() * pixels.height() / 20;
+        QVERIFY2(dark > least && light > least, qPrintable(u"dark %1, light %2"_s.arg(dark).arg(light)));
+        if (darkFill)
+            QVERIFY2(dark > light, qPrintable(u"dark %1, light %2"_s.arg(dark).arg(light)));
     }
 };
 

@@ -24,11 +24,6 @@ Drawing own(const char *name, QRectF place, bool mirrored = false)
     return {QStringLiteral("own:p01d2-") + QString::fromLatin1(name), place, mirrored};
 }
 
-Drawing emoji(const char *code, QRectF place, bool mirrored = false)
-{
-    return {QString::fromLatin1(code), place, mirrored};
-}
-
 const QRectF kWhole{0, 0, 128, 90};
 // The car seen from ahead, clear of the picture's edges.
 const QRectF kCarBody{5, 3, 118, 83};
@@ -41,37 +36,34 @@ const std::array<PictureQuestion, kPictureCount> &pictureTable()
         {QStringLiteral("Ez aut\u00f3?"), QStringLiteral("ez"), QStringLiteral("ez"), QStringLiteral("aut\u00f3"),
          Reply::Yes,
          scene(QStringLiteral("A car on a road"),
-               {own("road", kWhole), {QStringLiteral("own:car-side"), {8, 2.8, 112, 84}}})},
+               {own("road", kWhole), {QStringLiteral("own:car-side"), {8, 7.5, 112, 84}}})},
         {QStringLiteral("Ez sz\u00e1lloda?"), QStringLiteral("ez"), QStringLiteral("ez"),
          QStringLiteral("sz\u00e1lloda"), Reply::No,
-         scene(QStringLiteral("A building with columns and steps"),
-               {own("lawn", kWhole), emoji("1F3DB", {16, -6, 96, 96})})},
+         scene(QStringLiteral("A building with columns and steps, a banner with an old vase on it"),
+               {own("lawn", kWhole), {QStringLiteral("own:museum"), {8, 0, 112, 84}}})},
         {QStringLiteral("Ez f\u00fcrd\u0151szoba?"), QStringLiteral("ez"), QStringLiteral("ez"),
          QStringLiteral("f\u00fcrd\u0151szoba"), Reply::No,
          scene(QStringLiteral("A room with a table, two chairs and a wardrobe"),
-               {own("room", kWhole), own("table", {62, 50, 48, 24}), emoji("1FA91", {40, 42, 36, 36}),
-                emoji("1FA91", {96, 42, 36, 36}, true)})},
+               {own("room", kWhole), own("chair", {44, 39, 36, 36}), own("chair", {92.5, 39, 36, 36}, true),
+                own("table", {60, 48.5, 52, 26})})},
         {QStringLiteral("Ez h\u00edd?"), QStringLiteral("ez"), QStringLiteral("ez"), QStringLiteral("h\u00edd"),
          Reply::Yes, scene(QStringLiteral("A suspension bridge over a river"), {own("suspension-bridge", kWhole)})},
         {QStringLiteral("Anna magyar?"), QStringLiteral("Anna"), QStringLiteral("\u0151"),
          QStringLiteral("magyar"), Reply::No,
-         scene(QStringLiteral("A young woman beside a map of France"),
-               {own("france-map", {44, 2, 60, 60}), emoji("1F469", {-8, 12, 76, 76}),
-                own("french-flag", {103, 20.3, 24, 66.7})})},
+         scene(QStringLiteral("A young woman pointing at a map of France, the French flag beside it"),
+               {own("france-map", kWhole), own("anna", kWhole)})},
         {QStringLiteral("\u0150 m\u00e9rn\u00f6k?"), QStringLiteral("\u0151"), QStringLiteral("\u0151"),
          QStringLiteral("m\u00e9rn\u00f6k"), Reply::No,
          scene(QStringLiteral("A man in a white coat with a stethoscope"),
-               {own("surgery-wall", kWhole), emoji("1F468", {35.2, -6, 57.6, 57.6}),
-                emoji("1F97C", {31.2, 23.6, 65.6, 65.6}), own("stethoscope", {12.8, 1.2, 102.4, 72})})},
+               {own("surgery-wall", kWhole), own("doctor", kWhole)})},
         {QStringLiteral("Szab\u00f3 S\u00e1ndor sof\u0151r?"), QStringLiteral("Szab\u00f3 S\u00e1ndor"),
          QStringLiteral("\u0151"), QStringLiteral("sof\u0151r"), Reply::Yes,
          scene(QStringLiteral("A driver in a cap at the steering wheel of a car"),
-               {own("windscreen", kCarBody), emoji("1F468", {40, 10.4, 47.8, 47.8}), own("driver-cap", {40, 10.4, 47.8, 47.8}),
-                own("steering-wheel", {41.8, 38, 44.2, 22}), own("car-front", kCarBody)})},
+               {own("windscreen", kCarBody), own("driver", kCarBody), own("car-front", kCarBody)})},
         {QStringLiteral("\u0150 di\u00e1k?"), QStringLiteral("\u0151"), QStringLiteral("\u0151"),
          QStringLiteral("di\u00e1k"), Reply::Yes,
-         scene(QStringLiteral("A student reading a book"),
-               {emoji("1F9D1-200D-1F393", {24, 0, 80, 80}), emoji("1F4D6", {40, 44, 48, 48})})},
+         scene(QStringLiteral("A student at a desk reading a book"),
+               {own("student", kWhole)})},
     }};
     return table;
 }
