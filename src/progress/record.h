@@ -6,6 +6,7 @@
 #pragma once
 
 #include "progress/fsrs.h"
+#include "progress/item_key.h"
 #include "progress/list_identity.h"
 #include "progress/memory_states.h"
 
@@ -34,6 +35,10 @@ struct RecordedAnswer {
     bool firstTry = true;
     QDateTime at;
     bool slip = false; // wrong only by accents or upper/lower case (counted wrong)
+    // A word list's entry is known by both its sides as shown, in the direction asked
+    // (see item_key.h); item holds its Hungarian side.
+    QString other;
+    int direction = kNoDirection;
 };
 
 // Right answers at the first try out of the items tried.
@@ -51,7 +56,7 @@ struct ExerciseSummary {
 };
 
 struct MissedItem {
-    int position = 0;
+    qint64 key = 0; // see item_key.h
     QString item;
     int count = 0; // wrong answers and solutions shown
     bool operator==(const MissedItem &) const = default;
@@ -72,7 +77,7 @@ enum class WriteOutcome {
 
 class Record {
 public:
-    static constexpr int kSchemaVersion = 5;
+    static constexpr int kSchemaVersion = 6;
     static constexpr int kPractisedRuns = 3;
 
     // Opens (creating it when new) the database at path; ":memory:" keeps it in memory.
@@ -120,10 +125,10 @@ public:
     std::vector<MissedItem> mostMissed(int exercise, int limit) const;
     // One entry for every day from first to last, days without answers included.
     std::vector<DayAccuracy> dailyAccuracy(int exercise, QDate first, QDate last) const;
-    // The positions answered wrongly or shown in the latest runs of the exercise that have answers.
-    std::set<int> toPractise(int exercise, int runs = kPractisedRuns) const;
-    // An item's memory state for spaced review, once it has been judged.
-    std::optional<fsrs::MemoryState> memoryState(int exercise, int position) const;
+    // The items (by key) answered wrongly or shown in the latest runs of the exercise that have answers.
+    std::set<qint64> toPractise(int exercise, int runs = kPractisedRuns) const;
+    // An item's memory state for spaced review (by its key), once it has been judged.
+    std::optional<fsrs::MemoryState> memoryState(int exercise, qint64 key) const;
     // The memory states of an exercise's (or a word list's) items.
     std::vector<fsrs::MemoryState> memoryStates(int exercise) const;
     // The items due by the end of now's day, in now's time zone.

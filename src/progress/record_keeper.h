@@ -24,7 +24,7 @@ struct ExerciseFigures {
     ExerciseSummary summary;
     std::vector<MissedItem> missed;  // at most kMissedShown
     std::vector<DayAccuracy> days;   // the kChartDays up to today
-    std::set<int> toPractise;
+    std::set<qint64> toPractise; // the items' keys
     ReviewFigures review;
 };
 

@@ -3,6 +3,7 @@
 
 #include "progress/record_schema.h"
 
+#include "progress/item_keys_schema.h"
 #include "progress/memory_states.h"
 #include "progress/record.h"
 
@@ -57,26 +58,40 @@ const std::array<std::vector<const char *>, Record::kSchemaVersion> kMigrations{
      "ALTER TABLE answers ADD COLUMN slip INTEGER NOT NULL DEFAULT 0"},
     // 5: the memory states of spaced review, made from the answers already recorded
     memoryStatesSchema(),
+    // 6: items known by what they say: a list entry by its two sides and the direction asked
+    itemKeysSchema(),
 }};
-constexpr int kFirstVersionWithMemoryStates = 5;
+// The memory states are made again from the answers, by the keys the answers were given.
+constexpr int kFirstVersionWithItemKeys = 6;
 
 } // namespace
 
 QSqlError upgradeSchema(const QSqlDatabase &db, int version)
 {
+    return upgradeSchema(db, version, Record::kSchemaVersion);
+}
+
+QSqlError upgradeSchema(const QSqlDatabase &db, int version, int target)
+{
     QSqlQuery q(db);
-    for (int step = version; step < Record::kSchemaVersion; ++step) {
+    for (int step = version; step < target; ++step) {
         for (const char *sql : kMigrations[std::size_t(step)]) {
             if (!q.exec(QString::fromLatin1(sql)))
                 return q.lastError();
         }
+        if (step + 1 == kFirstVersionWithItemKeys) {
+            if (const QSqlError keyError = keyOlderAnswers(db); keyError.isValid())
+                return keyError;
+        }
     }
-    if (version < kFirstVersionWithMemoryStates) {
+    // The states are made from the answers by the answers' keys: those of an older record, kept
+    // by position, are made again.
+    if (version < kFirstVersionWithItemKeys && target >= kFirstVersionWithItemKeys) {
         const QSqlError replayError = rebuildMemoryStates(db);
         if (replayError.isValid())
             return replayError;
     }
-    if (version < Record::kSchemaVersion && !q.exec(QStringLiteral("PRAGMA user_version = %1").arg(Record::kSchemaVersion)))
+    if (version < target && !q.exec(QStringLiteral("PRAGMA user_version = %1").arg(target)))
         return q.lastError();
     return {};
 }

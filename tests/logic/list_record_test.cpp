@@ -269,7 +269,8 @@ private Q_SLOTS:
         QCOMPARE(record.summary(list).lastRun, (progress::Accuracy{2, 1}));
         QCOMPARE(record.summary(1).runsCompleted, 1);
         QCOMPARE(record.summary(1).lastRun, (progress::Accuracy{1, 0}));
-        QCOMPARE(record.mostMissed(list, 5), (std::vector<progress::MissedItem>{{1, u"mačka"_s, 1}}));
+        const qint64 macska = progress::listItemKey(progress::kNoDirection, u"mačka"_s, {});
+        QCOMPARE(record.mostMissed(list, 5), (std::vector<progress::MissedItem>{{macska, u"mačka"_s, 1}}));
         // A slip is a wrong answer's mark: passed with a right one, it is not kept.
         Peek peek(path);
         QCOMPARE(peek.value(u"SELECT group_concat(slip, ' ') FROM (SELECT slip FROM answers ORDER BY id)"_s).toString(),

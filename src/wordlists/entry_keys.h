@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A word list's entries as the learner's record knows them: by both sides as shown, in the
+// direction asked, wherever they stand in the file.
+#pragma once
+
+#include "events/exercise_events.h"
+#include "wordlists/drill_questions.h"
+
+namespace wordlists {
+
+// What an answer to the question tells the record the item is.
+events::ItemText itemTextOf(const Question &question, Direction direction);
+
+// The record's key of the entry asked in direction (see progress/item_key.h).
+qint64 entryKey(const WordList &list, Direction direction, int entry);
+
+// The key older versions gave the entry: its Hungarian side alone, in no known direction.
+qint64 olderEntryKey(const WordList &list, int entry);
+
+} // namespace wordlists
