@@ -139,6 +139,9 @@ public:
     std::optional<fsrs::Instant> firstDue(fsrs::Instant from) const;
     // Makes every memory state again from the answers alone; false when the record could not be changed.
     bool rebuildMemoryStates();
+    // Takes out the memory states of a list's items that it holds no more (keys: the keys its
+    // entries have now, sorted): an entry edited or deleted is no longer due. Their answers stay.
+    void keepListItems(int exercise, const std::vector<qint64> &keys);
     // Deletes every run, answer, list and memory state; false when the record could not be changed, with why in words.
     bool forgetAll(QString *why = nullptr);
 

@@ -5,6 +5,8 @@
 
 #include "progress/item_key.h"
 
+#include <algorithm>
+
 namespace wordlists {
 
 events::ItemText itemTextOf(const Question &question, Direction direction)
@@ -21,6 +23,21 @@ qint64 entryKey(const WordList &list, Direction direction, int entry)
 qint64 olderEntryKey(const WordList &list, int entry)
 {
     return progress::listItemKey(progress::kNoDirection, entrySides(list, Direction::ToHungarian, entry).item, {});
+}
+
+std::vector<qint64> listKeys(const WordList &list)
+{
+    const std::vector<Direction> directions = directionsOf(list);
+    std::vector<qint64> keys;
+    keys.reserve(list.entries.size() * (directions.size() + 1));
+    for (int entry = 0; entry < int(list.entries.size()); ++entry) {
+        for (const Direction direction : directions)
+            keys.push_back(entryKey(list, direction, entry));
+        keys.push_back(olderEntryKey(list, entry));
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
 }
 
 } // namespace wordlists

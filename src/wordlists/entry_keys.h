@@ -8,6 +8,8 @@
 #include "events/exercise_events.h"
 #include "wordlists/drill_questions.h"
 
+#include <vector>
+
 namespace wordlists {
 
 // What an answer to the question tells the record the item is.
@@ -18,5 +20,9 @@ qint64 entryKey(const WordList &list, Direction direction, int entry);
 
 // The key older versions gave the entry: its Hungarian side alone, in no known direction.
 qint64 olderEntryKey(const WordList &list, int entry);
+
+// Every key the list's entries have, in each of its directions and as older versions knew them:
+// sorted, each once.
+std::vector<qint64> listKeys(const WordList &list);
 
 } // namespace wordlists

@@ -3,6 +3,8 @@
 
 #include "wordlists/list_preparing.h"
 
+#include "wordlists/entry_keys.h"
+
 #include <thread>
 
 namespace wordlists {
@@ -16,13 +18,14 @@ constexpr std::size_t kHashAsideFromEntries = 4096;
 
 PreparedList prepareList(const QString &path)
 {
-    PreparedList prepared{readWordList(path), {}, {}};
+    PreparedList prepared{readWordList(path), {}, {}, {}};
     if (!prepared.read.list)
         return prepared;
     const WordList &list = *prepared.read.list;
     const std::vector<Direction> directions = directionsOf(list);
     if (list.entries.size() < kHashAsideFromEntries) {
         prepared.hash = contentHash(list);
+        prepared.keys = std::make_shared<const std::vector<qint64>>(listKeys(list));
         if (!directions.empty())
             prepared.questions = makeQuestions(list, directions.front());
         return prepared;
@@ -31,6 +34,7 @@ PreparedList prepareList(const QString &path)
     std::thread hashing([&prepared, &list] { prepared.hash = contentHash(list); });
     if (!directions.empty())
         prepared.questions = makeQuestions(list, directions.front());
+    prepared.keys = std::make_shared<const std::vector<qint64>>(listKeys(list));
     hashing.join();
     return prepared;
 }
