@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <set>
 
 namespace review {
@@ -49,8 +50,9 @@ ReviewQuestion fromList(const QString &title, int exercise, const wordlists::Que
     return asked;
 }
 
-// Finds the entries whose keys are due. Every active entry is looked at, duplicates too: a
-// duplicate drilled in a lesson of its own is due under the key its twin has.
+// Finds the entries whose keys are due. Every entry is looked at, duplicates too (a duplicate
+// drilled in a lesson of its own is due under the key its twin has), and entries made inactive
+// since: what was learnt is reviewed, or it would stay due for ever.
 void findDue(const wordlists::WordList &list, const progress::ListInfo &info, const std::set<qint64> &due,
              ListQuestions &read)
 {
@@ -58,10 +60,8 @@ void findDue(const wordlists::WordList &list, const progress::ListInfo &info, co
     for (std::size_t d = 0; d < directions.size(); ++d) {
         wordlists::QuestionSet set;
         set.direction = directions[d];
-        for (int entry = 0; entry < int(list.entries.size()); ++entry) {
-            if (!list.entries[std::size_t(entry)].inactive)
-                set.entries.push_back(entry);
-        }
+        set.entries.resize(list.entries.size());
+        std::iota(set.entries.begin(), set.entries.end(), 0);
         for (int k = 0; k < set.size(); ++k) {
             const int entry = set.entryOf(k);
             qint64 key = wordlists::entryKey(list, set.direction, entry);

@@ -18,6 +18,7 @@
 #include "widgets/text_box.h"
 #include "wordlists/drill_window.h"
 #include "wordlists/list_opening.h"
+#include "wordlists/list_reading.h"
 
 #include <QAction>
 #include <QFile>
@@ -255,6 +256,32 @@ private Q_SLOTS:
         QCOMPARE(reviewItem()->text(), u"Re&view due items (1)"_s);
         QCOMPARE(reviewed(), QStringList{u"plum"_s});
         QCOMPARE(reviewItem()->text(), u"Re&view due items (0)"_s);
+    }
+
+    // What an older version recorded of "szilva" (its Hungarian side alone) is reviewed in the
+    // list's first direction, and the entry takes that history over.
+    void olderHistoryIsReviewedAndTakenOver()
+    {
+        TestSession session;
+        Moved clock;
+        QTemporaryDir dir;
+        const QString path = write(dir, u"fruit.kvtml"_s, kvtml(kFruit));
+        const wordlists::ReadOutcome read = wordlists::readWordList(path);
+        QVERIFY(read.list);
+        const int exercise = progress::keeper().listExercise(
+            {read.list->path, wordlists::contentHash(*read.list), read.list->title});
+        const qint64 run = progress::keeper().startRun(exercise, 0, kDay0.toUTC());
+        progress::keeper().addAnswer(
+            run, {exercise, 0, 2, u"szilva"_s, u"szilvá"_s, progress::AnswerVerdict::Wrong, true, kDay0.toUTC()});
+
+        clock.at = kDay0.addDays(1).addSecs(3600);
+        QCOMPARE(reviewItem()->text(), u"Re&view due items (1)"_s);
+        QCOMPARE(reviewed(), QStringList{u"plum"_s});
+        QCOMPARE(reviewItem()->text(), u"Re&view due items (0)"_s);
+        const auto state = session.record.memoryState(exercise, progress::listItemKey(0, u"szilva"_s, u"plum"_s));
+        QVERIFY(state);
+        QCOMPARE(state->reviews, 2);
+        QCOMPARE(state->lapses, 0);
     }
 
     // "Practise my mistakes" and the Progress window's most missed items follow the word too.
