@@ -122,7 +122,10 @@ MemoryState review(const std::optional<MemoryState> &state, Grade grade, Instant
 {
     const bool known = state && isReviewed(*state);
     MemoryState next = state.value_or(MemoryState{});
-    if (known)
+    // A clock set back a little (a correction, a trip west) leaves the history in order; a last
+    // review more than a day ahead was stamped by a clock that ran ahead, and pinning the item
+    // there would keep a word missed today away for years.
+    if (known && state->lastReview - now <= kDayMs)
         now = std::max(now, state->lastReview);
     // Every grade's stability is needed: the grades' intervals are kept apart by at least a day,
     // Again never later than Hard.

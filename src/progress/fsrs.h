@@ -29,9 +29,10 @@ struct MemoryState {
     bool operator==(const MemoryState &) const = default;
 };
 
-// The state after a review at now; no state means the item's first review. A review timed before
-// the last one (a clock set back) counts as made at the last one, so the history never runs
-// backwards and the item is due again only after now.
+// The state after a review at now; no state means the item's first review. A review timed up to a
+// day before the last one (a clock set back) counts as made at the last one, so the history never
+// runs backwards and the item is due again only after now; one timed further back is made at now,
+// the last review taken for a clock that ran ahead.
 MemoryState review(const std::optional<MemoryState> &state, Grade grade, Instant now);
 
 // The chance of recalling the item at now, from 1 just after a review towards 0.

@@ -7,12 +7,7 @@
 
 namespace progress {
 
-KnownLists::KnownLists(std::vector<KnownList> stored, int highestExercise)
-    : m_lists(std::move(stored)), m_next(std::max(kFirstListExercise, highestExercise + 1))
-{
-    for (const KnownList &list : m_lists)
-        m_next = std::max(m_next, list.exercise + 1);
-}
+KnownLists::KnownLists(std::vector<KnownList> stored) : m_lists(std::move(stored)) {}
 
 // Copies of one file in two places share a history; of several lists with that content, the
 // one at this very path, else the one used last.
@@ -61,6 +56,11 @@ std::map<int, int> KnownLists::adopt(const KnownLists &other)
 {
     std::map<int, int> numbers;
     for (const KnownList &list : other.m_lists) {
+        if (!byHash(list.identity) && !byPath(list.identity.path)) {
+            m_lists.push_back(list);
+            m_next = std::max(m_next, list.exercise + 1);
+            continue;
+        }
         const int exercise = identify(list.identity, list.lastUsed);
         KnownList &here = *find(exercise);
         here.firstUsed = std::min(here.firstUsed, list.firstUsed);
@@ -68,6 +68,29 @@ std::map<int, int> KnownLists::adopt(const KnownLists &other)
         numbers[list.exercise] = exercise;
     }
     return numbers;
+}
+
+void KnownLists::stored(int exercise, int number, int version)
+{
+    KnownList *list = find(exercise);
+    if (!list)
+        return;
+    list->storedVersion = std::max(list->storedVersion, version);
+    if (number == exercise)
+        return;
+    KnownList *same = find(number);
+    if (!same) {
+        list->exercise = number;
+        return;
+    }
+    // Another copy stored this list under a number this register gave another list of this path or
+    // content: the record holds one list there, as it was stored now.
+    same->identity = list->identity;
+    same->firstUsed = std::min(same->firstUsed, list->firstUsed);
+    same->lastUsed = std::max(same->lastUsed, list->lastUsed);
+    same->answered = same->answered || list->answered;
+    same->storedVersion = same->version = std::max(same->version, same->storedVersion) + 1;
+    m_lists.erase(m_lists.begin() + (list - m_lists.data()));
 }
 
 KnownList *KnownLists::find(int exercise)

@@ -14,20 +14,25 @@ namespace progress {
 
 class KnownLists {
 public:
-    // Numbers handed out before the record's lists are read come from here on, far above any
-    // number a record holds, and are renumbered when the record is read (see adopt).
+    // A new list is numbered from here on, far above any number a record holds, until the record
+    // stores it and gives it its number there (see stored): only the record, inside its write
+    // transaction, knows which numbers another running copy has taken.
     static constexpr int kFirstProvisional = 1'000'000'000;
+    static bool isProvisional(int exercise) { return exercise >= kFirstProvisional; }
 
-    // Empty; new lists are numbered from first.
-    explicit KnownLists(int first = kFirstListExercise) : m_next(first) {}
-    // The lists a record holds; new ones are numbered after the highest exercise it has seen.
-    KnownLists(std::vector<KnownList> stored, int highestExercise);
+    KnownLists() = default;
+    // The lists a record holds.
+    explicit KnownLists(std::vector<KnownList> stored);
 
     // The list's number; a list found again takes the path, title and (found by path) the hash
     // given. now: ms since the epoch.
     int identify(const ListIdentity &list, qint64 now);
-    // Takes in the lists another register handed out numbers for; the numbers they had here.
+    // Takes in the lists another register handed out numbers for; the numbers found here for
+    // those it knows. The others come along with their provisional numbers.
     std::map<int, int> adopt(const KnownLists &other);
+    // The record holds the list at version under number: a number of its own, or the number of a
+    // list this register knows, which the two become.
+    void stored(int exercise, int number, int version);
 
     KnownList *find(int exercise);
     const KnownList *find(int exercise) const;
@@ -43,7 +48,7 @@ private:
     KnownList *byPath(const QString &path);
 
     std::vector<KnownList> m_lists;
-    int m_next;
+    int m_next = kFirstProvisional;
 };
 
 } // namespace progress

@@ -14,12 +14,14 @@
 #include <QDateTime>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <vector>
 
 class QSqlError;
+class QVariant;
 
 namespace progress {
 
@@ -100,7 +102,7 @@ public:
     // How the last startRun, completeRun, addAnswer or forgetAll went.
     WriteOutcome lastOutcome() const { return m_lastOutcome; }
     // Sets a file found damaged by a read aside, or opens again a file that could not be opened
-    // (a folder made writable, a lock released).
+    // (a folder made writable, a lock released) or could only be read.
     void mend();
     // A read found the file damaged: mend() sets it aside.
     bool foundDamage() const { return m_damageFound; }
@@ -113,12 +115,19 @@ public:
     qint64 startRun(int exercise, int mode, const QDateTime &at);
     void completeRun(qint64 run, int errors, qint64 durationMs, const QDateTime &at);
     void addAnswer(qint64 run, const RecordedAnswer &answer);
-    // Stores the list under its number, or its new path, hash and title.
-    void rememberList(const KnownList &list);
+    // Stores the list, and returns the number the record holds it under; 0 when it could not be
+    // written (lastOutcome tells why). The list's own row takes its path, hash and title; a list
+    // without one (new, or forgotten by another copy) takes the row another copy stored for its
+    // content or path, or a number above every number in the file. The number is taken inside the
+    // write transaction, never from what was read before: two copies never give two lists one.
+    int rememberList(const KnownList &list);
+    // Whether the list's own row is still there: another copy may have forgotten it. ok: false
+    // when the record could not be read.
+    bool holdsList(const KnownList &list, bool *ok) const;
     // The word lists stored, each marked answered when it has an answer. ok: false when the
     // record could not be read.
     std::vector<KnownList> lists(bool *ok = nullptr) const;
-    // The highest exercise number in the record (0 when empty): new lists are numbered above it.
+    // The highest exercise number in the record (0 when empty).
     int highestExercise(bool *ok = nullptr) const;
 
     ExerciseSummary summary(int exercise) const;
@@ -147,8 +156,13 @@ public:
 
 private:
     struct Connection;
+    // A file opened anew is checked whole and counts as an opening; one opened again (after it
+    // could only be read) is the same file, whose runs keep their ids.
+    enum class Opening { New, Again };
     void open();
-    bool openFile();
+    bool openFile(Opening opening = Opening::New);
+    void openAgain();
+    bool isKnownVersion(int version);
     bool migrate();
     bool isWholeInside();
     void setAside();
@@ -156,6 +170,11 @@ private:
     void reportProblem(const QString &text);
     void resumed();
     WriteOutcome checkWrite(const QSqlError &error);
+    QVariant startOf(qint64 run) const;
+    bool holdsRun(qint64 run, QSqlError *error);
+    int listNumber(const KnownList &list, QSqlError *error);
+    QSqlError updateList(int number, const KnownList &list);
+    QSqlError insertList(const KnownList &list, int *number);
     void checkRead(const QSqlError &error) const;
 
     QString m_path;
@@ -166,6 +185,9 @@ private:
     WriteOutcome m_lastOutcome = WriteOutcome::Written;
     int m_busyWaitMs = 5000; // the writer, which can try again later, waits far less
     int m_openings = 0;
+    // When each run this record started began: its id alone may be a new run's after another copy
+    // forgot every run.
+    std::map<qint64, qint64> m_runStarts;
     mutable bool m_damageFound = false; // by a read, which leaves setting aside to mend()
 };
 

@@ -47,6 +47,9 @@ struct Record::Connection {
     QSqlDatabase db;
     std::map<const char *, QSqlQuery> statements;
     bool recording = false;
+    // A write met a file that can only be read. SQLite opened it read-only and keeps it so after
+    // the file is made writable again: only a new connection can write.
+    bool readOnly = false;
 };
 
 } // namespace progress

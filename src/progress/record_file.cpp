@@ -64,8 +64,29 @@ void Record::mend()
         setAside();
         return;
     }
+    if (m_db && m_db->readOnly) {
+        openAgain();
+        return;
+    }
     if (!m_db)
         open();
+}
+
+// The same file on a new connection, which SQLite opens read-write once it may. The journal files
+// SQLite made while the file could only be read took its rights, and would keep the new connection
+// read-only: made writable again, they follow the file.
+void Record::openAgain()
+{
+    m_db.reset();
+    if (QFileInfo(m_path).isWritable()) {
+        for (const char *suffix : {"-wal", "-shm"}) {
+            QFile companion(m_path + QLatin1String(suffix));
+            if (companion.exists() && !QFileInfo(companion).isWritable())
+                companion.setPermissions(kOwnerOnly);
+        }
+    }
+    if (!openFile(Opening::Again) && m_db)
+        setAside();
 }
 
 void Record::open()
@@ -143,7 +164,7 @@ void Record::setAside()
 
 // True when the database is open and at this version. False with m_db kept when the file is
 // not a database or is damaged (the caller sets it aside); false with m_db gone otherwise.
-bool Record::openFile()
+bool Record::openFile(Opening opening)
 {
     m_db = std::make_unique<Connection>(m_path);
     const QString cannotOpen = QStringLiteral("Pitrenka cannot open your progress record %1 (%2). The lessons "
@@ -155,7 +176,7 @@ bool Record::openFile()
     }
     QSqlQuery q = m_db->query();
     q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_busyWaitMs));
-    if (!isWholeInside())
+    if (opening == Opening::New && !isWholeInside())
         return false;
     int version = 0;
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
@@ -174,6 +195,8 @@ bool Record::openFile()
         m_db.reset();
         return false;
     }
+    if (!isKnownVersion(version))
+        return false;
     // WAL keeps every committed answer through a kill; NORMAL syncs at checkpoints only, which
     // loses nothing when the program dies and keeps an answer's write well under a millisecond.
     // A file already in WAL takes neither pragma as a write.
@@ -187,8 +210,12 @@ bool Record::openFile()
     q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     if (version < kSchemaVersion && !migrate())
         return false;
-    m_db->recording = true;
-    ++m_openings;
+    // Opened again, the file is known to refuse writes until one succeeds.
+    m_db->recording = opening == Opening::New;
+    if (opening == Opening::New) {
+        ++m_openings;
+        m_runStarts.clear();
+    }
     return true;
 }
 
@@ -207,6 +234,19 @@ bool Record::isWholeInside()
         return false;
     // Unreadable for another reason (a lock taken while the file is made WAL): the first write tells.
     return true;
+}
+
+// A version below 0 was never written by Pitrenka, and one that its own tables deny cannot be
+// taken further by the steps that follow it: either is damage, and the file is set aside.
+bool Record::isKnownVersion(int version)
+{
+    if (version < 0)
+        return false;
+    QSqlError error;
+    if (tablesAreOfVersion(m_db->db, version, &error))
+        return true;
+    // Unreadable for another reason than damage: the first write tells.
+    return error.isValid() && !isDamage(error);
 }
 
 bool Record::migrate()
@@ -236,6 +276,11 @@ bool Record::migrate()
         q.exec(QStringLiteral("ROLLBACK"));
         reportProblem(kNewerSchema.arg(nativePath(m_path)));
         m_db.reset();
+        return false;
+    }
+    // Read again inside the transaction: another copy may have written it meanwhile.
+    if (!isKnownVersion(version)) {
+        q.exec(QStringLiteral("ROLLBACK"));
         return false;
     }
     QSqlError error = upgradeSchema(m_db->db, version);

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -62,7 +63,7 @@ namespace {
 class DirectKeeper final : public RecordKeeper {
 public:
     explicit DirectKeeper(Record &record)
-        : m_record(record), m_serial(record.serial()), m_lists(record.lists(), record.highestExercise())
+        : m_record(record), m_serial(record.serial()), m_lists(record.lists())
     {
     }
 
@@ -70,7 +71,9 @@ public:
 
     qint64 startRun(int exercise, int mode, const QDateTime &at) override
     {
-        store(exercise);
+        exercise = store(exercise);
+        if (KnownLists::isProvisional(exercise))
+            return 0;
         const qint64 run = m_record.startRun(exercise, mode, at);
         m_record.mend();
         return run;
@@ -82,16 +85,17 @@ public:
     }
     void addAnswer(qint64 run, const RecordedAnswer &answer) override
     {
-        store(answer.exercise);
-        m_record.addAnswer(run, answer);
-        m_lists.markAnswered(answer.exercise);
+        RecordedAnswer recorded = answer;
+        recorded.exercise = store(answer.exercise);
+        // A list the record could not store has no number there to write the answer under.
+        if (!KnownLists::isProvisional(recorded.exercise))
+            m_record.addAnswer(run, recorded);
+        m_lists.markAnswered(recorded.exercise);
         m_record.mend();
     }
     int listExercise(const ListIdentity &list) override
     {
-        const int exercise = m_lists.identify(list, QDateTime::currentMSecsSinceEpoch());
-        store(exercise);
-        return exercise;
+        return store(m_lists.identify(list, QDateTime::currentMSecsSinceEpoch()));
     }
     std::vector<ListInfo> lists() const override { return m_lists.answered(); }
     void keepListItems(int exercise, std::shared_ptr<const std::vector<qint64>> keys) override
@@ -102,7 +106,7 @@ public:
     ExerciseFigures figures(int exercise, QDate today) const override
     {
         // The time of day now, on the day asked for.
-        ExerciseFigures f = readFigures(m_record, exercise, QDateTime(today, QTime::currentTime()));
+        ExerciseFigures f = readFigures(m_record, numbered(exercise), QDateTime(today, QTime::currentTime()));
         m_record.mend();
         return f;
     }
@@ -129,20 +133,43 @@ public:
     }
 
 private:
-    // A list's number, path and title reach the file before its first answer.
-    void store(int exercise)
+    int numbered(int exercise) const
     {
-        KnownList *list = m_lists.find(exercise);
-        if (!list || list->storedVersion == list->version)
-            return;
-        m_record.rememberList(*list);
-        if (m_record.lastOutcome() == WriteOutcome::Written)
-            list->storedVersion = list->version;
+        const auto found = m_renumbered.find(exercise);
+        return found == m_renumbered.end() ? exercise : found->second;
+    }
+
+    // A list's number, path and title reach the file before its first answer, and again when
+    // another copy forgot them; the number the record holds the list under.
+    int store(int exercise)
+    {
+        exercise = numbered(exercise);
+        const KnownList *list = m_lists.find(exercise);
+        if (!list)
+            return exercise;
+        bool ok = false;
+        if (list->storedVersion == list->version && !KnownLists::isProvisional(exercise)
+            && (m_record.holdsList(*list, &ok) || !ok))
+            return exercise;
+        const int number = m_record.rememberList(*list);
+        if (m_record.lastOutcome() != WriteOutcome::Written)
+            return exercise;
+        m_lists.stored(exercise, number, list->version);
+        if (number != exercise) {
+            for (auto &[handedOut, numberNow] : m_renumbered) {
+                if (numberNow == exercise)
+                    numberNow = number;
+            }
+            m_renumbered[exercise] = number;
+            m_renumbered.erase(number);
+        }
+        return number;
     }
 
     Record &m_record;
     int m_serial;
     KnownLists m_lists;
+    std::map<int, int> m_renumbered; // the number a window was given, the list's number now
 };
 
 struct WaitingForRecord {

@@ -9,8 +9,11 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QVariant>
 
+#include <algorithm>
 #include <array>
+#include <set>
 #include <vector>
 
 namespace progress {
@@ -64,7 +67,32 @@ const std::array<std::vector<const char *>, Record::kSchemaVersion> kMigrations{
 // The memory states are made again from the answers, by the keys the answers were given.
 constexpr int kFirstVersionWithItemKeys = 6;
 
+// A table or index each step makes and no other does: which of them a file holds tells which steps
+// it has taken. A step added above names its own.
+constexpr std::array<const char *, Record::kSchemaVersion> kMarks{
+    "answers", "answers_by_day", "answers_by_instant", "lists", "memory_states", "answers_by_item"};
+static_assert(std::none_of(kMarks.begin(), kMarks.end(), [](const char *mark) { return mark == nullptr; }),
+              "every step names the table or index it leaves");
+
 } // namespace
+
+bool tablesAreOfVersion(const QSqlDatabase &db, int version, QSqlError *error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    std::set<QString> present;
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'index')"))) {
+        *error = q.lastError();
+        return false;
+    }
+    while (q.next())
+        present.insert(q.value(0).toString());
+    for (int step = 1; step <= Record::kSchemaVersion; ++step) {
+        if (present.count(QString::fromLatin1(kMarks[std::size_t(step - 1)])) != (step <= version ? 1U : 0U))
+            return false;
+    }
+    return true;
+}
 
 QSqlError upgradeSchema(const QSqlDatabase &db, int version)
 {

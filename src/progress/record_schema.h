@@ -10,6 +10,10 @@ class QSqlDatabase;
 
 namespace progress {
 
+// Whether the tables are those of version: every step up to it taken, none after it. A version
+// above this program's is never asked about. false with error set when they could not be read.
+bool tablesAreOfVersion(const QSqlDatabase &db, int version, QSqlError *error);
+
 // Takes the tables from version to the current one, the memory states replayed from the answers
 // when they are new, and stamps the current version, inside the caller's transaction. The error
 // is empty on success.

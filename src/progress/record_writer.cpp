@@ -60,9 +60,9 @@ struct Shared {
     mutable QMutex mutex;
     std::deque<Event> queue;
     std::map<int, ExerciseFigures> figures;
-    // Until the writer has read the record's lists, new lists get provisional numbers; once it
-    // has, renumbered says which number each of them has in the record.
-    KnownLists lists{KnownLists::kFirstProvisional};
+    // A new list has a provisional number until the writer stores it; renumbered says which
+    // number the record gave each list that a window knows by another.
+    KnownLists lists;
     bool listsRead = false;
     std::map<int, int> renumbered;
     QDate figuresDay;
@@ -197,14 +197,12 @@ private:
             if (m_shared.listsRead)
                 return;
         }
-        // Numbers are never handed out from a record that could not be read: they could be taken.
+        // A list is not stored before the record's lists are read: it may be one of them.
         bool listsRead = false;
-        bool highestRead = false;
         std::vector<KnownList> lists = m_record->lists(&listsRead);
-        const int highest = m_record->highestExercise(&highestRead);
-        if (!listsRead || !highestRead)
+        if (!listsRead)
             return;
-        KnownLists stored(std::move(lists), highest);
+        KnownLists stored(std::move(lists));
         QMutexLocker lock(&m_shared.mutex);
         m_shared.renumbered = stored.adopt(m_shared.lists);
         m_shared.lists = std::move(stored);
@@ -225,36 +223,50 @@ private:
         return found == m_shared.renumbered.end() ? exercise : found->second;
     }
 
-    // A list's number, path and title reach the file before its first run or answer.
-    WriteOutcome storeList(int exercise)
+    // A list's number, path and title reach the file before its runs and answers: the number the
+    // record holds the list under, which they are written with.
+    std::pair<int, WriteOutcome> storeList(int exercise)
     {
         if (!isListExercise(exercise))
-            return WriteOutcome::Written;
+            return {exercise, WriteOutcome::Written};
         std::optional<KnownList> list;
         {
             QMutexLocker lock(&m_shared.mutex);
             if (!m_shared.listsRead)
-                return WriteOutcome::Stopped;
-            if (const KnownList *known = m_shared.lists.find(exercise); known && known->storedVersion != known->version)
+                return {exercise, WriteOutcome::Stopped};
+            if (const KnownList *known = m_shared.lists.find(exercise))
                 list = *known;
         }
         if (!list)
-            return WriteOutcome::Written;
-        m_record->rememberList(*list);
-        if (m_record->lastOutcome() == WriteOutcome::Written) {
-            QMutexLocker lock(&m_shared.mutex);
-            if (KnownList *known = m_shared.lists.find(exercise))
-                known->storedVersion = std::max(known->storedVersion, list->version);
+            return {exercise, WriteOutcome::Written};
+        // Stored already, unless another copy forgot it since.
+        if (list->storedVersion == list->version && !KnownLists::isProvisional(exercise)) {
+            bool ok = false;
+            if (m_record->holdsList(*list, &ok) || !ok)
+                return {exercise, WriteOutcome::Written};
         }
-        return m_record->lastOutcome();
+        const int number = m_record->rememberList(*list);
+        if (m_record->lastOutcome() != WriteOutcome::Written)
+            return {exercise, m_record->lastOutcome()};
+        QMutexLocker lock(&m_shared.mutex);
+        m_shared.lists.stored(exercise, number, list->version);
+        if (number != exercise) {
+            for (auto &[handedOut, numberNow] : m_shared.renumbered) {
+                if (numberNow == exercise)
+                    numberNow = number;
+            }
+            m_shared.renumbered[exercise] = number;
+            m_shared.renumbered.erase(number);
+        }
+        return {number, WriteOutcome::Written};
     }
 
     WriteOutcome apply(const Event &event)
     {
         Record &record = *m_record;
         if (const auto *start = std::get_if<StartRun>(&event)) {
-            const int exercise = numbered(start->exercise);
-            if (const WriteOutcome listed = storeList(exercise); listed != WriteOutcome::Written)
+            const auto [exercise, listed] = storeList(numbered(start->exercise));
+            if (listed != WriteOutcome::Written)
                 return listed;
             const qint64 id = record.startRun(exercise, start->mode, start->at);
             if (id)
@@ -267,14 +279,15 @@ private:
             m_touched.insert(numbered(complete->exercise));
         } else if (const auto *answer = std::get_if<Answer>(&event)) {
             RecordedAnswer recorded = answer->answer;
-            recorded.exercise = numbered(recorded.exercise);
-            if (const WriteOutcome listed = storeList(recorded.exercise); listed != WriteOutcome::Written)
+            const auto [exercise, listed] = storeList(numbered(recorded.exercise));
+            if (listed != WriteOutcome::Written)
                 return listed;
+            recorded.exercise = exercise;
             record.addAnswer(stored(answer->run), recorded);
             m_touched.insert(recorded.exercise);
         } else if (const auto *keep = std::get_if<KeepListItems>(&event)) {
-            const int exercise = numbered(keep->exercise);
-            if (const WriteOutcome listed = storeList(exercise); listed != WriteOutcome::Written)
+            const auto [exercise, listed] = storeList(numbered(keep->exercise));
+            if (listed != WriteOutcome::Written)
                 return listed;
             record.keepListItems(exercise, *keep->keys);
             m_touched.insert(exercise);

@@ -41,6 +41,8 @@ WriteOutcome Record::checkWrite(const QSqlError &error)
         setAside();
         return m_lastOutcome = isRecording() ? WriteOutcome::Busy : WriteOutcome::Stopped;
     }
+    if (primaryCode(error) == sqlite::kReadOnly && m_db)
+        m_db->readOnly = true;
     stopRecording(QStringLiteral("Pitrenka cannot write your progress record %1 (%2). The lessons work; what you "
                                  "answer now is kept and written when the record can be written again.")
                       .arg(nativePath(m_path), reasonOf(error)));
@@ -62,6 +64,7 @@ qint64 Record::startRun(int exercise, int mode, const QDateTime &at)
         return 0;
     }
     const qint64 id = q.lastInsertId().toLongLong();
+    m_runStarts[id] = at.toMSecsSinceEpoch();
     m_lastOutcome = WriteOutcome::Written;
     resumed();
     return id;
@@ -76,15 +79,19 @@ void Record::completeRun(qint64 run, int errors, qint64 durationMs, const QDateT
         m_lastOutcome = WriteOutcome::Stopped;
         return;
     }
-    QSqlQuery &q = m_db->prepared("UPDATE runs SET completed_at = ?, errors = ?, duration_ms = ? WHERE id = ?");
+    // A run another copy forgot is not there to complete, and its id may be a new run's.
+    QSqlQuery &q = m_db->prepared("UPDATE runs SET completed_at = ?, errors = ?, duration_ms = ?"
+                                  " WHERE id = ? AND started_at = coalesce(?, started_at)");
     q.bindValue(0, at.toMSecsSinceEpoch());
     q.bindValue(1, errors);
     q.bindValue(2, durationMs);
     q.bindValue(3, run);
+    q.bindValue(4, startOf(run));
     if (!q.exec()) {
         checkWrite(q.lastError());
         return;
     }
+    m_runStarts.erase(run);
     resumed();
 }
 
@@ -97,7 +104,6 @@ void Record::addAnswer(qint64 run, const RecordedAnswer &answer)
     QSqlQuery &q = m_db->prepared(
         "INSERT INTO answers (run_id, exercise, mode, position, item, typed, verdict, first_try, answered_at, day, slip,"
         " item_key, other, direction) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    q.bindValue(0, run ? QVariant(run) : QVariant());
     q.bindValue(1, answer.exercise);
     q.bindValue(2, answer.mode);
     q.bindValue(3, answer.position);
@@ -118,10 +124,17 @@ void Record::addAnswer(qint64 run, const RecordedAnswer &answer)
         QSqlQuery transaction = m_db->query();
         if (!transaction.exec(QStringLiteral("BEGIN IMMEDIATE")))
             error = transaction.lastError();
-        else if (!q.exec())
-            error = q.lastError();
-        else
-            error = reviewAnswer(m_db->db, run, answer, key);
+        // A run forgotten by another copy is gone, and a new run may have its id: the answer is
+        // kept all the same, without its run.
+        else if (run != 0 && !holdsRun(run, &error))
+            run = 0;
+        if (!error.isValid()) {
+            q.bindValue(0, run ? QVariant(run) : QVariant());
+            if (!q.exec())
+                error = q.lastError();
+            else
+                error = reviewAnswer(m_db->db, run, answer, key);
+        }
         if (!error.isValid() && !transaction.exec(QStringLiteral("COMMIT")))
             error = transaction.lastError();
         if (error.isValid())
@@ -135,28 +148,145 @@ void Record::addAnswer(qint64 run, const RecordedAnswer &answer)
     resumed();
 }
 
-void Record::rememberList(const KnownList &list)
+QVariant Record::startOf(qint64 run) const
+{
+    const auto found = m_runStarts.find(run);
+    return found == m_runStarts.end() ? QVariant() : QVariant(found->second);
+}
+
+bool Record::holdsRun(qint64 run, QSqlError *error)
+{
+    QSqlQuery &q = m_db->prepared("SELECT 1 FROM runs WHERE id = ? AND started_at = coalesce(?, started_at)");
+    q.bindValue(0, run);
+    q.bindValue(1, startOf(run));
+    bool held = false;
+    if (q.exec())
+        held = q.next();
+    else
+        *error = q.lastError();
+    q.finish();
+    return held;
+}
+
+int Record::rememberList(const KnownList &list)
 {
     if (!m_db) {
         m_lastOutcome = WriteOutcome::Stopped;
-        return;
+        return 0;
     }
+    QSqlError error;
+    int number = 0;
+    {
+        QSqlQuery transaction = m_db->query();
+        if (!transaction.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            error = transaction.lastError();
+        else if (number = listNumber(list, &error); !error.isValid())
+            error = number ? updateList(number, list) : insertList(list, &number);
+        if (!error.isValid() && !transaction.exec(QStringLiteral("COMMIT")))
+            error = transaction.lastError();
+        if (error.isValid())
+            transaction.exec(QStringLiteral("ROLLBACK"));
+    }
+    if (error.isValid()) {
+        checkWrite(error);
+        return 0;
+    }
+    m_lastOutcome = WriteOutcome::Written;
+    resumed();
+    return number;
+}
+
+namespace {
+
+// The row under the list's number is the list's own while it shows the list's first use, path or
+// content; after "Forget my progress" in another copy, another list may stand there.
+void bindOwnRow(QSqlQuery &q, const KnownList &list, int from)
+{
+    q.bindValue(from, list.exercise);
+    q.bindValue(from + 1, list.firstUsed);
+    q.bindValue(from + 2, text(list.identity.path));
+    q.bindValue(from + 3, list.identity.hash.isNull() ? QByteArray("") : list.identity.hash);
+}
+
+} // namespace
+
+bool Record::holdsList(const KnownList &list, bool *ok) const
+{
+    *ok = false;
+    if (!m_db)
+        return false;
     QSqlQuery &q = m_db->prepared(
-        "INSERT INTO lists (exercise, path, hash, title, first_used, last_used) VALUES (?, ?, ?, ?, ?, ?)"
-        " ON CONFLICT (exercise) DO UPDATE SET path = excluded.path, hash = excluded.hash, title = excluded.title,"
-        " last_used = max(last_used, excluded.last_used)");
-    q.bindValue(0, list.exercise);
+        "SELECT 1 FROM lists WHERE exercise = ? AND (first_used = ? OR path = ? OR (length(hash) > 0 AND hash = ?))");
+    bindOwnRow(q, list, 0);
+    bool held = false;
+    if (q.exec()) {
+        held = q.next();
+        *ok = true;
+    } else {
+        checkRead(q.lastError());
+    }
+    q.finish();
+    return held;
+}
+
+// Inside the write transaction: the list's own row, else a row another copy stored for the same
+// content (at this path first) or for this path, as KnownLists finds a list; 0 for none.
+int Record::listNumber(const KnownList &list, QSqlError *error)
+{
+    const QByteArray hash = list.identity.hash.isNull() ? QByteArray("") : list.identity.hash;
+    QSqlQuery &q = m_db->prepared(
+        "SELECT exercise FROM lists WHERE (exercise = ? AND (first_used = ? OR path = ? OR (length(hash) > 0 AND hash = ?)))"
+        " OR (length(hash) > 0 AND hash = ?) OR path = ?"
+        " ORDER BY exercise = ? DESC, hash = ? DESC, path = ? DESC, last_used DESC LIMIT 1");
+    bindOwnRow(q, list, 0);
+    q.bindValue(4, hash);
+    q.bindValue(5, text(list.identity.path));
+    q.bindValue(6, list.exercise);
+    q.bindValue(7, hash);
+    q.bindValue(8, text(list.identity.path));
+    int number = 0;
+    if (q.exec()) {
+        if (q.next())
+            number = q.value(0).toInt();
+    } else {
+        *error = q.lastError();
+    }
+    q.finish();
+    return number;
+}
+
+QSqlError Record::updateList(int number, const KnownList &list)
+{
+    QSqlQuery &q = m_db->prepared("UPDATE lists SET path = ?, hash = ?, title = ?, first_used = min(first_used, ?),"
+                                  " last_used = max(last_used, ?) WHERE exercise = ?");
+    q.bindValue(0, text(list.identity.path));
+    q.bindValue(1, list.identity.hash.isNull() ? QByteArray("") : list.identity.hash);
+    q.bindValue(2, text(list.identity.title));
+    q.bindValue(3, list.firstUsed);
+    q.bindValue(4, list.lastUsed);
+    q.bindValue(5, number);
+    return q.exec() ? QSqlError() : q.lastError();
+}
+
+// A new number, above every number the file holds: what another copy numbered meanwhile is in
+// the file, under the same lock.
+QSqlError Record::insertList(const KnownList &list, int *number)
+{
+    QSqlQuery &q = m_db->prepared(
+        "INSERT INTO lists (exercise, path, hash, title, first_used, last_used)"
+        " SELECT max(?, 1 + max(coalesce((SELECT max(exercise) FROM lists), 0),"
+        " coalesce((SELECT max(exercise) FROM runs), 0), coalesce((SELECT max(exercise) FROM answers), 0),"
+        " coalesce((SELECT max(exercise) FROM memory_states), 0))), ?, ?, ?, ?, ?");
+    q.bindValue(0, kFirstListExercise);
     q.bindValue(1, text(list.identity.path));
     q.bindValue(2, list.identity.hash.isNull() ? QByteArray("") : list.identity.hash);
     q.bindValue(3, text(list.identity.title));
     q.bindValue(4, list.firstUsed);
     q.bindValue(5, list.lastUsed);
-    if (!q.exec()) {
-        checkWrite(q.lastError());
-        return;
-    }
-    m_lastOutcome = WriteOutcome::Written;
-    resumed();
+    if (!q.exec())
+        return q.lastError();
+    *number = q.lastInsertId().toInt();
+    return {};
 }
 
 bool Record::rebuildMemoryStates()

@@ -261,9 +261,10 @@ void FsrsTest::sameScheduleInEveryZone()
     }
 }
 
-// A review timed before the last one counts as made at the last one: the item is neither due
-// at once (twice in a row) nor pushed out of reach, and the clock put right again finds it due
-// when the state says.
+// A review timed up to a day before the last one counts as made at the last one: the item is
+// neither due at once (twice in a row) nor pushed out of reach. One timed further back finds the
+// last review stamped by a clock that ran ahead, and is made now: a word missed now is due again
+// soon, not where that clock put it.
 void FsrsTest::clockSetBack()
 {
     const Instant monday = instant("2026-06-01T10:00:00Z");
@@ -272,21 +273,25 @@ void FsrsTest::clockSetBack()
     const MemoryState before = *state;
 
     for (const Grade grade : {Grade::Again, Grade::Hard, Grade::Good, Grade::Easy}) {
-        for (const Instant back : {Instant(1), kDayMs / 2, 3 * kDayMs, 400 * kDayMs}) {
+        for (const Instant back : {Instant(1), kDayMs / 2, kDayMs, kDayMs + 1, 3 * kDayMs, 3650 * kDayMs}) {
             const Instant now = before.lastReview - back;
             const MemoryState after = progress::fsrs::review(before, grade, now);
-            QCOMPARE(after, progress::fsrs::review(before, grade, before.lastReview));
-            QCOMPARE(after.lastReview, before.lastReview);
-            QVERIFY(after.due >= before.lastReview + kDayMs);
+            const Instant madeAt = back <= kDayMs ? before.lastReview : now;
+            QCOMPARE(after, progress::fsrs::review(before, grade, madeAt));
+            QCOMPARE(after.lastReview, madeAt);
+            QVERIFY(after.due >= madeAt + kDayMs);
             QCOMPARE(after.reviews, before.reviews + 1);
+            if (grade == Grade::Again)
+                QVERIFY(after.due <= madeAt + 2 * kDayMs);
         }
     }
 
     // Reviewed whenever due while the clock jumps back and forth: each due date lies after the
-    // review that set it, and the reviews are kept in order.
+    // review that set it, and the reviews are kept in order while the clock steps back a day at
+    // most.
     std::optional<MemoryState> item;
     Instant clock = monday;
-    const std::vector<Instant> jumps{0, -2 * kDayMs, 0, -30 * kDayMs, 5 * kDayMs, -kDayMs, 0};
+    const std::vector<Instant> jumps{0, -kDayMs / 2, 0, -kDayMs, 5 * kDayMs, -kDayMs / 4, 0};
     for (const Instant jump : jumps) {
         const Instant last = item ? item->lastReview : clock;
         clock = (item ? item->due : clock) + jump;

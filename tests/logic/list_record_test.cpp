@@ -234,7 +234,7 @@ private Q_SLOTS:
             QCOMPARE(r.mostMissed(5, 5), (std::vector<progress::MissedItem>{{4, u"ház"_s, 1}}));
             QVERIFY(r.lists().empty());
             QCOMPARE(r.highestExercise(), 5);
-            r.rememberList({1000, {u"/a"_s, "A", u"Állatok"_s}, 1, 1, false, 1, 0});
+            QCOMPARE(r.rememberList({1000, {u"/a"_s, "A", u"Állatok"_s}, 1, 1, false, 1, 0}), 1000);
             r.addAnswer(0, answerTo(1000, 1, AnswerVerdict::Wrong, true));
         }
         Peek peek(path);
