@@ -14,13 +14,15 @@ class QSqlDatabase;
 
 namespace progress {
 
-// The step's statements; the answers recorded before it are then keyed by keyOlderAnswers, and
-// the memory states replayed from them.
+// The step's statements: the states by position are kept aside in memory_states_by_position.
 const std::vector<const char *> &itemKeysSchema();
 
-// Gives every answer its item's key from the texts it holds: a lesson item's position, and for a
-// list entry its Hungarian side in no known direction, since older answers hold no more of it.
-// Inside the caller's transaction.
-QSqlError keyOlderAnswers(const QSqlDatabase &db);
+// Gives every answer its item's key from the texts it holds (a lesson item's position, and for a
+// list entry its Hungarian side in no known direction, since older answers hold no more of it),
+// indexes the answers by key, and moves the states kept aside onto the keys. A state no single
+// place had (a word answered at two places, now one item) or that a clock far ahead stamped is
+// made again from its answers; without statesKept (a record older than the states) every state
+// is. Inside the caller's transaction.
+QSqlError keyOlderAnswers(const QSqlDatabase &db, bool statesKept);
 
 } // namespace progress

@@ -149,7 +149,6 @@ const std::vector<const char *> &memoryStatesSchema()
 const std::vector<const char *> &keyedMemoryStatesSchema()
 {
     static const std::vector<const char *> steps{
-        "DROP TABLE memory_states",
         "CREATE TABLE memory_states ("
         " exercise INTEGER NOT NULL,"
         " item_key INTEGER NOT NULL,"    // see item_key.h: a lesson item's position

@@ -27,7 +27,8 @@ struct DueItem {
 
 // The schema step that added the table, by position; the answers already recorded were then replayed.
 const std::vector<const char *> &memoryStatesSchema();
-// The table again, by the items' keys: what the step that keys items by content makes it.
+// The table again, by the items' keys, made by the step that keys items by what they say once the
+// table by position is out of the way.
 const std::vector<const char *> &keyedMemoryStatesSchema();
 
 // Reviews the item (by its key) an answer of the run was given to, unless the run has reviewed it

@@ -9,6 +9,7 @@
 
 #include "progress/record.h"
 #include "progress/record_schema.h"
+#include "progress/review_grades.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -16,6 +17,9 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using progress::AnswerVerdict;
@@ -57,6 +61,7 @@ const std::vector<Given> kAnswers{
     {3, 1001, 0, u"alma"_s, AnswerVerdict::Wrong, true, 20, true},
     {0, 1000, 9, u" szilva "_s, AnswerVerdict::Wrong, true, 60 * 24 * 2},
     {0, 1000, 4, u"körte"_s, AnswerVerdict::Right, true, 60 * 24 * 3},
+    {0, 1000, 0, u"barack"_s, AnswerVerdict::Wrong, true, 60 * 24 * 4}, // the list edited: another word there
 };
 
 // A second connection to a record file, for the duration of a scope.
@@ -101,6 +106,38 @@ QString sqlText(const QString &text)
     return u"'"_s + QString(text).replace(u"'"_s, u"''"_s) + u"'"_s;
 }
 
+// The states version 5 kept, one per place: each answer reviewed its place unless its run had.
+void addVersion5States(const Connection &older)
+{
+    struct Kept {
+        std::optional<progress::fsrs::MemoryState> state;
+        qint64 lastRun = 0;
+    };
+    std::map<std::pair<int, int>, Kept> kept;
+    for (const Given &given : kAnswers) {
+        if (given.position < 0)
+            continue;
+        Kept &place = kept[{given.exercise, given.position}];
+        if (given.run != 0 && place.state && place.lastRun == given.run)
+            continue;
+        place.state = progress::fsrs::review(place.state, progress::gradeFor(given.verdict, given.slip),
+                                             kStart.addSecs(given.minutes * 60).toMSecsSinceEpoch());
+        place.lastRun = given.run;
+    }
+    for (const auto &[place, kept] : kept) {
+        const progress::fsrs::MemoryState &s = *kept.state;
+        QVERIFY(older.exec(u"INSERT INTO memory_states VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9)"_s.arg(place.first)
+                               .arg(place.second)
+                               .arg(s.stability, 0, 'g', 17)
+                               .arg(s.difficulty, 0, 'g', 17)
+                               .arg(s.lastReview)
+                               .arg(s.due)
+                               .arg(s.reviews)
+                               .arg(s.lapses)
+                               .arg(kept.lastRun ? QString::number(kept.lastRun) : u"NULL"_s)));
+    }
+}
+
 // A record as the version left it: its tables made by the schema's steps, rows as it wrote them.
 void makeOlderRecord(const QString &path, int version)
 {
@@ -137,9 +174,8 @@ void makeOlderRecord(const QString &path, int version)
                                               .arg(given.slip ? 1 : 0))
                              : older.exec(u"INSERT INTO answers (%1) VALUES (%2)"_s.arg(columns, values)));
     }
-    // Version 5's states were kept by position: whatever they held is made again from the answers.
     if (version == 5)
-        QVERIFY(older.exec(u"INSERT INTO memory_states VALUES (1000, 2, 99, 9, 0, 0, 9, 9, NULL)"_s));
+        CHECKED(addVersion5States(older));
 }
 
 // The same answers, given to a new record as an older version's windows gave them: a list entry
@@ -210,7 +246,8 @@ private Q_SLOTS:
         CHECKED(giveAnswers(fresh, version));
         QCOMPARE(contents(olderPath), contents(newPath));
         QCOMPARE(figures(older), figures(fresh));
-        // "szilva", answered at two places and with spaces around it, is one item.
+        // "szilva", answered at three places and with spaces around it, is one item; the
+        // states version 5 kept are moved, and made again where a place held another word.
         const qint64 szilva = progress::listItemKey(progress::kNoDirection, u"szilva"_s, {});
         QCOMPARE(older.memoryState(1000, szilva)->reviews, 2);
         QVERIFY(older.memoryState(1000, progress::listItemKey(progress::kNoDirection, u"alma"_s, {})));
