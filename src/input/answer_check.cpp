@@ -129,6 +129,19 @@ AnswerCheck checkAnswer(const QString &typed, const QStringList &answers)
 
 QString tidied(const QString &text)
 {
+    // Most texts are tidy already: below U+0300 there is nothing to compose, and single spaces
+    // inside need nothing done. They are then shared, not copied.
+    QChar previous = u' ';
+    bool tidy = true;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x300 || (c.isSpace() && (c != u' ' || previous == u' '))) {
+            tidy = false;
+            break;
+        }
+        previous = c;
+    }
+    if (tidy && previous != u' ')
+        return text;
     return text.normalized(QString::NormalizationForm_C).simplified();
 }
 

@@ -17,6 +17,8 @@ namespace {
 // below one in a billion even for the largest lists.
 class KeyHash {
 public:
+    KeyHash() = default;
+    explicit KeyHash(std::uint64_t from) : m_value(from) {}
     void add(char16_t unit)
     {
         for (const std::uint64_t byte : {std::uint64_t(unit & 0xFF), std::uint64_t(unit >> 8)}) {
@@ -30,7 +32,7 @@ public:
             add(c.unicode());
         add(u'\x1F'); // a unit no side holds after tidying: "ab"+"c" differs from "a"+"bc"
     }
-    qint64 value() const { return qint64(m_value); }
+    std::uint64_t value() const { return m_value; }
 
 private:
     std::uint64_t m_value = 0xcbf29ce484222325ULL;
@@ -38,15 +40,26 @@ private:
 
 } // namespace
 
-qint64 listItemKey(int direction, const QString &item, const QString &other)
+ListItemKeys::ListItemKeys(const QString &tidiedItem, const QString &tidiedOther)
 {
     KeyHash hash;
-    hash.add(char16_t(direction + 2));
-    hash.add(input::tidied(item));
+    hash.add(tidiedItem);
+    m_item = hash.value();
+    hash.add(tidiedOther);
+    m_pair = hash.value();
+}
+
+qint64 ListItemKeys::in(int direction) const
+{
     // The answers of older versions name the Hungarian side alone.
-    if (direction != kNoDirection)
-        hash.add(input::tidied(other));
-    return hash.value();
+    KeyHash hash(direction == kNoDirection ? m_item : m_pair);
+    hash.add(char16_t(direction + 2));
+    return qint64(hash.value());
+}
+
+qint64 listItemKey(int direction, const QString &item, const QString &other)
+{
+    return ListItemKeys(input::tidied(item), direction == kNoDirection ? QString() : input::tidied(other)).in(direction);
 }
 
 qint64 itemKey(int exercise, int position, const QString &item, const QString &other, int direction)

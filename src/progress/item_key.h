@@ -17,6 +17,18 @@ inline constexpr int kNoDirection = -1;
 // and composed or decomposed accents make no new item. Two directions are two keys.
 qint64 listItemKey(int direction, const QString &item, const QString &other);
 
+// An entry's keys in each direction, from its sides already tidied (input::tidied): a list's
+// many keys tidy and hash each side once.
+class ListItemKeys {
+public:
+    ListItemKeys(const QString &tidiedItem, const QString &tidiedOther);
+    qint64 in(int direction) const;
+
+private:
+    quint64 m_item; // the hash of the Hungarian side
+    quint64 m_pair; // and of the other side after it
+};
+
 // The key of the item an answer is given to: its position for a lesson item. item: the Hungarian
 // text (a list's Hungarian side, or the side in its place); other: a list entry's other side (or
 // its definition); direction: the list's direction asked.

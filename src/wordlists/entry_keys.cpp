@@ -3,6 +3,7 @@
 
 #include "wordlists/entry_keys.h"
 
+#include "input/answer_check.h"
 #include "progress/item_key.h"
 
 #include <algorithm>
@@ -29,11 +30,17 @@ std::vector<qint64> listKeys(const WordList &list)
 {
     const std::vector<Direction> directions = directionsOf(list);
     std::vector<qint64> keys;
+    if (directions.empty())
+        return keys;
     keys.reserve(list.entries.size() * (directions.size() + 1));
     for (int entry = 0; entry < int(list.entries.size()); ++entry) {
+        // A list's directions pair the same two sides (a monolingual list has one direction):
+        // each side is tidied once for all its keys.
+        const EntrySides sides = entrySides(list, directions.front(), entry);
+        const progress::ListItemKeys entryKeys(input::tidied(sides.item), input::tidied(sides.other));
         for (const Direction direction : directions)
-            keys.push_back(entryKey(list, direction, entry));
-        keys.push_back(olderEntryKey(list, entry));
+            keys.push_back(entryKeys.in(int(direction)));
+        keys.push_back(entryKeys.in(progress::kNoDirection));
     }
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());

@@ -31,10 +31,12 @@ PreparedList prepareList(const QString &path)
         return prepared;
     }
     // Neither needs the other: on two cores a large list is ready in the time of the longer.
-    std::thread hashing([&prepared, &list] { prepared.hash = contentHash(list); });
+    std::thread hashing([&prepared, &list] {
+        prepared.hash = contentHash(list);
+        prepared.keys = std::make_shared<const std::vector<qint64>>(listKeys(list));
+    });
     if (!directions.empty())
         prepared.questions = makeQuestions(list, directions.front());
-    prepared.keys = std::make_shared<const std::vector<qint64>>(listKeys(list));
     hashing.join();
     return prepared;
 }
