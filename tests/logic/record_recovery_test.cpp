@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -31,6 +32,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -73,6 +75,24 @@ RecordedAnswer answerTo(int exercise, int position, AnswerVerdict verdict = Answ
 bool setMode(const QString &path, mode_t mode)
 {
     return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// A writer tells its first figures once it has read the record's lists.
+bool hasReadTheLists(progress::RecordKeeper &keeper)
+{
+    QSignalSpy told(&keeper, &progress::RecordKeeper::changed);
+    return told.wait(10000);
+}
+
+// Opens a list, answers in it, and waits until the answer is written.
+void answerInList(progress::RecordKeeper &keeper, const QString &path, const QByteArray &hash, int position)
+{
+    const int list = keeper.listExercise({path, hash, u"Lista"_s});
+    keeper.addAnswer(0, answerTo(list, position));
+    QElapsedTimer waited;
+    waited.start();
+    while (keeper.figures(list, QDate::currentDate()).summary.allRuns.tried < 1 && waited.elapsed() < 10000)
+        QTest::qWait(20);
 }
 
 QStringList setAside(const QString &folder)
@@ -363,33 +383,40 @@ private Q_SLOTS:
     void twoCopiesNeverShareANumber_data()
     {
         QTest::addColumn<QString>("second"); // the list the second copy opens: "path hash"
+        QTest::addColumn<bool>("ownProcess"); // the second copy in a process of its own
         QTest::addColumn<int>("lists");
-        QTest::addRow("two lists") << u"/b B"_s << 2;
-        QTest::addRow("the same list") << u"/a A"_s << 1;
-        QTest::addRow("the same list moved") << u"/moved/a A"_s << 1;
+        QTest::addRow("two lists") << u"/b B"_s << false << 2;
+        QTest::addRow("two lists, two processes") << u"/b B"_s << true << 2;
+        QTest::addRow("the same list") << u"/a A"_s << false << 1;
+        QTest::addRow("the same list moved, two processes") << u"/moved/a A"_s << true << 1;
     }
     void twoCopiesNeverShareANumber()
     {
         QFETCH(QString, second);
+        QFETCH(bool, ownProcess);
         QFETCH(int, lists);
         QTemporaryDir folder;
         const QString path = folder.filePath(u"progress.sqlite"_s);
-        std::unique_ptr<progress::RecordKeeper> one = progress::startRecordWriter(path);
-        std::unique_ptr<progress::RecordKeeper> two = progress::startRecordWriter(path);
-        // Each writer tells its first figures once it has read the (empty) record's lists.
-        QSignalSpy oneRead(one.get(), &progress::RecordKeeper::changed);
-        QSignalSpy twoRead(two.get(), &progress::RecordKeeper::changed);
-        QTRY_VERIFY(!oneRead.isEmpty() && !twoRead.isEmpty());
         const QStringList parts = second.split(u' ');
-        const int first = one->listExercise({u"/a"_s, "A", u"Állatok"_s});
-        const int other = two->listExercise({parts[0], parts[1].toUtf8(), u"Második"_s});
-        one->addAnswer(0, answerTo(first, 1));
-        two->addAnswer(0, answerTo(other, 2));
-        const QDate today = QDate::currentDate();
-        QTRY_VERIFY(one->figures(first, today).summary.allRuns.tried >= 1);
-        QTRY_VERIFY(two->figures(other, today).summary.allRuns.tried >= 1);
+        std::unique_ptr<progress::RecordKeeper> one = progress::startRecordWriter(path);
+        QVERIFY(hasReadTheLists(*one));
+        if (ownProcess) {
+            QProcess two;
+            two.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            two.start(QCoreApplication::applicationFilePath(), {u"--copy"_s, path, parts[0], parts[1]});
+            QVERIFY(two.waitForReadyRead(20000));
+            QCOMPARE(two.readLine().trimmed(), QByteArray("read"));
+            two.write("go\n");
+            answerInList(*one, u"/a"_s, "A", 1);
+            QVERIFY(two.waitForFinished(20000));
+            QCOMPARE(two.exitCode(), 0);
+        } else {
+            std::unique_ptr<progress::RecordKeeper> two = progress::startRecordWriter(path);
+            QVERIFY(hasReadTheLists(*two));
+            answerInList(*one, u"/a"_s, "A", 1);
+            answerInList(*two, parts[0], parts[1].toUtf8(), 2);
+        }
         one.reset();
-        two.reset();
 
         Peek peek(path);
         QCOMPARE(peek.value(u"SELECT count(*) FROM lists"_s).toInt(), lists);
@@ -414,6 +441,19 @@ int main(int argc, char **argv)
         ReadOnlyRecord test(arguments.value(2));
         QStringList testArguments{arguments.value(0)};
         return QTest::qExec(&test, testArguments);
+    }
+    // The second copy of the program: it reads the record, then opens its list when told to.
+    if (arguments.value(1) == u"--copy"_s) {
+        std::unique_ptr<progress::RecordKeeper> keeper = progress::startRecordWriter(arguments.value(2));
+        if (!hasReadTheLists(*keeper))
+            return 1;
+        std::puts("read");
+        std::fflush(stdout);
+        char go[8] = {};
+        if (!std::fgets(go, sizeof go, stdin))
+            return 1;
+        answerInList(*keeper, arguments.value(3), arguments.value(4).toUtf8(), 2);
+        return 0;
     }
     RecordRecoveryTest test;
     return QTest::qExec(&test, argc, argv);
