@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <map>
-#include <numeric>
 #include <set>
 
 namespace review {
@@ -52,32 +51,22 @@ ReviewQuestion fromList(const QString &title, int exercise, const wordlists::Que
 
 // Finds the entries whose keys are due. Every entry is looked at, duplicates too (a duplicate
 // drilled in a lesson of its own is due under the key its twin has), and entries made inactive
-// since: what was learnt is reviewed, or it would stay due for ever.
+// since: what was learnt is reviewed, or it would stay due for ever. What older versions recorded
+// in no known direction is asked in the list's first, the only one they reviewed.
 void findDue(const wordlists::WordList &list, const progress::ListInfo &info, const std::set<qint64> &due,
              ListQuestions &read)
 {
     const std::vector<wordlists::Direction> directions = wordlists::directionsOf(list);
-    for (std::size_t d = 0; d < directions.size(); ++d) {
+    wordlists::forEachEntryKey(list, [&](int entry, std::optional<wordlists::Direction> direction, qint64 key) {
+        if (!due.contains(key) || read.byKey.contains(key))
+            return;
         wordlists::QuestionSet set;
-        set.direction = directions[d];
-        set.entries.resize(list.entries.size());
-        std::iota(set.entries.begin(), set.entries.end(), 0);
-        for (int k = 0; k < set.size(); ++k) {
-            const int entry = set.entryOf(k);
-            qint64 key = wordlists::entryKey(list, set.direction, entry);
-            bool wanted = due.contains(key) && !read.byKey.contains(key);
-            // What older versions recorded in no known direction they asked in the list's first.
-            if (!wanted && d == 0) {
-                key = wordlists::olderEntryKey(list, entry);
-                wanted = due.contains(key) && !read.byKey.contains(key);
-            }
-            if (!wanted)
-                continue;
-            const wordlists::Question question = wordlists::questionAt(list, set, k);
-            if (question.entry >= 0 && !question.answers.isEmpty())
-                read.byKey.emplace(key, fromList(info.title, info.exercise, question, set.direction));
-        }
-    }
+        set.direction = direction.value_or(directions.front());
+        set.entries = {entry};
+        const wordlists::Question question = wordlists::questionAt(list, set, 0);
+        if (question.entry >= 0 && !question.answers.isEmpty())
+            read.byKey.emplace(key, fromList(info.title, info.exercise, question, set.direction));
+    });
 }
 
 ListQuestions readList(const progress::ListInfo &info, const std::set<qint64> &due)

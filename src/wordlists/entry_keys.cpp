@@ -26,22 +26,27 @@ qint64 olderEntryKey(const WordList &list, int entry)
     return progress::listItemKey(progress::kNoDirection, entrySides(list, Direction::ToHungarian, entry).item, {});
 }
 
-std::vector<qint64> listKeys(const WordList &list)
+void forEachEntryKey(const WordList &list,
+                     const std::function<void(int entry, std::optional<Direction> direction, qint64 key)> &f)
 {
     const std::vector<Direction> directions = directionsOf(list);
-    std::vector<qint64> keys;
     if (directions.empty())
-        return keys;
-    keys.reserve(list.entries.size() * (directions.size() + 1));
+        return;
     for (int entry = 0; entry < int(list.entries.size()); ++entry) {
-        // A list's directions pair the same two sides (a monolingual list has one direction):
-        // each side is tidied once for all its keys.
+        // A list's directions pair the same two sides (a monolingual list has one direction).
         const EntrySides sides = entrySides(list, directions.front(), entry);
-        const progress::ListItemKeys entryKeys(input::tidied(sides.item), input::tidied(sides.other));
+        const progress::ListItemKeys keys(input::tidied(sides.item), input::tidied(sides.other));
         for (const Direction direction : directions)
-            keys.push_back(entryKeys.in(int(direction)));
-        keys.push_back(entryKeys.in(progress::kNoDirection));
+            f(entry, direction, keys.in(int(direction)));
+        f(entry, std::nullopt, keys.in(progress::kNoDirection));
     }
+}
+
+std::vector<qint64> listKeys(const WordList &list)
+{
+    std::vector<qint64> keys;
+    keys.reserve(list.entries.size() * 3);
+    forEachEntryKey(list, [&keys](int, std::optional<Direction>, qint64 key) { keys.push_back(key); });
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     return keys;

@@ -8,6 +8,8 @@
 #include "events/exercise_events.h"
 #include "wordlists/drill_questions.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace wordlists {
@@ -20,6 +22,12 @@ qint64 entryKey(const WordList &list, Direction direction, int entry);
 
 // The key older versions gave the entry: its Hungarian side alone, in no known direction.
 qint64 olderEntryKey(const WordList &list, int entry);
+
+// Hands every entry's keys to f, each side tidied and hashed once: f(entry, direction, key) for
+// each of the list's directions, then f(entry, std::nullopt, key) with the key older versions
+// gave it.
+void forEachEntryKey(const WordList &list,
+                     const std::function<void(int entry, std::optional<Direction> direction, qint64 key)> &f);
 
 // Every key the list's entries have, in each of its directions and as older versions knew them:
 // sorted, each once.
