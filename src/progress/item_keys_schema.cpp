@@ -47,8 +47,7 @@ QSqlError readListPlaces(const QSqlDatabase &db, ListPlaces &places)
         return q.lastError();
     QSqlQuery answered(db);
     answered.setForwardOnly(true);
-    if (!answered.exec(QStringLiteral("SELECT DISTINCT exercise, position, item FROM answers"
-                                      " WHERE exercise >= %1 AND position >= 0")
+    if (!answered.exec(QStringLiteral("SELECT DISTINCT exercise, position, item FROM answers WHERE exercise >= %1")
                            .arg(kFirstListExercise)))
         return answered.lastError();
     // Each text's key worked out once, however many answers name it.
@@ -66,6 +65,9 @@ QSqlError readListPlaces(const QSqlDatabase &db, ListPlaces &places)
                 return insert.lastError();
         }
         const Place place{answered.value(0).toInt(), answered.value(1).toInt()};
+        // An answer to no item has no state to move.
+        if (place.position < 0)
+            continue;
         const auto [at, first] = places.keyOf.emplace(place, *key);
         if (!first) {
             places.replayed.insert({place.exercise, at->second});
