@@ -7,6 +7,7 @@
 // learner's record.
 // Needs a display (run it under xvfb-run -a when there is none).
 #include "bench_record.h"
+#include "migration_bench.h"
 #include "review_bench.h"
 #include "robustness_rows.h"
 #include "word_list_rows.h"
@@ -293,6 +294,8 @@ int main(int argc, char **argv)
         bench::benchDrillWindowOpening(kRuns);
     if (runs("review"))
         bench::benchReview();
+    if (runs("migration"))
+        bench::benchMigration();
     shell::WindowRegistry::instance().clear();
     widgets::setMessages(nullptr);
     return 0;

@@ -148,8 +148,9 @@ bool generateRecord(const QString &path)
         run.prepare(QStringLiteral("INSERT INTO runs (exercise, mode, started_at, completed_at, errors, duration_ms)"
                                    " VALUES (?, 0, ?, ?, 3, 300000)"));
         QSqlQuery answer(db);
+        // A lesson item's key is its position.
         answer.prepare(QStringLiteral("INSERT INTO answers (run_id, exercise, mode, position, item, typed, verdict,"
-                                      " first_try, answered_at, day) VALUES (?, ?, 0, ?, ?, 'typed', ?, ?, ?, ?)"));
+                                      " first_try, answered_at, day, item_key) VALUES (?, ?, 0, ?, ?, 'typed', ?, ?, ?, ?, ?)"));
         QRandomGenerator random(20260310);
         const QDateTime now = QDateTime::currentDateTime();
         for (int written = 0; ok && written < kGeneratedAnswers;) {
@@ -170,6 +171,7 @@ bool generateRecord(const QString &path)
                 answer.bindValue(5, 1);
                 answer.bindValue(6, started.toMSecsSinceEpoch() + k * 10000);
                 answer.bindValue(7, started.date().toString(QStringLiteral("yyyy-MM-dd")));
+                answer.bindValue(8, position);
                 ok = answer.exec();
             }
         }

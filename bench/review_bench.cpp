@@ -63,8 +63,12 @@ bool generateHistory(const QString &path)
                                    " VALUES (?, 0, ?, ?, 4, 300000)"));
         QSqlQuery answer(db);
         answer.prepare(QStringLiteral("INSERT INTO answers (run_id, exercise, mode, position, item, typed, verdict,"
-                                      " first_try, answered_at, day, slip) VALUES (?, ?, 0, ?, 'entry', 'typed', ?, 1, ?,"
-                                      " '2026-01-01', ?)"));
+                                      " first_try, answered_at, day, slip, other, direction, item_key)"
+                                      " VALUES (?, ?, 0, ?, ?, 'typed', ?, 1, ?, '2026-01-01', ?, ?, 0, ?)"));
+        // Each entry known by its two sides, asked towards the Hungarian.
+        std::vector<qint64> keys;
+        for (int entry = 0; entry < 1000; ++entry)
+            keys.push_back(progress::listItemKey(0, QStringLiteral("szó %1").arg(entry), QStringLiteral("word %1").arg(entry)));
         QRandomGenerator random(20261215);
         const qint64 yearAgo = QDateTime::currentMSecsSinceEpoch() - 365LL * progress::fsrs::kDayMs;
         for (int written = 0; ok && written < kStoredAnswers;) {
@@ -77,12 +81,16 @@ bool generateHistory(const QString &path)
             const qint64 runId = run.lastInsertId().toLongLong();
             for (int k = 0; ok && k < 20; ++k, ++written) {
                 const int draw = int(random.bounded(20));
+                const int entry = int(random.bounded(1000));
                 answer.bindValue(0, runId);
                 answer.bindValue(1, progress::kFirstListExercise + list);
-                answer.bindValue(2, int(random.bounded(1000)));
-                answer.bindValue(3, draw < 4 ? 1 : 0);
-                answer.bindValue(4, started + k * 10000);
-                answer.bindValue(5, draw == 0 ? 1 : 0);
+                answer.bindValue(2, entry);
+                answer.bindValue(3, QStringLiteral("szó %1").arg(entry));
+                answer.bindValue(4, draw < 4 ? 1 : 0);
+                answer.bindValue(5, started + k * 10000);
+                answer.bindValue(6, draw == 0 ? 1 : 0);
+                answer.bindValue(7, QStringLiteral("word %1").arg(entry));
+                answer.bindValue(8, keys[std::size_t(entry)]);
                 ok = answer.exec();
             }
         }

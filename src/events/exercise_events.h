@@ -29,6 +29,20 @@ struct Spoken {
     QString sound; // a sound file's absolute path, "" when none
 };
 
+// What the learner's record knows an item by: a lesson item by its Hungarian text, a word list's
+// entry by both its sides as shown and the direction asked.
+struct ItemText {
+    ItemText() = default;
+    // Not explicit: a lesson item has its text alone.
+    ItemText(const QString &item, const QString &other = {}, int direction = -1)
+        : item(item), other(other), direction(direction)
+    {
+    }
+    QString item;   // the Hungarian text (a list's Hungarian side, or the side in its place)
+    QString other;  // a list entry's other side (or its definition)
+    int direction = -1; // a list's direction asked (wordlists::Direction), -1 for a lesson item
+};
+
 struct AnswerEvent {
     int exercise = 0;
     int mode = 0;
@@ -40,6 +54,8 @@ struct AnswerEvent {
     QString sound;     // a recording to play instead of saying spoken, "" when none
     QString item;      // the Hungarian text the item is known by in the learner's record
     bool slip = false; // wrong, but right except for accents or upper/lower case
+    QString other;     // a list entry's other side, and the direction asked (-1: a lesson item)
+    int direction = -1;
 };
 
 struct ItemEvent {

@@ -15,7 +15,7 @@ void ExerciseRun::start(int mode)
 }
 
 void ExerciseRun::answer(int position, const QString &typed, Verdict verdict, const Spoken &spoken,
-                         const QString &item, bool slip)
+                         const ItemText &item, bool slip)
 {
     AnswerEvent event;
     event.exercise = m_exercise;
@@ -29,7 +29,9 @@ void ExerciseRun::answer(int position, const QString &typed, Verdict verdict, co
         event.spoken = spoken.text;
         event.sound = spoken.sound;
     }
-    event.item = item;
+    event.item = item.item;
+    event.other = item.other;
+    event.direction = item.direction;
     event.slip = slip && verdict == Verdict::Wrong;
     if (verdict == Verdict::Wrong)
         ++m_errors;

@@ -28,10 +28,10 @@ public:
     void start(int mode = 0);
     // spoken: the Hungarian to say (or the recording to play) for a right answer or a shown
     // solution (empty: nothing).
-    // item: the Hungarian text the item is known by in the learner's record.
+    // item: what the item is known by in the learner's record.
     // slip: a wrong answer that is right except for accents or upper/lower case.
     void answer(int position, const QString &typed, Verdict verdict, const Spoken &spoken = {},
-                const QString &item = {}, bool slip = false);
+                const ItemText &item = {}, bool slip = false);
     void pick(int position, const QString &spoken);
     void complete();
     // Between Start and the run's completion.

@@ -13,11 +13,6 @@ namespace input {
 
 namespace {
 
-QString tidy(const QString &text)
-{
-    return text.normalized(QString::NormalizationForm_C).simplified();
-}
-
 // The letter without its accents: ő → o, Á → A.
 QChar baseLetter(QChar c)
 {
@@ -112,15 +107,15 @@ int rank(Judgement judgement)
 
 AnswerCheck checkAnswer(const QString &typed, const QStringList &answers)
 {
-    const QString tidied = tidy(typed);
+    const QString given = tidied(typed);
     AnswerCheck best;
-    if (tidied.isEmpty())
+    if (given.isEmpty())
         return best;
     for (const QString &answer : answers) {
-        const QString expected = tidy(answer);
+        const QString expected = tidied(answer);
         if (expected.isEmpty())
             continue;
-        const Comparison comparison = compare(tidied, expected);
+        const Comparison comparison = compare(given, expected);
         if (rank(comparison.judgement) >= rank(best.judgement))
             continue;
         best.judgement = comparison.judgement;
@@ -130,6 +125,24 @@ AnswerCheck checkAnswer(const QString &typed, const QStringList &answers)
             break;
     }
     return best;
+}
+
+QString tidied(const QString &text)
+{
+    // Most texts are tidy already: below U+0300 there is nothing to compose, and single spaces
+    // inside need nothing done. They are then shared, not copied.
+    QChar previous = u' ';
+    bool tidy = true;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x300 || (c.isSpace() && (c != u' ' || previous == u' '))) {
+            tidy = false;
+            break;
+        }
+        previous = c;
+    }
+    if (tidy && previous != u' ')
+        return text;
+    return text.normalized(QString::NormalizationForm_C).simplified();
 }
 
 } // namespace input

@@ -27,4 +27,7 @@ struct AnswerCheck {
 
 AnswerCheck checkAnswer(const QString &typed, const QStringList &answers);
 
+// A text as the check compares it: composed Unicode, spaces trimmed and runs of them made one.
+QString tidied(const QString &text);
+
 } // namespace input

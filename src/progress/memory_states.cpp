@@ -24,10 +24,10 @@ struct StoredState {
     qint64 lastRun = 0; // the run of the latest review; 0 for an answer outside a run
 };
 
-QSqlError store(QSqlQuery &insert, int exercise, int position, const StoredState &stored)
+QSqlError store(QSqlQuery &insert, int exercise, qint64 key, const StoredState &stored)
 {
     insert.bindValue(0, exercise);
-    insert.bindValue(1, position);
+    insert.bindValue(1, key);
     insert.bindValue(2, stored.state.stability);
     insert.bindValue(3, stored.state.difficulty);
     insert.bindValue(4, qint64(stored.state.lastReview));
@@ -40,7 +40,7 @@ QSqlError store(QSqlQuery &insert, int exercise, int position, const StoredState
 
 const QString kInsert = QStringLiteral(
     "INSERT OR REPLACE INTO memory_states"
-    " (exercise, position, stability, difficulty, last_review, due, reviews, lapses, last_run)"
+    " (exercise, item_key, stability, difficulty, last_review, due, reviews, lapses, last_run)"
     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 // A later answer of the same run leaves the item as its first answer in the run left it.
@@ -49,13 +49,13 @@ bool reviewedInRun(const std::optional<StoredState> &stored, qint64 run)
     return run != 0 && stored && stored->lastRun == run;
 }
 
-std::optional<StoredState> find(const QSqlDatabase &db, int exercise, int position, QSqlError *error)
+std::optional<StoredState> find(const QSqlDatabase &db, int exercise, qint64 key, QSqlError *error)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT stability, difficulty, last_review, due, reviews, lapses, last_run"
-                             " FROM memory_states WHERE exercise = ? AND position = ?"));
+                             " FROM memory_states WHERE exercise = ? AND item_key = ?"));
     q.bindValue(0, exercise);
-    q.bindValue(1, position);
+    q.bindValue(1, key);
     if (!q.exec()) {
         *error = q.lastError();
         return std::nullopt;
@@ -67,51 +67,59 @@ std::optional<StoredState> find(const QSqlDatabase &db, int exercise, int positi
                        q.value(6).toLongLong()};
 }
 
+// The state an item's answers make, each review made as the writer made it.
+void replayAnswer(std::optional<StoredState> &stored, qint64 run, qint64 packed)
+{
+    if (reviewedInRun(stored, run))
+        return;
+    const fsrs::Grade grade = gradeFor(AnswerVerdict((packed >> 1) & 3), packed & 1);
+    stored = StoredState{fsrs::review(stored ? std::optional(stored->state) : std::nullopt, grade, packed >> 3), run};
+}
+
+// Three values instead of five: reading a million answers costs less.
+const QString kPackedAnswer = QStringLiteral("run_id, answered_at * 8 + verdict * 2 + slip");
+
+struct ItemId {
+    int exercise;
+    qint64 key;
+    bool operator==(const ItemId &) const = default;
+    auto operator<=>(const ItemId &) const = default;
+};
+
+struct ItemIdHash {
+    std::size_t operator()(const ItemId &id) const { return std::hash<qint64>()(id.key) ^ std::size_t(id.exercise); }
+};
+
 // Every answer in the order recorded, each review made as the writer made it, and the table
 // written again from what they make.
 QSqlError replay(const QSqlDatabase &db)
 {
     QSqlQuery answers(db);
     answers.setForwardOnly(true);
-    // Three columns instead of six: reading a million answers costs a third less.
-    if (!answers.exec(QStringLiteral("SELECT run_id, (exercise << 32) | (position & 4294967295),"
-                                     " answered_at * 8 + verdict * 2 + slip FROM answers WHERE position >= 0 ORDER BY id")))
+    if (!answers.exec(QStringLiteral("SELECT exercise, item_key, %1 FROM answers WHERE position >= 0 ORDER BY id")
+                          .arg(kPackedAnswer)))
         return answers.lastError();
-    struct Item {
-        int exercise;
-        int position;
-        std::optional<StoredState> stored;
-    };
-    std::unordered_map<qint64, Item> items;
+    std::unordered_map<ItemId, std::optional<StoredState>, ItemIdHash> items;
     while (answers.next()) {
-        const qint64 run = answers.value(0).toLongLong();
-        const qint64 key = answers.value(1).toLongLong();
-        Item &item = items.try_emplace(key, Item{int(key >> 32), int(qint32(key & 0xFFFFFFFF)), {}}).first->second;
-        if (reviewedInRun(item.stored, run))
-            continue;
-        const qint64 packed = answers.value(2).toLongLong();
-        const fsrs::Grade grade = gradeFor(AnswerVerdict((packed >> 1) & 3), packed & 1);
-        item.stored = StoredState{
-            fsrs::review(item.stored ? std::optional(item.stored->state) : std::nullopt, grade, packed >> 3), run};
+        std::optional<StoredState> &stored = items[ItemId{answers.value(0).toInt(), answers.value(1).toLongLong()}];
+        replayAnswer(stored, answers.value(2).toLongLong(), answers.value(3).toLongLong());
     }
     if (answers.lastError().isValid())
         return answers.lastError();
     answers.finish();
 
-    std::vector<const Item *> sorted;
+    std::vector<std::pair<ItemId, const StoredState *>> sorted;
     sorted.reserve(items.size());
-    for (const auto &entry : items)
-        sorted.push_back(&entry.second);
+    for (const auto &[id, stored] : items)
+        sorted.emplace_back(id, &*stored);
     // In key order, each row goes at the end of the table instead of somewhere in its middle.
-    std::sort(sorted.begin(), sorted.end(), [](const Item *a, const Item *b) {
-        return std::pair(a->exercise, a->position) < std::pair(b->exercise, b->position);
-    });
+    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("DELETE FROM memory_states")))
         return q.lastError();
     q.prepare(kInsert);
-    for (const Item *item : sorted) {
-        if (const QSqlError error = store(q, item->exercise, item->position, *item->stored); error.isValid())
+    for (const auto &[id, stored] : sorted) {
+        if (const QSqlError error = store(q, id.exercise, id.key, *stored); error.isValid())
             return error;
     }
     return {};
@@ -138,20 +146,64 @@ const std::vector<const char *> &memoryStatesSchema()
     return steps;
 }
 
-QSqlError reviewItem(const QSqlDatabase &db, qint64 run, int exercise, int position, fsrs::Grade grade,
+const std::vector<const char *> &keyedMemoryStatesSchema()
+{
+    static const std::vector<const char *> steps{
+        "CREATE TABLE memory_states ("
+        " exercise INTEGER NOT NULL,"
+        " item_key INTEGER NOT NULL,"    // see item_key.h: a lesson item's position
+        " stability REAL NOT NULL,"
+        " difficulty REAL NOT NULL,"
+        " last_review INTEGER NOT NULL," // ms since the epoch, UTC
+        " due INTEGER NOT NULL,"         // ms since the epoch, UTC
+        " reviews INTEGER NOT NULL,"
+        " lapses INTEGER NOT NULL,"
+        " last_run INTEGER,"             // the run of the latest review
+        " PRIMARY KEY (exercise, item_key)) WITHOUT ROWID",
+        "CREATE INDEX memory_states_by_due ON memory_states(due)",
+    };
+    return steps;
+}
+
+QSqlError reviewItem(const QSqlDatabase &db, qint64 run, int exercise, qint64 key, fsrs::Grade grade,
                      fsrs::Instant at)
 {
     QSqlError error;
-    // A word that names no picture is an answer to no item: there is nothing to remember.
-    if (position < 0)
-        return error;
-    const std::optional<StoredState> stored = find(db, exercise, position, &error);
+    const std::optional<StoredState> stored = find(db, exercise, key, &error);
     if (error.isValid() || reviewedInRun(stored, run))
         return error;
     const StoredState next{fsrs::review(stored ? std::optional(stored->state) : std::nullopt, grade, at), run};
     QSqlQuery insert(db);
     insert.prepare(kInsert);
-    return store(insert, exercise, position, next);
+    return store(insert, exercise, key, next);
+}
+
+QSqlError replayItem(const QSqlDatabase &db, int exercise, qint64 key)
+{
+    QSqlQuery answers(db);
+    answers.setForwardOnly(true);
+    answers.prepare(QStringLiteral("SELECT %1 FROM answers WHERE exercise = ? AND item_key = ? AND position >= 0"
+                                   " ORDER BY id")
+                        .arg(kPackedAnswer));
+    answers.bindValue(0, exercise);
+    answers.bindValue(1, key);
+    if (!answers.exec())
+        return answers.lastError();
+    std::optional<StoredState> stored;
+    while (answers.next())
+        replayAnswer(stored, answers.value(0).toLongLong(), answers.value(1).toLongLong());
+    if (answers.lastError().isValid())
+        return answers.lastError();
+    answers.finish();
+    QSqlQuery q(db);
+    if (!stored) {
+        q.prepare(QStringLiteral("DELETE FROM memory_states WHERE exercise = ? AND item_key = ?"));
+        q.bindValue(0, exercise);
+        q.bindValue(1, key);
+        return q.exec() ? QSqlError() : q.lastError();
+    }
+    q.prepare(kInsert);
+    return store(q, exercise, key, *stored);
 }
 
 QSqlError rebuildMemoryStates(const QSqlDatabase &db)
@@ -168,9 +220,9 @@ QSqlError rebuildMemoryStates(const QSqlDatabase &db)
     return error;
 }
 
-std::optional<fsrs::MemoryState> memoryState(const QSqlDatabase &db, int exercise, int position, QSqlError *error)
+std::optional<fsrs::MemoryState> memoryState(const QSqlDatabase &db, int exercise, qint64 key, QSqlError *error)
 {
-    const std::optional<StoredState> stored = find(db, exercise, position, error);
+    const std::optional<StoredState> stored = find(db, exercise, key, error);
     return stored ? std::optional(stored->state) : std::nullopt;
 }
 
@@ -180,7 +232,7 @@ std::vector<fsrs::MemoryState> memoryStates(const QSqlDatabase &db, int exercise
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT stability, difficulty, last_review, due, reviews, lapses"
-                             " FROM memory_states WHERE exercise = ? AND position >= 0"));
+                             " FROM memory_states WHERE exercise = ?"));
     q.bindValue(0, exercise);
     if (!q.exec()) {
         *error = q.lastError();
@@ -209,8 +261,8 @@ std::vector<DueItem> dueItems(const QSqlDatabase &db, fsrs::Instant until, QSqlE
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT exercise, position, due FROM memory_states WHERE due < ?"
-                             " ORDER BY due, exercise, position"));
+    q.prepare(QStringLiteral("SELECT exercise, item_key, due FROM memory_states WHERE due < ?"
+                             " ORDER BY due, exercise, item_key"));
     q.bindValue(0, qint64(until));
     std::vector<DueItem> items;
     if (!q.exec()) {
@@ -218,7 +270,7 @@ std::vector<DueItem> dueItems(const QSqlDatabase &db, fsrs::Instant until, QSqlE
         return items;
     }
     while (q.next())
-        items.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toLongLong()});
+        items.push_back({q.value(0).toInt(), q.value(1).toLongLong(), q.value(2).toLongLong()});
     if (q.lastError().isValid())
         *error = q.lastError();
     return items;

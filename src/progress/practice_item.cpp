@@ -43,15 +43,15 @@ void PracticeItem::refresh()
     }
 }
 
-std::optional<std::set<int>> PracticeItem::takeForRun()
+std::optional<std::set<qint64>> PracticeItem::takeForRun()
 {
     if (!m_action->isChecked())
         return std::nullopt;
     m_action->setChecked(false);
-    std::set<int> positions = keeper().figures(m_exercise(), QDate::currentDate()).toPractise;
-    if (positions.empty())
+    std::set<qint64> keys = keeper().figures(m_exercise(), QDate::currentDate()).toPractise;
+    if (keys.empty())
         return std::nullopt;
-    return positions;
+    return keys;
 }
 
 } // namespace progress

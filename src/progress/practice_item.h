@@ -27,9 +27,9 @@ public:
     // Enables the item when there is something to practise, with a tooltip saying why not.
     void refresh();
 
-    // For a run that starts now: the positions to ask when the item was ticked (it is then
-    // unticked: it serves one run), or nothing for a normal run.
-    std::optional<std::set<int>> takeForRun();
+    // For a run that starts now: the items to ask (by key: a lesson item's position) when the
+    // item was ticked (it is then unticked: it serves one run), or nothing for a normal run.
+    std::optional<std::set<qint64>> takeForRun();
 
 private:
     QAction *m_action;

@@ -66,7 +66,9 @@ public:
                                           recordedVerdict(answer.verdict),
                                           answer.firstTry,
                                           now().toUTC(),
-                                          answer.slip};
+                                          answer.slip,
+                                          answer.other,
+                                          answer.direction};
         const auto run = m_runs.find(answer.exercise);
         keeper().addAnswer(run == m_runs.end() ? 0 : run->second, recorded);
         tellRecordProblem();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "progress/fsrs.h"
+#include "progress/item_key.h"
 #include "progress/list_identity.h"
 #include "progress/memory_states.h"
 
@@ -36,6 +37,10 @@ struct RecordedAnswer {
     bool firstTry = true;
     QDateTime at;
     bool slip = false; // wrong only by accents or upper/lower case (counted wrong)
+    // A word list's entry is known by both its sides as shown, in the direction asked
+    // (see item_key.h); item holds its Hungarian side.
+    QString other;
+    int direction = kNoDirection;
 };
 
 // Right answers at the first try out of the items tried.
@@ -53,7 +58,7 @@ struct ExerciseSummary {
 };
 
 struct MissedItem {
-    int position = 0;
+    qint64 key = 0; // see item_key.h
     QString item;
     int count = 0; // wrong answers and solutions shown
     bool operator==(const MissedItem &) const = default;
@@ -74,7 +79,7 @@ enum class WriteOutcome {
 
 class Record {
 public:
-    static constexpr int kSchemaVersion = 5;
+    static constexpr int kSchemaVersion = 6;
     static constexpr int kPractisedRuns = 3;
 
     // Opens (creating it when new) the database at path; ":memory:" keeps it in memory.
@@ -129,10 +134,10 @@ public:
     std::vector<MissedItem> mostMissed(int exercise, int limit) const;
     // One entry for every day from first to last, days without answers included.
     std::vector<DayAccuracy> dailyAccuracy(int exercise, QDate first, QDate last) const;
-    // The positions answered wrongly or shown in the latest runs of the exercise that have answers.
-    std::set<int> toPractise(int exercise, int runs = kPractisedRuns) const;
-    // An item's memory state for spaced review, once it has been judged.
-    std::optional<fsrs::MemoryState> memoryState(int exercise, int position) const;
+    // The items (by key) answered wrongly or shown in the latest runs of the exercise that have answers.
+    std::set<qint64> toPractise(int exercise, int runs = kPractisedRuns) const;
+    // An item's memory state for spaced review (by its key), once it has been judged.
+    std::optional<fsrs::MemoryState> memoryState(int exercise, qint64 key) const;
     // The memory states of an exercise's (or a word list's) items.
     std::vector<fsrs::MemoryState> memoryStates(int exercise) const;
     // The items due by the end of now's day, in now's time zone.
@@ -143,6 +148,9 @@ public:
     std::optional<fsrs::Instant> firstDue(fsrs::Instant from) const;
     // Makes every memory state again from the answers alone; false when the record could not be changed.
     bool rebuildMemoryStates();
+    // Takes out the memory states of a list's items that it holds no more (keys: the keys its
+    // entries have now, sorted): an entry edited or deleted is no longer due. Their answers stay.
+    void keepListItems(int exercise, const std::vector<qint64> &keys);
     // Deletes every run, answer, list and memory state; false when the record could not be changed, with why in words.
     bool forgetAll(QString *why = nullptr);
 

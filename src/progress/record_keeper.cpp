@@ -98,6 +98,11 @@ public:
         return store(m_lists.identify(list, QDateTime::currentMSecsSinceEpoch()));
     }
     std::vector<ListInfo> lists() const override { return m_lists.answered(); }
+    void keepListItems(int exercise, std::shared_ptr<const std::vector<qint64>> keys) override
+    {
+        m_record.keepListItems(exercise, *keys);
+        m_record.mend();
+    }
     ExerciseFigures figures(int exercise, QDate today) const override
     {
         // The time of day now, on the day asked for.

@@ -24,7 +24,7 @@ struct ExerciseFigures {
     ExerciseSummary summary;
     std::vector<MissedItem> missed;  // at most kMissedShown
     std::vector<DayAccuracy> days;   // the kChartDays up to today
-    std::set<int> toPractise;
+    std::set<qint64> toPractise; // the items' keys
     ReviewFigures review;
 };
 
@@ -63,6 +63,9 @@ public:
     virtual int listExercise(const ListIdentity &list) = 0;
     // The lists with at least one answer, in the order first used.
     virtual std::vector<ListInfo> lists() const = 0;
+    // Told when a list is opened: keys are the keys its entries have now, sorted. The states of
+    // items it no longer holds are taken out (see Record::keepListItems).
+    virtual void keepListItems(int exercise, std::shared_ptr<const std::vector<qint64>> keys) = 0;
 
     // The figures as last worked out; today: the chart's last day.
     virtual ExerciseFigures figures(int exercise, QDate today) const = 0;

@@ -120,18 +120,14 @@ std::vector<MissedItem> Record::mostMissed(int exercise, int limit) const
     std::vector<MissedItem> missed;
     if (!m_db)
         return missed;
-    // A list's entries move when its file is edited; their text is what stays.
-    QSqlQuery &q = isListExercise(exercise)
-                       ? m_db->prepared("SELECT min(position), item, count(*) AS misses FROM answers"
-                                        " WHERE exercise = ? AND verdict IN (1, 2) AND position >= 0"
-                                        " GROUP BY item ORDER BY misses DESC, min(position) LIMIT ?")
-                       : m_db->prepared("SELECT position, max(item), count(*) AS misses FROM answers"
-                                        " WHERE exercise = ? AND verdict IN (1, 2) AND position >= 0"
-                                        " GROUP BY position ORDER BY misses DESC, position LIMIT ?");
+    // By key: a list's entries move when its file is edited, and what they say is what stays.
+    QSqlQuery &q = m_db->prepared("SELECT item_key, max(item), count(*) AS misses FROM answers"
+                                  " WHERE exercise = ? AND verdict IN (1, 2) AND position >= 0"
+                                  " GROUP BY item_key ORDER BY misses DESC, min(position), item_key LIMIT ?");
     q.bindValue(0, exercise);
     q.bindValue(1, limit);
     checkRead(forEachRow(q, [&missed](const QSqlQuery &row) {
-        missed.push_back({row.value(0).toInt(), row.value(1).toString(), row.value(2).toInt()});
+        missed.push_back({row.value(0).toLongLong(), row.value(1).toString(), row.value(2).toInt()});
     }));
     return missed;
 }
@@ -170,12 +166,12 @@ std::vector<DayAccuracy> Record::dailyAccuracy(int exercise, QDate first, QDate 
     return days;
 }
 
-std::optional<fsrs::MemoryState> Record::memoryState(int exercise, int position) const
+std::optional<fsrs::MemoryState> Record::memoryState(int exercise, qint64 key) const
 {
     if (!m_db)
         return std::nullopt;
     QSqlError error;
-    const std::optional<fsrs::MemoryState> state = progress::memoryState(m_db->db, exercise, position, &error);
+    const std::optional<fsrs::MemoryState> state = progress::memoryState(m_db->db, exercise, key, &error);
     checkRead(error);
     return state;
 }
@@ -220,20 +216,20 @@ std::optional<fsrs::Instant> Record::firstDue(fsrs::Instant from) const
     return due;
 }
 
-std::set<int> Record::toPractise(int exercise, int runs) const
+std::set<qint64> Record::toPractise(int exercise, int runs) const
 {
-    std::set<int> positions;
+    std::set<qint64> keys;
     if (!m_db)
-        return positions;
+        return keys;
     // Runs without a single answer (started and left) do not push mistakes out of the window.
-    QSqlQuery &q = m_db->prepared("SELECT DISTINCT position FROM answers WHERE verdict IN (1, 2) AND position >= 0 AND run_id IN"
+    QSqlQuery &q = m_db->prepared("SELECT DISTINCT item_key FROM answers WHERE verdict IN (1, 2) AND position >= 0 AND run_id IN"
                                   " (SELECT r.id FROM runs r WHERE r.exercise = ?"
                                   "  AND EXISTS (SELECT 1 FROM answers a WHERE a.run_id = r.id)"
                                   "  ORDER BY r.id DESC LIMIT ?)");
     q.bindValue(0, exercise);
     q.bindValue(1, runs);
-    checkRead(forEachRow(q, [&positions](const QSqlQuery &row) { positions.insert(row.value(0).toInt()); }));
-    return positions;
+    checkRead(forEachRow(q, [&keys](const QSqlQuery &row) { keys.insert(row.value(0).toLongLong()); }));
+    return keys;
 }
 
 } // namespace progress

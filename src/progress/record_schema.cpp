@@ -3,6 +3,7 @@
 
 #include "progress/record_schema.h"
 
+#include "progress/item_keys_schema.h"
 #include "progress/memory_states.h"
 #include "progress/record.h"
 
@@ -60,15 +61,38 @@ const std::array<std::vector<const char *>, Record::kSchemaVersion> kMigrations{
      "ALTER TABLE answers ADD COLUMN slip INTEGER NOT NULL DEFAULT 0"},
     // 5: the memory states of spaced review, made from the answers already recorded
     memoryStatesSchema(),
+    // 6: items known by what they say: a list entry by its two sides and the direction asked
+    itemKeysSchema(),
 }};
 constexpr int kFirstVersionWithMemoryStates = 5;
+constexpr int kFirstVersionWithItemKeys = 6;
 
 // A table or index each step makes and no other does: which of them a file holds tells which steps
 // it has taken. A step added above names its own.
 constexpr std::array<const char *, Record::kSchemaVersion> kMarks{
-    "answers", "answers_by_day", "answers_by_instant", "lists", "memory_states"};
+    "answers", "answers_by_day", "answers_by_instant", "lists", "memory_states", "answers_by_item"};
 static_assert(std::none_of(kMarks.begin(), kMarks.end(), [](const char *mark) { return mark == nullptr; }),
               "every step names the table or index it leaves");
+
+QSqlError takeSteps(const QSqlDatabase &db, int version, int target)
+{
+    QSqlQuery q(db);
+    for (int step = version; step < target; ++step) {
+        for (const char *sql : kMigrations[std::size_t(step)]) {
+            if (!q.exec(QString::fromLatin1(sql)))
+                return q.lastError();
+        }
+        // The states a record of version 5 holds are moved onto the keys; an older one's are
+        // made from its answers.
+        if (step + 1 == kFirstVersionWithItemKeys) {
+            if (const QSqlError error = keyOlderAnswers(db, version >= kFirstVersionWithMemoryStates); error.isValid())
+                return error;
+        }
+    }
+    if (version < target && !q.exec(QStringLiteral("PRAGMA user_version = %1").arg(target)))
+        return q.lastError();
+    return {};
+}
 
 } // namespace
 
@@ -92,21 +116,23 @@ bool tablesAreOfVersion(const QSqlDatabase &db, int version, QSqlError *error)
 
 QSqlError upgradeSchema(const QSqlDatabase &db, int version)
 {
+    return upgradeSchema(db, version, Record::kSchemaVersion);
+}
+
+QSqlError upgradeSchema(const QSqlDatabase &db, int version, int target)
+{
     QSqlQuery q(db);
-    for (int step = version; step < Record::kSchemaVersion; ++step) {
-        for (const char *sql : kMigrations[std::size_t(step)]) {
-            if (!q.exec(QString::fromLatin1(sql)))
-                return q.lastError();
-        }
+    // A large record's answers stay in memory while every one of them is changed, instead of
+    // going back and forth to the file.
+    int cacheSize = 0;
+    if (version > 0 && version < target && q.exec(QStringLiteral("PRAGMA cache_size")) && q.next()) {
+        cacheSize = q.value(0).toInt();
+        q.exec(QStringLiteral("PRAGMA cache_size = -262144"));
     }
-    if (version < kFirstVersionWithMemoryStates) {
-        const QSqlError replayError = rebuildMemoryStates(db);
-        if (replayError.isValid())
-            return replayError;
-    }
-    if (version < Record::kSchemaVersion && !q.exec(QStringLiteral("PRAGMA user_version = %1").arg(Record::kSchemaVersion)))
-        return q.lastError();
-    return {};
+    const QSqlError error = takeSteps(db, version, target);
+    if (cacheSize)
+        q.exec(QStringLiteral("PRAGMA cache_size = %1").arg(cacheSize));
+    return error;
 }
 
 } // namespace progress

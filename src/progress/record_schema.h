@@ -18,5 +18,7 @@ bool tablesAreOfVersion(const QSqlDatabase &db, int version, QSqlError *error);
 // when they are new, and stamps the current version, inside the caller's transaction. The error
 // is empty on success.
 QSqlError upgradeSchema(const QSqlDatabase &db, int version);
+// The same up to the version target only: what a record of that version was made of.
+QSqlError upgradeSchema(const QSqlDatabase &db, int version, int target);
 
 } // namespace progress

@@ -49,7 +49,11 @@ struct Answer {
     qint64 run;
     RecordedAnswer answer;
 };
-using Event = std::variant<StartRun, CompleteRun, Answer>;
+struct KeepListItems {
+    int exercise;
+    std::shared_ptr<const std::vector<qint64>> keys;
+};
+using Event = std::variant<StartRun, CompleteRun, Answer, KeepListItems>;
 
 // What the two threads share, always under the mutex.
 struct Shared {
@@ -281,6 +285,12 @@ private:
             recorded.exercise = exercise;
             record.addAnswer(stored(answer->run), recorded);
             m_touched.insert(recorded.exercise);
+        } else if (const auto *keep = std::get_if<KeepListItems>(&event)) {
+            const auto [exercise, listed] = storeList(numbered(keep->exercise));
+            if (listed != WriteOutcome::Written)
+                return listed;
+            record.keepListItems(exercise, *keep->keys);
+            m_touched.insert(exercise);
         }
         return record.lastOutcome();
     }
@@ -392,6 +402,10 @@ public:
     {
         QMutexLocker lock(&m_shared.mutex);
         return m_shared.lists.identify(list, QDateTime::currentMSecsSinceEpoch());
+    }
+    void keepListItems(int exercise, std::shared_ptr<const std::vector<qint64>> keys) override
+    {
+        hand({KeepListItems{exercise, std::move(keys)}});
     }
 
     std::vector<ListInfo> lists() const override

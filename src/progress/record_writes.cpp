@@ -5,6 +5,7 @@
 
 #include "progress/record.h"
 
+#include "progress/answer_review.h"
 #include "progress/memory_states.h"
 #include "progress/record_codes.h"
 #include "progress/record_connection.h"
@@ -101,8 +102,8 @@ void Record::addAnswer(qint64 run, const RecordedAnswer &answer)
         return;
     }
     QSqlQuery &q = m_db->prepared(
-        "INSERT INTO answers (run_id, exercise, mode, position, item, typed, verdict, first_try, answered_at, day, slip)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "INSERT INTO answers (run_id, exercise, mode, position, item, typed, verdict, first_try, answered_at, day, slip,"
+        " item_key, other, direction) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     q.bindValue(1, answer.exercise);
     q.bindValue(2, answer.mode);
     q.bindValue(3, answer.position);
@@ -113,6 +114,10 @@ void Record::addAnswer(qint64 run, const RecordedAnswer &answer)
     q.bindValue(8, answer.at.toMSecsSinceEpoch());
     q.bindValue(9, answer.at.toUTC().date().toString(kDayFormat));
     q.bindValue(10, answer.slip ? 1 : 0);
+    const qint64 key = itemKey(answer.exercise, answer.position, answer.item, answer.other, answer.direction);
+    q.bindValue(11, key);
+    q.bindValue(12, text(answer.other));
+    q.bindValue(13, answer.direction);
     // The answer and the review it makes are kept together or not at all.
     QSqlError error;
     {
@@ -128,8 +133,7 @@ void Record::addAnswer(qint64 run, const RecordedAnswer &answer)
             if (!q.exec())
                 error = q.lastError();
             else
-                error = reviewItem(m_db->db, run, answer.exercise, answer.position,
-                                   gradeFor(answer.verdict, answer.slip), answer.at.toMSecsSinceEpoch());
+                error = reviewAnswer(m_db->db, run, answer, key);
         }
         if (!error.isValid() && !transaction.exec(QStringLiteral("COMMIT")))
             error = transaction.lastError();

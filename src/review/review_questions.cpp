@@ -6,6 +6,7 @@
 #include "exercises/lesson_items.h"
 #include "platform/settings.h"
 #include "wordlists/drill_questions.h"
+#include "wordlists/entry_keys.h"
 #include "wordlists/list_reading.h"
 #include "wordlists/word_list.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace review {
 
@@ -20,14 +22,54 @@ namespace {
 
 const QString kPerRunKey = QStringLiteral("review/itemsPerRun");
 
-// A list's entries as its drill asks them first, by entry; empty when its file is gone or changed.
+// A list's items due, each as the question of the first entry that says it, in the direction it
+// is due in; empty when its file is gone or changed.
 struct ListQuestions {
     QString title;
-    std::map<int, wordlists::Question> byEntry;
+    std::map<qint64, ReviewQuestion> byKey;
     QString note;
 };
 
-ListQuestions readList(const progress::ListInfo &info)
+ReviewQuestion fromList(const QString &title, int exercise, const wordlists::Question &question,
+                        wordlists::Direction direction)
+{
+    ReviewQuestion asked;
+    asked.exercise = exercise;
+    asked.position = question.entry;
+    asked.source = title;
+    asked.prompt = question.prompt;
+    asked.promptComment = question.promptComment;
+    asked.picture = question.picture;
+    asked.answers = question.answers;
+    asked.solution = question.solution;
+    asked.spoken = question.spoken;
+    asked.sound = question.sound;
+    asked.item = wordlists::itemTextOf(question, direction);
+    asked.answerIsHungarian = question.answerIsHungarian;
+    return asked;
+}
+
+// Finds the entries whose keys are due. Every entry is looked at, duplicates too (a duplicate
+// drilled in a lesson of its own is due under the key its twin has), and entries made inactive
+// since: what was learnt is reviewed, or it would stay due for ever. What older versions recorded
+// in no known direction is asked in the list's first, the only one they reviewed.
+void findDue(const wordlists::WordList &list, const progress::ListInfo &info, const std::set<qint64> &due,
+             ListQuestions &read)
+{
+    const std::vector<wordlists::Direction> directions = wordlists::directionsOf(list);
+    wordlists::forEachEntryKey(list, [&](int entry, std::optional<wordlists::Direction> direction, qint64 key) {
+        if (!due.contains(key) || read.byKey.contains(key))
+            return;
+        wordlists::QuestionSet set;
+        set.direction = direction.value_or(directions.front());
+        set.entries = {entry};
+        const wordlists::Question question = wordlists::questionAt(list, set, 0);
+        if (question.entry >= 0 && !question.answers.isEmpty())
+            read.byKey.emplace(key, fromList(info.title, info.exercise, question, set.direction));
+    });
+}
+
+ListQuestions readList(const progress::ListInfo &info, const std::set<qint64> &due)
 {
     ListQuestions read;
     read.title = info.title;
@@ -44,45 +86,22 @@ ListQuestions readList(const progress::ListInfo &info)
                         .arg(info.title);
         return read;
     }
-    const std::vector<wordlists::Direction> directions = wordlists::directionsOf(*outcome.list);
-    const wordlists::QuestionSet set = wordlists::makeQuestions(
-        *outcome.list, directions.empty() ? wordlists::Direction::ToHungarian : directions.front());
-    // Every entry's question, found by its entry when the items due are put in order.
-    for (int k = 0; k < set.size(); ++k)
-        read.byEntry.emplace(set.entryOf(k), wordlists::questionAt(*outcome.list, set, k));
+    findDue(*outcome.list, info, due, read);
     return read;
-}
-
-ReviewQuestion fromList(const ListQuestions &list, const progress::DueItem &due, const wordlists::Question &question)
-{
-    ReviewQuestion asked;
-    asked.exercise = due.exercise;
-    asked.position = due.position;
-    asked.source = list.title;
-    asked.prompt = question.prompt;
-    asked.promptComment = question.promptComment;
-    asked.picture = question.picture;
-    asked.answers = question.answers;
-    asked.solution = question.solution;
-    asked.spoken = question.spoken;
-    asked.sound = question.sound;
-    asked.item = question.spoken.isEmpty() ? question.solution : question.spoken;
-    asked.answerIsHungarian = question.answerIsHungarian;
-    return asked;
 }
 
 ReviewQuestion fromLesson(const progress::DueItem &due, const exercises::LessonItem &item)
 {
     ReviewQuestion asked;
     asked.exercise = due.exercise;
-    asked.position = due.position;
+    asked.position = int(due.key);
     asked.source = QStringLiteral("Exercise %1").arg(due.exercise);
     asked.prompt = item.prompt;
     asked.scene = item.scene;
     asked.answers = item.answers;
     asked.solution = item.solution;
     asked.spoken = item.spoken;
-    asked.item = item.item;
+    asked.item = events::ItemText(item.item);
     return asked;
 }
 
@@ -98,12 +117,17 @@ ReviewSet makeReview(const std::vector<progress::DueItem> &due, const std::vecto
                      int limit)
 {
     ReviewSet set;
+    std::map<int, std::set<qint64>> dueInList;
+    for (const progress::DueItem &item : due) {
+        if (progress::isListExercise(item.exercise))
+            dueInList[item.exercise].insert(item.key);
+    }
     std::map<int, ListQuestions> read; // each list read once, when its first item comes
     for (const progress::DueItem &item : due) {
         if (int(set.questions.size()) >= limit)
             break;
         if (!progress::isListExercise(item.exercise)) {
-            if (const std::optional<exercises::LessonItem> lesson = exercises::lessonItem(item.exercise, item.position))
+            if (const std::optional<exercises::LessonItem> lesson = exercises::lessonItem(item.exercise, int(item.key)))
                 set.questions.push_back(fromLesson(item, *lesson));
             continue;
         }
@@ -113,13 +137,13 @@ ReviewSet makeReview(const std::vector<progress::DueItem> &due, const std::vecto
                                            [&item](const progress::ListInfo &list) { return list.exercise == item.exercise; });
             if (info == lists.end())
                 continue;
-            found = read.emplace(item.exercise, readList(*info)).first;
+            found = read.emplace(item.exercise, readList(*info, dueInList[item.exercise])).first;
             if (!found->second.note.isEmpty())
                 set.notes << found->second.note;
         }
-        const auto question = found->second.byEntry.find(item.position);
-        if (question != found->second.byEntry.end())
-            set.questions.push_back(fromList(found->second, item, question->second));
+        const auto question = found->second.byKey.find(item.key);
+        if (question != found->second.byKey.end())
+            set.questions.push_back(question->second);
     }
     return set;
 }

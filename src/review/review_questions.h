@@ -4,6 +4,7 @@
 // What a review run asks: the items due, each in the form its exercise or word list asks it.
 #pragma once
 
+#include "events/exercise_events.h"
 #include "progress/list_identity.h"
 #include "progress/memory_states.h"
 #include "widgets/scene.h"
@@ -22,7 +23,7 @@ int itemsPerRun();
 
 struct ReviewQuestion {
     int exercise = 0;
-    int position = 0;
+    int position = 0;                    // a lesson item's position, a list entry's index
     QString source;                      // "Exercise 2" or the list's title
     QString prompt;
     QString promptComment;
@@ -32,7 +33,7 @@ struct ReviewQuestion {
     QString solution;
     QString spoken;
     QString sound;                       // a word list's recording, played instead of spoken
-    QString item;                        // what the record knows the item by
+    events::ItemText item;               // what the record knows the item by
     bool answerIsHungarian = true;
 };
 
@@ -42,7 +43,8 @@ struct ReviewSet {
 };
 
 // The due items in the order given, at most limit of them; items of a list whose file is gone or
-// changed since are skipped.
+// changed since are skipped. A list's item is asked in the direction it is due in, from the
+// first entry that says it, wherever that entry stands now.
 ReviewSet makeReview(const std::vector<progress::DueItem> &due, const std::vector<progress::ListInfo> &lists,
                      int limit);
 

@@ -155,6 +155,16 @@ Sides sidesOf(const WordList &list, Direction direction)
             direction == Direction::FromHungarian ? other : hungarian, direction == Direction::DefinitionToWord};
 }
 
+// The Hungarian side (or the side in its place) and the other side, or the definition when a
+// definition is asked.
+EntrySides entrySides(const WordList &list, const Sides &sides, const Entry &entry)
+{
+    const int hungarian = hungarianSide(list);
+    const Translation &word = translationOf(entry, hungarian);
+    return {withoutBrackets(word.text),
+            withoutBrackets(sides.definitions ? word.comment() : translationOf(entry, otherSide(list, hungarian)).text)};
+}
+
 enum class Lacks { Nothing, Answer, Prompt };
 
 // The question of one entry, or what it lacks to be one.
@@ -198,6 +208,9 @@ Question questionOf(const WordList &list, const Sides &sides, int index, Lacks &
     question.picture = prompt.image().isEmpty() ? answer.image() : prompt.image();
     question.solution = answer.text;
     question.answerIsHungarian = sides.answered == list.hungarian;
+    EntrySides known = entrySides(list, sides, entry);
+    question.item = std::move(known.item);
+    question.other = std::move(known.other);
     if (list.hungarian >= 0) {
         const Translation &spoken = translationOf(entry, list.hungarian);
         question.spoken = withoutBrackets(spoken.text);
@@ -301,6 +314,13 @@ QuestionSet makeQuestions(const WordList &list, Direction direction, int lesson)
                                              : u"%1 duplicate entries were left out."_s.arg(set.duplicates));
     set.leftOutNote = sentences.join(u' ');
     return set;
+}
+
+EntrySides entrySides(const WordList &list, Direction direction, int entry)
+{
+    if (entry < 0 || entry >= int(list.entries.size()))
+        return {};
+    return entrySides(list, sidesOf(list, direction), list.entries[std::size_t(entry)]);
 }
 
 Question questionAt(const WordList &list, const QuestionSet &set, int k)

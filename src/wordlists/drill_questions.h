@@ -32,7 +32,19 @@ struct Question {
     bool answerIsHungarian = false; // the Hungarian key map applies
     QString spoken;         // the Hungarian side to say (without brackets), "" when none
     QString sound;          // the Hungarian side's own sound file, played instead of speech
+    // The entry as the learner's record knows it: its Hungarian side (or the side in its place)
+    // and its other side (or, asked by definition, the definition), as shown, without brackets.
+    QString item;
+    QString other;
 };
+
+// Both sides of an entry as the record knows it (Question::item and Question::other), worked out
+// without making the question.
+struct EntrySides {
+    QString item;
+    QString other;
+};
+EntrySides entrySides(const WordList &list, Direction direction, int entry);
 
 // A run's questions as the entries they ask: a question is made whole only when it is asked, so
 // that a list of 100,000 entries costs little more than the list.

@@ -3,6 +3,7 @@
 
 #include "wordlists/drill_window.h"
 
+#include "wordlists/entry_keys.h"
 #include "wordlists/question_form.h"
 
 #include "input/answer_check.h"
@@ -78,12 +79,6 @@ QString directionCaption(const WordList &list, Direction direction)
     }
     return direction == Direction::ToHungarian ? QStringLiteral("%1 \u2192 %2").arg(other, hungarian)
                                                : QStringLiteral("%1 \u2192 %2").arg(hungarian, other);
-}
-
-// What the record and "Say it again" know the question by: its Hungarian side.
-QString itemOf(const Question &question)
-{
-    return question.spoken.isEmpty() ? question.solution : question.spoken;
 }
 
 } // namespace
@@ -228,10 +223,12 @@ void DrillWindow::start()
     if (!m_set.leftOutNote.isEmpty() && m_notesTold.insert(m_set.leftOutNote).second)
         tell(m_set.leftOutNote, MessageIcon::Information);
 
-    const std::optional<std::set<int>> practise = practiceItem()->takeForRun();
+    const std::optional<std::set<qint64>> practise = practiceItem()->takeForRun();
     std::vector<int> asked;
     for (int k = 0; k < m_set.size(); ++k) {
-        if (!practise || practise->contains(m_set.entryOf(k)))
+        // Mistakes recorded by older versions name the Hungarian side alone.
+        if (!practise || practise->contains(entryKey(list, m_set.direction, m_set.entryOf(k)))
+            || practise->contains(olderEntryKey(list, m_set.entryOf(k))))
             asked.push_back(k);
     }
     // Mistakes made in another direction or lesson may not be among these questions.
@@ -317,7 +314,7 @@ void DrillWindow::next()
     const input::AnswerCheck check = input::checkAnswer(typed, question->answers);
     if (check.judgement == input::Judgement::Right) {
         m_run.answer(question->entry, typed, events::Verdict::Right,
-                     {speech::spokenText(question->spoken), question->sound}, itemOf(*question));
+                     {speech::spokenText(question->spoken), question->sound}, itemTextOf(*question, m_set.direction));
         const bool gap = !question->gapBefore.isEmpty() || !question->gapAfter.isEmpty();
         addToTranscript(gap ? question->gapBefore + check.matched + question->gapAfter
                             : QStringLiteral("%1 \u2014 %2").arg(question->prompt, question->solution));
@@ -329,7 +326,7 @@ void DrillWindow::next()
         return;
     }
     m_round.wrong();
-    m_run.answer(question->entry, typed, events::Verdict::Wrong, {}, itemOf(*question),
+    m_run.answer(question->entry, typed, events::Verdict::Wrong, {}, itemTextOf(*question, m_set.direction),
                  check.judgement != input::Judgement::Wrong);
     showCount();
     const QString text = check.judgement == input::Judgement::Wrong || check.message.isEmpty()
@@ -347,7 +344,7 @@ void DrillWindow::showSolution()
     m_solutionShown = true;
     m_round.markMissed();
     m_run.answer(question->entry, {}, events::Verdict::Shown, {speech::spokenText(question->spoken), question->sound},
-                 itemOf(*question));
+                 itemTextOf(*question, m_set.direction));
     m_solution->setText(QStringLiteral("Solution: %1").arg(question->solution));
     m_solution->show();
     showCount();

@@ -3,6 +3,7 @@
 
 #include "wordlists/list_opening.h"
 
+#include "progress/record_keeper.h"
 #include "shell/menu_window.h"
 #include "shell/window_registry.h"
 #include "widgets/form.h"
@@ -77,13 +78,16 @@ void showList(widgets::Form *from, const QString &path, PreparedList prepared,
     auto list = std::make_shared<const WordList>(std::move(*outcome.list));
     const QByteArray hash = prepared.hash;
     auto questions = std::make_shared<std::optional<QuestionSet>>(std::move(prepared.questions));
+    std::shared_ptr<const std::vector<qint64>> keys = std::move(prepared.keys);
     // As an exercise does, the window asked for while a message box is up opens once the box is
     // answered: the menu could not close under the box.
     const QPointer<widgets::Form> context(from);
-    widgets::afterMessages(from, [context, list, hash, questions, values] {
+    widgets::afterMessages(from, [context, list, hash, questions, keys, values] {
         if (!context || context->isClosing())
             return;
         values->setList(list, exerciseOfList(*list, hash));
+        if (keys)
+            progress::keeper().keepListItems(values->exercise, keys);
         values->prepared = std::exchange(*questions, std::nullopt);
         shell::WindowRegistry &registry = shell::WindowRegistry::instance();
         // A list opened while another is drilled takes its place.

@@ -11,7 +11,9 @@
 
 #include <QByteArray>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace wordlists {
 
@@ -20,6 +22,8 @@ struct PreparedList {
     QByteArray hash; // contentHash() of the list, "" when there is none
     // The questions of the list's first direction with all its lessons, when it has a direction.
     std::optional<QuestionSet> questions;
+    // The keys the learner's record knows its entries by (see entry_keys.h).
+    std::shared_ptr<const std::vector<qint64>> keys;
 };
 
 PreparedList prepareList(const QString &path);

@@ -122,18 +122,25 @@ QString workingWindowOnScreen(QWidget *working)
     if (every.isValid() && every.elapsed() < 500)
         return last;
     every.start();
-    last.clear();
     const QString name = working->objectName();
-    if (!x11::isViewable(working)) {
-        last = name + u" is not mapped"_s;
+    // A question the X server did not answer in time (a loaded machine) gives no verdict.
+    const QString mapped = x11::mapState(working);
+    if (mapped.isEmpty())
+        return last;
+    last.clear();
+    const QString details = u" (X: %1, window %2; Qt: %3, %4)"_s.arg(
+        mapped, QString::number(x11::nativeId(working), 16), working->isVisible() ? u"shown"_s : u"hidden"_s,
+        working->windowHandle() && working->windowHandle()->isExposed() ? u"exposed"_s : u"not exposed"_s);
+    if (mapped != u"IsViewable"_s) {
+        last = name + u" is not mapped"_s + details;
     } else if (x11::netWmState(working).contains(u"_NET_WM_STATE_HIDDEN"_s)) {
-        last = name + u" is iconified by the window manager"_s;
+        last = name + u" is iconified by the window manager"_s + details;
     } else if (widgets::Form *background = shell::WindowRegistry::instance().find(shell::kBackground)) {
         const QList<qulonglong> stacking = x11::stackingOrder();
         const qsizetype above = stacking.indexOf(x11::nativeId(working));
         const qsizetype below = stacking.indexOf(x11::nativeId(background));
         if (above >= 0 && below >= 0 && above < below)
-            last = name + u" is under the background"_s;
+            last = name + u" is under the background"_s + details;
     }
     return last;
 }

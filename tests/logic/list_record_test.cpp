@@ -200,6 +200,33 @@ private Q_SLOTS:
                  u"1000 /moved/a, 1001 /b"_s);
     }
 
+    // Through the writer thread: a list opened tells the record its keys, and what it no longer
+    // holds is no longer due, whatever number the list was handed out under; its answers stay.
+    void itemsTheListNoLongerHoldsAreNotDue()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"progress.sqlite"_s);
+        std::unique_ptr<progress::RecordKeeper> keeper = progress::startRecordWriter(path);
+        const int list = keeper->listExercise({u"/a"_s, "A", u"Állatok"_s});
+        const QDateTime at = QDateTime::currentDateTimeUtc().addDays(-10);
+        for (const QString &word : {u"kutya"_s, u"macska"_s}) {
+            progress::RecordedAnswer answer = answerTo(list, 0, AnswerVerdict::Wrong);
+            answer.item = word;
+            answer.other = word == u"kutya"_s ? u"dog"_s : u"cat"_s;
+            answer.direction = 0;
+            answer.at = at;
+            keeper->addAnswer(0, answer);
+        }
+        const QDateTime now = QDateTime::currentDateTime();
+        QTRY_COMPARE_WITH_TIMEOUT(keeper->dueItems(now).size(), std::size_t(2), 8000);
+
+        const qint64 kutya = progress::listItemKey(0, u"kutya"_s, u"dog"_s);
+        keeper->keepListItems(list, std::make_shared<const std::vector<qint64>>(std::vector<qint64>{kutya}));
+        QTRY_COMPARE_WITH_TIMEOUT(keeper->dueItems(now).size(), std::size_t(1), 8000);
+        QCOMPARE(keeper->dueItems(now).front().key, kutya);
+        QCOMPARE(keeper->figures(list, now.date()).summary.allRuns, (progress::Accuracy{2, 0}));
+    }
+
     void version3RecordGainsListsAndKeepsEveryRow()
     {
         QTemporaryDir dir;
@@ -269,7 +296,8 @@ private Q_SLOTS:
         QCOMPARE(record.summary(list).lastRun, (progress::Accuracy{2, 1}));
         QCOMPARE(record.summary(1).runsCompleted, 1);
         QCOMPARE(record.summary(1).lastRun, (progress::Accuracy{1, 0}));
-        QCOMPARE(record.mostMissed(list, 5), (std::vector<progress::MissedItem>{{1, u"mačka"_s, 1}}));
+        const qint64 macska = progress::listItemKey(progress::kNoDirection, u"mačka"_s, {});
+        QCOMPARE(record.mostMissed(list, 5), (std::vector<progress::MissedItem>{{macska, u"mačka"_s, 1}}));
         // A slip is a wrong answer's mark: passed with a right one, it is not kept.
         Peek peek(path);
         QCOMPARE(peek.value(u"SELECT group_concat(slip, ' ') FROM (SELECT slip FROM answers ORDER BY id)"_s).toString(),

@@ -54,12 +54,18 @@ void run(Record &record, int exercise, const QDateTime &start, const std::vector
 
 using States = std::map<std::pair<int, int>, MemoryState>;
 
+// The key of the item answer() answers: a list entry is known by its text.
+qint64 keyOf(int exercise, int position)
+{
+    return progress::itemKey(exercise, position, u"item %1"_s.arg(position), {}, progress::kNoDirection);
+}
+
 States statesOf(const Record &record)
 {
     States states;
     for (const int exercise : {1, 3, 1000}) {
         for (int position = 0; position < 8; ++position) {
-            if (const auto state = record.memoryState(exercise, position))
+            if (const auto state = record.memoryState(exercise, keyOf(exercise, position)))
                 states[{exercise, position}] = *state;
         }
     }
@@ -138,10 +144,10 @@ void MemoryStatesTest::rebuiltFromTheAnswers()
     run(record, 1001, kDay0, entries);
     std::vector<std::optional<MemoryState>> before;
     for (int position = 0; position < 600; ++position)
-        before.push_back(record.memoryState(1001, position));
+        before.push_back(record.memoryState(1001, keyOf(1001, position)));
     QVERIFY(record.rebuildMemoryStates());
     for (int position = 0; position < 600; ++position)
-        QCOMPARE(record.memoryState(1001, position), before[std::size_t(position)]);
+        QCOMPARE(record.memoryState(1001, keyOf(1001, position)), before[std::size_t(position)]);
     QVERIFY(statesOf(record) == incremental);
 }
 
@@ -166,15 +172,18 @@ void MemoryStatesTest::olderRecordReplayedOnce()
         }
         QSqlDatabase::removeDatabase(u"edit"_s);
     };
-    // The record as the previous version left it: the answers, no memory states.
-    edit({u"DROP TABLE memory_states"_s, u"PRAGMA user_version = 4"_s});
+    // The record as version 4 left it: the answers without their keys, no memory states.
+    edit({u"DROP TABLE memory_states"_s, u"DROP INDEX answers_by_item"_s,
+          u"CREATE INDEX answers_missed ON answers(exercise, verdict, position)"_s,
+          u"ALTER TABLE answers DROP COLUMN item_key"_s, u"ALTER TABLE answers DROP COLUMN other"_s,
+          u"ALTER TABLE answers DROP COLUMN direction"_s, u"PRAGMA user_version = 4"_s});
     {
         Record record(path);
         QCOMPARE(record.takeProblem(), QString());
         QVERIFY(statesOf(record) == expected);
     }
     // Replayed at the migration only: a state changed since stays as it is.
-    edit({u"UPDATE memory_states SET reviews = 99 WHERE exercise = 1 AND position = 1"_s});
+    edit({u"UPDATE memory_states SET reviews = 99 WHERE exercise = 1 AND item_key = 1"_s});
     Record record(path);
     QCOMPARE(record.memoryState(1, 1)->reviews, 99);
 }

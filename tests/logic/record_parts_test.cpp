@@ -67,7 +67,7 @@ private Q_SLOTS:
         QTest::addRow("claims older") << QStringList{} << current - 1 << false;
         QTest::addRow("claims none") << QStringList{} << 0 << false;
         QTest::addRow("a step's table gone") << QStringList{u"DROP TABLE lists"_s} << current << false;
-        QTest::addRow("the last step's table gone") << QStringList{u"DROP TABLE memory_states"_s} << current - 1
+        QTest::addRow("the last step's index gone") << QStringList{u"DROP INDEX answers_by_item"_s} << current - 1
                                                     << true;
         QTest::addRow("an index gone") << QStringList{u"DROP INDEX answers_by_instant"_s} << current << false;
     }

@@ -281,7 +281,9 @@ private Q_SLOTS:
             now.answer(2, u"macska"_s, events::Verdict::Wrong, {}, u"kutya"_s);
             now.complete();
         }
-        const std::optional<progress::fsrs::MemoryState> state = record.memoryState(list, 2);
+        // A list's entry is known by its text.
+        const qint64 kutya = progress::listItemKey(progress::kNoDirection, u"kutya"_s, {});
+        const std::optional<progress::fsrs::MemoryState> state = record.memoryState(list, kutya);
         QVERIFY(state);
         QCOMPARE(state->reviews, 2);
         const qint64 reviewedAt = madeNow ? today.toMSecsSinceEpoch() : today.addMSecs(aheadMs).toMSecsSinceEpoch();
@@ -291,7 +293,7 @@ private Q_SLOTS:
         QVERIFY2(state->due <= reviewedAt + 2 * progress::fsrs::kDayMs, qPrintable(QString::number(state->due - reviewedAt)));
         // Made again from the answers alone, the states are the same.
         QVERIFY(record.rebuildMemoryStates());
-        QCOMPARE(record.memoryState(list, 2), state);
+        QCOMPARE(record.memoryState(list, kutya), state);
     }
 
     // "Forget my progress" in another copy: this copy's answers of a run it forgot are kept without

@@ -217,7 +217,7 @@ void RecordTest::practiseTakesTheLatestRunsWithAnswers()
     QFETCH(QList<int>, positions);
     progress::MemoryRecord r;
     fillFixture(r);
-    const std::set<int> found = r.toPractise(exercise, runs);
+    const std::set<qint64> found = r.toPractise(exercise, runs);
     QCOMPARE(QList<int>(found.begin(), found.end()), positions);
 }
 

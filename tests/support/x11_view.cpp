@@ -134,9 +134,10 @@ qulonglong nativeId(const QWidget *window)
     return idOf(window).toULongLong();
 }
 
-bool isViewable(const QWidget *window)
+QString mapState(const QWidget *window)
 {
-    return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), idOf(window)}).contains(QStringLiteral("IsViewable"));
+    static const QRegularExpression state(QStringLiteral("Map State:\\s*(\\S+)"));
+    return state.match(run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), idOf(window)})).captured(1);
 }
 
 CloseRequests::CloseRequests(QWidget *window)

@@ -22,7 +22,9 @@ QString title(WId window);                           // _NET_WM_NAME
 // The client windows from bottom to top, as the window manager stacks them.
 QList<qulonglong> stackingOrder();
 qulonglong nativeId(const QWidget *window);
-bool isViewable(const QWidget *window);              // mapped, and every parent of it mapped
+// xwininfo's "Map State": IsViewable (mapped, and every parent of it mapped), IsUnviewable or
+// IsUnMapped; empty when the X server could not be asked.
+QString mapState(const QWidget *window);
 
 // Counts the close requests that reach a window from the window system (the window manager's
 // WM_DELETE_WINDOW after alt+F4 or its close button), whether the window takes them or not.

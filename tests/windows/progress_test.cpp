@@ -100,7 +100,7 @@ void verifyOneMissedOneRight(const progress::Record &record, int exercise, const
 {
     QCOMPARE(record.summary(exercise).allRuns, (Accuracy{2, 1}));
     QCOMPARE(record.mostMissed(exercise, 5), std::vector<progress::MissedItem>{missed});
-    QCOMPARE(record.toPractise(exercise), std::set<int>{missed.position});
+    QCOMPARE(record.toPractise(exercise), std::set<qint64>{missed.key});
 }
 
 } // namespace
@@ -122,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(session.record.summary(1).runsCompleted, 0);
         const std::vector<progress::MissedItem> missed{{kOrvos, u"az orvos"_s, 1}, {kHid, u"a híd"_s, 1}};
         QCOMPARE(session.record.mostMissed(1, 5), missed);
-        const std::set<int> toPractise{kOrvos, kHid};
+        const std::set<qint64> toPractise{kOrvos, kHid};
         QCOMPARE(session.record.toPractise(1), toPractise);
     }
 

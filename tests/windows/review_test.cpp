@@ -86,7 +86,7 @@ void answerWith(review::ReviewWindow *window, const QString &typed)
 
 std::pair<int, int> itemOf(const progress::DueItem &due)
 {
-    return {due.exercise, due.position};
+    return {due.exercise, int(due.key)};
 }
 
 } // namespace
@@ -280,7 +280,7 @@ private Q_SLOTS:
                     expected.push_back({item.first, item.second, state.due});
             }
             std::sort(expected.begin(), expected.end(), [](const progress::DueItem &a, const progress::DueItem &b) {
-                return std::tuple(a.due, a.exercise, a.position) < std::tuple(b.due, b.exercise, b.position);
+                return std::tuple(a.due, a.exercise, a.key) < std::tuple(b.due, b.exercise, b.key);
             });
             QAction *item = reviewItem();
             QCOMPARE(item->text(), u"Re&view due items (%1)"_s.arg(expected.size()));
@@ -293,14 +293,14 @@ private Q_SLOTS:
                 QVERIFY2(asked, qPrintable(u"day %1"_s.arg(day)));
                 QCOMPARE(itemOf({asked->exercise, asked->position}), itemOf(due));
                 // Now and then the learner has forgotten.
-                const bool forgot = (day + due.position) % 4 == 0;
+                const bool forgot = (day + due.key) % 4 == 0;
                 if (forgot) {
                     controlOf<QPushButton>(window, u"Command3"_s)->click();
                     controlOf<QPushButton>(window, u"Command2"_s)->click();
                 } else {
                     answerWith(window, asked->answers.constFirst());
                 }
-                judge(due.exercise, due.position, forgot ? AnswerVerdict::Shown : AnswerVerdict::Right, clock.at);
+                judge(due.exercise, int(due.key), forgot ? AnswerVerdict::Shown : AnswerVerdict::Right, clock.at);
                 ++reviewed;
             }
             QVERIFY(!window->asked());

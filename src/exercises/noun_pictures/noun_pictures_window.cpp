@@ -189,7 +189,7 @@ void NounPicturesWindow::start()
     focusOrFail(m_answer);
 }
 
-void NounPicturesWindow::markPictures(const std::optional<std::set<int>> &practise)
+void NounPicturesWindow::markPictures(const std::optional<std::set<qint64>> &practise)
 {
     // The grid stays as it is in a practice run: the name boxes of the pictures to practise are
     // marked, and every picture is still to be named.

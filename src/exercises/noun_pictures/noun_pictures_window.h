@@ -45,7 +45,7 @@ private:
     void showAllSolutions();
     void showHint(int cell);
     void announceSolved(int k);
-    void markPictures(const std::optional<std::set<int>> &practise);
+    void markPictures(const std::optional<std::set<qint64>> &practise);
 
     NounPicturesValues &m_values;
 
