@@ -9,6 +9,7 @@
 #include "bench_record.h"
 #include "migration_bench.h"
 #include "review_bench.h"
+#include "review_window_row.h"
 #include "robustness_rows.h"
 #include "word_list_rows.h"
 #include "speech_bench.h"
@@ -294,6 +295,8 @@ int main(int argc, char **argv)
         bench::benchDrillWindowOpening(kRuns);
     if (runs("review"))
         bench::benchReview();
+    if (runs("review-window"))
+        bench::benchReviewWindowOpening(kRuns);
     if (runs("migration"))
         bench::benchMigration();
     shell::WindowRegistry::instance().clear();

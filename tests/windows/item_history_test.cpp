@@ -133,6 +133,8 @@ QStringList reviewed()
     auto *window = qobject_cast<review::ReviewWindow *>(TestSession::window(review::kReviewWindow));
     if (!window)
         return {u"no review window"_s};
+    // The review reads its lists away from the window before it asks.
+    QTest::qWaitFor([window] { return !window->isReading(); }, 10000);
     QStringList prompts;
     for (int step = 0; step < 20 && window->asked(); ++step) {
         prompts << window->asked()->prompt;
