@@ -229,7 +229,9 @@ void ReviewWindow::next()
                              ? shell::kWrongAnswerText
                              : check.message;
     widgets::showMessage(kTitle, text, MessageIcon::Exclamation);
-    platform::focusIfPossible(m_form.answer);
+    // The wrong answer stays, selected: typing replaces it, and it can still be mended.
+    if (platform::focusIfPossible(m_form.answer))
+        m_form.answer->selectAll();
 }
 
 void ReviewWindow::showSolution()

@@ -333,7 +333,9 @@ void DrillWindow::next()
                              ? shell::kWrongAnswerText
                              : check.message;
     widgets::showMessage(m_values.list->title, text, MessageIcon::Exclamation);
-    platform::focusIfPossible(m_form.answer);
+    // The wrong answer stays, selected: typing replaces it, and it can still be mended.
+    if (platform::focusIfPossible(m_form.answer))
+        m_form.answer->selectAll();
 }
 
 void DrillWindow::showSolution()

@@ -7,6 +7,7 @@
 #include "wav_bytes.h"
 
 #include "events/exercise_events.h"
+#include "input/hungarian_keys.h"
 #include "platform/stacking.h"
 #include "progress/record_keeper.h"
 #include "shell/menu_hooks.h"
@@ -344,7 +345,10 @@ private Q_SLOTS:
 
         d.put(typed); // the same mistake twice is one word missed
         QCOMPARE(d.count->text(), u"0 of 3, 1 missed"_s);
-        d.put(hungarianFor(english));
+        // The wrong answer stays, selected: what the learner types next replaces it.
+        QCOMPARE(d.answerBox->textCursor().selectedText(), typed);
+        typeKeys(d.answerBox, input::keysForWord(hungarianFor(english)));
+        QTest::keyClick(d.answerBox, Qt::Key_Return);
         QCOMPARE(d.count->text(), u"1 of 3, 1 missed"_s);
         QCOMPARE(heard.all.back().verdict, events::Verdict::Right);
         QVERIFY(!heard.all.back().firstTry);

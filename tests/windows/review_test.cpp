@@ -172,6 +172,8 @@ private Q_SLOTS:
         answerWith(window, u"auto"_s);
         QCOMPARE(session.messages.count(), 1);
         QVERIFY(session.messages.last().text.startsWith(u"Almost"_s));
+        // The slip stays in the box, selected, for the learner to type over or mend.
+        QCOMPARE(controlOf<widgets::TextBox>(window, u"Text1"_s)->textCursor().selectedText(), u"auto"_s);
         answerWith(window, u"aut\u00f3"_s); // the later right answer does not review it again
         QVERIFY(!window->asked());
         QVERIFY(session.messages.last().text.startsWith(u"You have reviewed 4 items, 2 of them at the first try."_s));
