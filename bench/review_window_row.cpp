@@ -8,6 +8,7 @@
 #include "program/set_up.h"
 #include "progress/clock.h"
 #include "progress/record.h"
+#include "progress/progress_recorder.h"
 #include "review/review_window.h"
 #include "shell/menu_hooks.h"
 #include "shell/shared_state.h"
@@ -110,14 +111,15 @@ void benchReviewWindowOpening(int runs)
     const LargeLists lists = writeLargeLists(folder.path(), kEntries);
     progress::MemoryRecord record;
     progress::setRecord(&record);
+    progress::startRecordingProgress(); // the drill's answer reaches the record as in the program
     freshWindows();
     if (lists.kvtml.isEmpty() || !answerOnce(lists.kvtml)) {
         std::printf("  could not learn an item of the list\n");
         progress::setRecord(nullptr);
         return;
     }
-    // Two days on, the item is due.
-    const QDateTime later = QDateTime::currentDateTime().addDays(2);
+    // A month on, the item is due.
+    const QDateTime later = QDateTime::currentDateTime().addDays(30);
     progress::setClock([later] { return later; });
     std::vector<double> shown;
     std::vector<double> asking;
