@@ -11,7 +11,7 @@ PITRENKA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 debian_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sql6-sqlite libgl-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sql6-sqlite libgl-dev libxcb1-dev libxcb-xkb-dev
   fonts-liberation fonts-dejavu-core
   libespeak-ng-dev espeak-ng-data libpulse-dev libssl-dev
   xvfb xauth openbox x11-utils x11-xkb-utils xdotool

@@ -67,10 +67,10 @@ struct ItemEvent {
 class ExerciseEvents : public QObject {
     Q_OBJECT
 Q_SIGNALS:
-    void runStarted(const events::RunEvent &run);
-    void runCompleted(const events::RunEvent &run);
-    void answered(const events::AnswerEvent &answer); // right, wrong, or a solution shown
-    void itemPicked(const events::ItemEvent &item);
+    void runStarted(const RunEvent &run);
+    void runCompleted(const RunEvent &run);
+    void answered(const AnswerEvent &answer); // right, wrong, or a solution shown
+    void itemPicked(const ItemEvent &item);
 };
 
 // The one hub of the program.

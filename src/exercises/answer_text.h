@@ -23,6 +23,6 @@ bool sameAnswer(const QString &typed, const QString &expected);
 // The lesson still counts such an answer wrong; the review takes it as nearly known. Empty answers
 // stand for none.
 qsizetype slipOf(const QString &typed, const QStringList &answers);
-inline bool isSlip(const QString &typed, const QStringList &answers) { return slipOf(typed, answers) >= 0; }
+inline bool isSlipOfAny(const QString &typed, const QStringList &answers) { return slipOf(typed, answers) >= 0; }
 
 } // namespace exercises

@@ -9,7 +9,13 @@
 #include <QLocale>
 #include <QPointer>
 
+#ifdef PITRENKA_HAVE_XCB
 #include <xcb/xcb.h>
+// xcb-xkb names a field "explicit", a keyword of C++.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
+#endif
 
 #include <array>
 #include <cstdlib>
@@ -17,24 +23,25 @@
 
 namespace platform {
 
+#ifdef PITRENKA_HAVE_XCB
+
 namespace {
 
 // The X keysyms of ő and Ő; a Hungarian layout has them on a key of its own.
 constexpr std::uint32_t kOdoubleacute = 0x1f5;
 constexpr std::uint32_t kCapitalOdoubleacute = 0x1d5;
 
-// XKB events as the XKEYBOARD protocol lays them out; Qt selects them on its connection for its
-// own keyboard, so they pass through the application's native event filters.
-constexpr std::uint8_t kXkbNewKeyboardNotify = 0;
-constexpr std::uint8_t kXkbMapNotify = 1;
-constexpr std::uint8_t kXkbStateNotify = 2;
-constexpr std::size_t kXkbStateNotifyGroupOffset = 13;
-
-// In a core state (pointer query, key event) XKB reports the effective group in bits 13 and 14.
-int groupOfCoreState(std::uint16_t state)
-{
-    return (state >> 13) & 3;
-}
+// Every XKB event shares the first bytes, which tell its kind; Qt selects these on its connection
+// for its own keyboard, so they pass through the application's native event filters.
+union XkbEvent {
+    struct {
+        std::uint8_t response_type;
+        std::uint8_t xkbType;
+    } any;
+    xcb_xkb_new_keyboard_notify_event_t newKeyboard;
+    xcb_xkb_map_notify_event_t map;
+    xcb_xkb_state_notify_event_t state;
+};
 
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
@@ -45,12 +52,9 @@ class X11Layout final : public QAbstractNativeEventFilter {
 public:
     explicit X11Layout(xcb_connection_t *connection) : m_connection(connection)
     {
-        const char name[] = "XKEYBOARD";
-        const ReplyPtr<xcb_query_extension_reply_t> extension(
-            xcb_query_extension_reply(m_connection, xcb_query_extension(m_connection, sizeof name - 1, name), nullptr),
-            &std::free);
-        if (extension && extension->present)
-            m_xkbEvent = extension->first_event;
+        const xcb_query_extension_reply_t *xkb = xcb_get_extension_data(m_connection, &xcb_xkb_id);
+        if (xkb && xkb->present)
+            m_xkbEvent = xkb->first_event;
         readKeymap();
         readGroup();
     }
@@ -70,12 +74,18 @@ public:
         if (type == XCB_MAPPING_NOTIFY) {
             readKeymap();
         } else if (m_xkbEvent != 0 && type == m_xkbEvent) {
-            const auto *bytes = reinterpret_cast<const std::uint8_t *>(event);
-            const std::uint8_t xkbType = bytes[1];
-            if (xkbType == kXkbStateNotify)
-                m_group = bytes[kXkbStateNotifyGroupOffset] & 3;
-            else if (xkbType == kXkbMapNotify || xkbType == kXkbNewKeyboardNotify)
+            const auto *xkb = reinterpret_cast<const XkbEvent *>(event);
+            switch (xkb->any.xkbType) {
+            case XCB_XKB_STATE_NOTIFY:
+                m_group = xkb->state.group & 3;
+                break;
+            case XCB_XKB_MAP_NOTIFY:
+            case XCB_XKB_NEW_KEYBOARD_NOTIFY:
                 readKeymap();
+                break;
+            default:
+                break;
+            }
         }
         if (typesHungarian() != before && changed)
             changed(typesHungarian());
@@ -101,13 +111,16 @@ private:
                 coreKeymapGroupTypes(keysyms, reply->keysyms_per_keycode, group, kOdoubleacute, kCapitalOdoubleacute);
     }
 
+    // Without XKB the server knows one group only.
     void readGroup()
     {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-        const ReplyPtr<xcb_query_pointer_reply_t> pointer(
-            xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, root), nullptr), &std::free);
-        if (pointer)
-            m_group = groupOfCoreState(pointer->mask);
+        if (m_xkbEvent == 0)
+            return;
+        const ReplyPtr<xcb_xkb_get_state_reply_t> state(
+            xcb_xkb_get_state_reply(m_connection, xcb_xkb_get_state(m_connection, XCB_XKB_ID_USE_CORE_KBD), nullptr),
+            &std::free);
+        if (state)
+            m_group = state->group & 3;
     }
 
     xcb_connection_t *m_connection;
@@ -115,6 +128,13 @@ private:
     int m_group = 0;
     std::array<bool, 4> m_groupsWithO{};
 };
+
+#else
+
+// Without libxcb's headers only the input method's language tells.
+class X11Layout {};
+
+#endif
 
 bool coreKeymapGroupTypes(const std::vector<std::uint32_t> &keysyms, int keysymsPerKeycode, int group,
                           std::uint32_t lower, std::uint32_t upper)
@@ -135,6 +155,7 @@ bool coreKeymapGroupTypes(const std::vector<std::uint32_t> &keysyms, int keysyms
 
 KeyboardLayoutWatch::KeyboardLayoutWatch(QObject *parent) : QObject(parent)
 {
+#ifdef PITRENKA_HAVE_XCB
     auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return;
@@ -143,6 +164,7 @@ KeyboardLayoutWatch::KeyboardLayoutWatch(QObject *parent) : QObject(parent)
     m_x11->changed = [this](bool typesHungarian) { update(typesHungarian); };
     m_typesHungarian = m_x11->typesHungarian();
     qApp->installNativeEventFilter(m_x11.get());
+#endif
 }
 
 KeyboardLayoutWatch::~KeyboardLayoutWatch() = default;

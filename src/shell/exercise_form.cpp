@@ -44,10 +44,10 @@ ExerciseForm::ExerciseForm(const QString &name, widgets::TwipsSize clientSize, c
     m_onTop = addMenuItem(m_options, menuNames.onTopCaption, menuNames.onTop, true);
     connect(m_onTop, &QAction::triggered, this, [this] { platform::toggleOnTop(this, m_onTop); });
 
-    m_help = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
-    QAction *howTo = addMenuItem(m_help, QStringLiteral("&How to..."), menuNames.howTo);
+    QMenu *help = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
+    QAction *howTo = addMenuItem(help, QStringLiteral("&How to..."), menuNames.howTo);
     connect(howTo, &QAction::triggered, this, [this] { showHowTo(); });
-    QAction *about = addMenuItem(m_help, QStringLiteral("&About"), menuNames.about);
+    QAction *about = addMenuItem(help, QStringLiteral("&About"), menuNames.about);
     connect(about, &QAction::triggered, this, [this] { openAboutWindow(this); });
 
     // Options items that every exercise window offers are added here, after the design's item.

@@ -41,8 +41,6 @@ public:
     // "&Options": the design's always-on-top item comes first; features that every exercise
     // window offers append their items after it (see the end of ExerciseForm's constructor).
     QMenu *optionsMenu() const { return m_options; }
-    QMenu *helpMenu() const { return m_help; }
-    QAction *onTopItem() const { return m_onTop; }
     // "Practise my mistakes": a window asks it at Start whether the run practises mistakes.
     progress::PracticeItem *practiceItem() const { return m_practice; }
 
@@ -74,7 +72,6 @@ protected:
 
 private:
     QMenu *m_options = nullptr;
-    QMenu *m_help = nullptr;
     QAction *m_onTop = nullptr;
     progress::PracticeItem *m_practice = nullptr;
 };

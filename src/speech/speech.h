@@ -37,7 +37,7 @@ public:
     virtual QString unavailableReason() const = 0;
 
 Q_SIGNALS:
-    void availabilityChanged(speech::SpeechAvailability availability);
+    void availabilityChanged(SpeechAvailability availability);
     // A text given to say() could not be heard, for that reason.
     void notHeard(const QString &reason);
 };

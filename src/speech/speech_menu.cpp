@@ -31,14 +31,14 @@ QAction *addItem(QMenu *menu, const QString &caption, const QString &name, bool 
 void showState(const SpeechItems &items)
 {
     platform::Settings &settings = platform::settings();
-    const speech::Speech &speech = speech::speech();
-    const bool heard = speech.availability() != speech::SpeechAvailability::Unavailable;
+    const Speech &voice = speech();
+    const bool heard = voice.availability() != SpeechAvailability::Unavailable;
     const bool on = settings.flag(kSayAloudKey, false);
     // The switches stay the learner's even while nothing can be heard: a sound server may come.
     items.sayAloud->setChecked(on);
     items.slowly->setChecked(settings.flag(kSpeakSlowlyKey, false));
     items.again->setEnabled(on);
-    const QString why = heard ? QString() : speech.unavailableReason();
+    const QString why = heard ? QString() : voice.unavailableReason();
     for (QAction *item : {items.sayAloud, items.slowly, items.again})
         item->setToolTip(why);
 }
@@ -59,7 +59,7 @@ void addSpeechItems(QMenu *options, QWidget *window, int exercise)
     QObject::connect(items.sayAloud, &QAction::triggered, window, [](bool on) {
         platform::settings().setFlag(kSayAloudKey, on);
         if (on)
-            speech::speech().prepare();
+            speech().prepare();
     });
     QObject::connect(items.slowly, &QAction::triggered, window,
                      [](bool on) { platform::settings().setFlag(kSpeakSlowlyKey, on); });
@@ -68,14 +68,14 @@ void addSpeechItems(QMenu *options, QWidget *window, int exercise)
         if (key == kSayAloudKey || key == kSpeakSlowlyKey)
             showState(items);
     });
-    QObject::connect(&speech::speech(), &speech::Speech::availabilityChanged, window,
+    QObject::connect(&speech(), &Speech::availabilityChanged, window,
                      [items] { showState(items); });
-    QObject::connect(&speech::speech(), &speech::Speech::notHeard, window,
+    QObject::connect(&speech(), &Speech::notHeard, window,
                      [](const QString &reason) { spokenWord().tellWhyNotHeard(reason); });
     showState(items);
     // With the switch on, the engine loads while the learner reads the first item.
     if (SpokenWord::sayAloud())
-        speech::speech().prepare();
+        speech().prepare();
 }
 
 } // namespace speech

@@ -23,9 +23,9 @@ void say(const events::Spoken &spoken)
     const bool slow = platform::settings().flag(kSpeakSlowlyKey, false);
     const SpeechRate rate = slow ? SpeechRate::Slow : SpeechRate::Normal;
     if (spoken.sound.isEmpty())
-        speech::speech().say(spoken.text, rate);
+        speech().say(spoken.text, rate);
     else
-        speech::speech().play(spoken.sound, spoken.text, rate);
+        speech().play(spoken.sound, spoken.text, rate);
 }
 
 } // namespace

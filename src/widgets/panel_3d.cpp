@@ -18,7 +18,7 @@ const QColor kBevelShadow{0x80, 0x80, 0x80};
 
 } // namespace
 
-QLabel *makePanel3D(QWidget *parent, const QString &name, widgets::TwipsRect place, const QString &text,
+QLabel *makePanel3D(QWidget *parent, const QString &name, TwipsRect place, const QString &text,
                     const PanelStyle &style)
 {
     auto *panel = new QLabel(text, parent);

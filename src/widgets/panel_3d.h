@@ -24,7 +24,7 @@ struct PanelStyle {
 };
 
 // A raised panel; it can hold other controls, placed relative to it.
-QLabel *makePanel3D(QWidget *parent, const QString &name, widgets::TwipsRect place, const QString &text,
+QLabel *makePanel3D(QWidget *parent, const QString &name, TwipsRect place, const QString &text,
                     const PanelStyle &style);
 
 } // namespace widgets

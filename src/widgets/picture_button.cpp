@@ -20,17 +20,17 @@ const QColor kButtonFace{0xE0, 0xE0, 0xE0};
 
 } // namespace
 
-QPushButton *makePictureButton(QWidget *parent, const QString &name, widgets::TwipsRect place,
-                               const QString &caption, const QFont &font, const widgets::Scene &picture)
+QPushButton *makePictureButton(QWidget *parent, const QString &name, TwipsRect place,
+                               const QString &caption, const QFont &font, const Scene &picture)
 {
-    QPushButton *button = widgets::makeButton(parent, name, place, caption, font);
-    button->setIcon(widgets::sceneIcon(picture));
+    QPushButton *button = makeButton(parent, name, place, caption, font);
+    button->setIcon(sceneIcon(picture));
     button->setIconSize(kPictureSize);
     QPalette p = button->palette();
     p.setColor(QPalette::Button, kButtonFace);
-    p.setColor(QPalette::ButtonText, widgets::systemWindowTextColour());
+    p.setColor(QPalette::ButtonText, systemWindowTextColour());
     button->setPalette(p);
-    widgets::setPointer(button, widgets::Pointer::PointingHand);
+    setPointer(button, Pointer::PointingHand);
     // What a screen reader says is the caption the learner sees, without the access key mark.
     QString spoken = caption;
     spoken.remove(QLatin1Char('&'));

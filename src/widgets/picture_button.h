@@ -20,7 +20,7 @@ struct Scene;
 
 namespace widgets {
 
-QPushButton *makePictureButton(QWidget *parent, const QString &name, widgets::TwipsRect place,
-                               const QString &caption, const QFont &font, const widgets::Scene &picture);
+QPushButton *makePictureButton(QWidget *parent, const QString &name, TwipsRect place,
+                               const QString &caption, const QFont &font, const Scene &picture);
 
 } // namespace widgets

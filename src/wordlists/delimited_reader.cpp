@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "wordlists/list_reading.h"
+#include "wordlists/delimited_reader.h"
 
 #include "wordlists/reading_helpers.h"
 

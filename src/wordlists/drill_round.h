@@ -34,8 +34,6 @@ public:
     int total() const { return m_total; }
     int done() const { return m_total - int(m_waiting.size()); }
     int missed() const { return int(m_missed.size()); }
-    // Whether the question asked now was answered wrongly (or its solution shown) in this run.
-    bool currentMissed() const { return !isOver() && m_missed.contains(current()); }
     void markMissed() { if (!isOver()) m_missed.insert(current()); }
 
     // "12 of 44, 3 missed"

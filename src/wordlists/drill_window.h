@@ -72,7 +72,7 @@ private:
     std::set<QString> m_notesTold;
     QStringList m_notes; // to tell once the window is up
 
-    wordlists::QuestionControls m_form; // Label4, Image1, Label1, Label2 (the comment), Text1
+    QuestionControls m_form; // Label4, Image1, Label1, Label2 (the comment), Text1
     QLabel *m_transcript = nullptr; // Label6
     QLabel *m_solution = nullptr;   // Label7
     QPushButton *m_start = nullptr;    // Command1

@@ -431,7 +431,7 @@ bool KvtmlParser<Xml>::readEntriesInTwoHalves()
         return true;
     }
     if (m_list.entries.capacity() >= m_list.entries.size() + second.m_list.entries.size())
-        prefault(m_list.entries.data() + m_list.entries.size(), second.m_list.entries.size() * sizeof(Entry));
+        platform::prefault(m_list.entries.data() + m_list.entries.size(), second.m_list.entries.size() * sizeof(Entry));
     for (Entry &entry : second.m_list.entries) {
         const int index = int(m_list.entries.size());
         if (entry.key.isEmpty())

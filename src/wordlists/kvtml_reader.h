@@ -6,11 +6,18 @@
 // that is not well-formed. Both make the same list of the same file.
 #pragma once
 
-#include "wordlists/list_reading.h"
+#include "wordlists/read_outcome.h"
+
+#include <QByteArray>
+#include <QString>
 
 #include <optional>
 
 namespace wordlists {
+
+// On bytes already read; path names the file in messages and anchors relative image and sound
+// paths.
+ReadOutcome readKvtml(const QByteArray &bytes, const QString &path);
 
 // Empty when the file is not of the plain form.
 std::optional<ReadOutcome> readKvtmlQuickly(const QByteArray &bytes, const QString &path);

@@ -3,23 +3,20 @@
 
 #include "wordlists/list_reading.h"
 
+#include "platform/memory_hints.h"
 #include "platform/regular_file.h"
+#include "wordlists/delimited_reader.h"
+#include "wordlists/kvtml_reader.h"
 #include "wordlists/reading_helpers.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
 namespace wordlists {
 
 namespace {
-
-bool g_twoHalvesAlways = false;
 
 // Whether the text that bytes begin with, after a byte order mark and blank space, starts with
 // what: ASCII, in UTF-8 or in UTF-16 of either order.
@@ -66,65 +63,6 @@ bool isXml(QByteArrayView bytes)
     return beginsWith(bytes, "<?xml") || beginsWith(bytes, "<kvtml");
 }
 
-namespace {
-
-// Memory for a whole file, mapped in one piece and filled in one call. A large list read into
-// memory that the kernel hands out a page at a time costs a fault per 4 KiB, which on a virtual
-// machine is more than the parsing: here the pages come at once, and in 2 MiB pieces where the
-// kernel has them.
-class FileBuffer {
-public:
-    explicit FileBuffer(qsizetype size)
-    {
-#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
-        constexpr qsizetype kHuge = 2 * 1024 * 1024;
-        const qsizetype length = (size + kHuge - 1) / kHuge * kHuge;
-        void *mapped = mmap(nullptr, std::size_t(length), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped != MAP_FAILED) {
-            m_mapped = mapped;
-            m_length = length;
-            madvise(mapped, std::size_t(length), MADV_HUGEPAGE);
-#ifdef MADV_POPULATE_WRITE
-            madvise(mapped, std::size_t(length), MADV_POPULATE_WRITE);
-#endif
-            m_data = static_cast<char *>(mapped);
-            return;
-        }
-#endif
-        m_fallback.resize(size);
-        m_data = m_fallback.data();
-    }
-    ~FileBuffer()
-    {
-#ifdef Q_OS_LINUX
-        if (m_mapped)
-            munmap(m_mapped, std::size_t(m_length));
-#endif
-    }
-    FileBuffer(const FileBuffer &) = delete;
-    FileBuffer &operator=(const FileBuffer &) = delete;
-
-    char *data() { return m_data; }
-
-private:
-    void *m_mapped = nullptr;
-    qsizetype m_length = 0;
-    QByteArray m_fallback;
-    char *m_data = nullptr;
-};
-
-} // namespace
-
-void setTwoHalvesAlways(bool always)
-{
-    g_twoHalvesAlways = always;
-}
-
-bool twoHalvesWorthIt(qsizetype size, qsizetype from)
-{
-    return g_twoHalvesAlways || size >= from;
-}
-
 ReadOutcome readWordList(const QString &path)
 {
     const QString name = quotedFileName(path);
@@ -148,7 +86,7 @@ ReadOutcome readWordList(const QString &path)
     // The file may grow between the look at its size and the reading: one byte more than its size
     // tells, and the file is then read as it is now.
     const qsizetype expected = qsizetype(opened.size);
-    FileBuffer buffer(expected + 1);
+    platform::PrefaultedBuffer buffer(expected + 1);
     const qint64 got = file.read(buffer.data(), expected + 1);
     QByteArray bytes;
     if (got >= 0 && got <= expected)

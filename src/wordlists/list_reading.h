@@ -6,19 +6,13 @@
 // from the network or a wait without end.
 #pragma once
 
-#include "wordlists/word_list.h"
+#include "wordlists/read_outcome.h"
 
 #include <QByteArrayView>
 #include <QString>
 
-#include <optional>
 
 namespace wordlists {
-
-struct ReadOutcome {
-    std::optional<WordList> list;
-    QString problem; // when there is no list: what is wrong, naming the file (and line and column)
-};
 
 // Files larger than this are refused with a message rather than read.
 inline constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
@@ -30,16 +24,5 @@ ReadOutcome readWordList(const QString &path);
 // Whether a file holds XML: after a byte order mark (UTF-8 or UTF-16) or none, and blank space,
 // "<?xml" or "<kvtml". Anything else is read as delimited text.
 bool isXml(QByteArrayView bytes);
-
-// A large list is read in two halves at once, on two threads, where the file allows it (the
-// readers check that the halves make the list read in order). Tests have it done for lists of
-// any size, to see that they do.
-void setTwoHalvesAlways(bool always);
-bool twoHalvesWorthIt(qsizetype size, qsizetype from);
-
-// The two readers, on bytes already read; path names the file in messages and anchors relative
-// image and sound paths.
-ReadOutcome readKvtml(const QByteArray &bytes, const QString &path);
-ReadOutcome readDelimited(const QByteArray &bytes, const QString &path);
 
 } // namespace wordlists

@@ -7,16 +7,15 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <cstdint>
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 using namespace Qt::StringLiterals;
 
 namespace wordlists {
+
+namespace {
+
+bool g_twoHalvesAlways = false;
+
+} // namespace
 
 QString quotedFileName(const QString &path)
 {
@@ -66,18 +65,14 @@ QString mediaInsideFolder(const QString &reference, const QString &listPath)
     return resolved.startsWith(inside) ? resolved : QString();
 }
 
-void prefault(void *from, std::size_t bytes)
+void setTwoHalvesAlways(bool always)
 {
-#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
-    static const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(from) + page - 1) & ~(page - 1);
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(from) + bytes) & ~(page - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
-#else
-    Q_UNUSED(from);
-    Q_UNUSED(bytes);
-#endif
+    g_twoHalvesAlways = always;
+}
+
+bool twoHalvesWorthIt(qsizetype size, qsizetype from)
+{
+    return g_twoHalvesAlways || size >= from;
 }
 
 } // namespace wordlists

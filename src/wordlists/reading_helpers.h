@@ -5,6 +5,8 @@
 // Hungarian, and a picture or sound path that is safe to open.
 #pragma once
 
+#include "platform/memory_hints.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -27,14 +29,15 @@ bool namesHungarian(const QString &name, const QString &locale);
 // climbs out of the folder or a link pointing out of it never counts.
 QString mediaInsideFolder(const QString &reference, const QString &listPath);
 
-// Asks the kernel for the memory of [from, from + bytes) in one call, where the first writes would
-// otherwise fault it in a page at a time: for a large list's entries, on a virtual machine, that
-// costs more than reading them. Only for memory the caller owns and will write; a hint that may be
-// ignored.
-void prefault(void *from, std::size_t bytes);
+// A large list is read in two halves at once, on two threads, where the file allows it (the
+// readers check that the halves make the list read in order). Tests have it done for lists of
+// any size, to see that they do.
+void setTwoHalvesAlways(bool always);
+bool twoHalvesWorthIt(qsizetype size, qsizetype from);
 
 // Room for what the next entries of a large vector will take, ahead of them: call after each one
-// added, with how far the room goes already (0 at first).
+// added, with how far the room goes already (0 at first). For a large list's entries, on a virtual
+// machine, the page faults of the first writes cost more than reading them.
 template <typename T>
 void prefaultAhead(std::vector<T> &items, std::size_t &readyUpTo)
 {
@@ -42,7 +45,7 @@ void prefaultAhead(std::vector<T> &items, std::size_t &readyUpTo)
     if (items.size() < readyUpTo || items.capacity() < kStep)
         return;
     const std::size_t upTo = std::min(items.capacity(), items.size() + kStep);
-    prefault(items.data() + items.size(), (upTo - items.size()) * sizeof(T));
+    platform::prefault(items.data() + items.size(), (upTo - items.size()) * sizeof(T));
     readyUpTo = upTo;
 }
 

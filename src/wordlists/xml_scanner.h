@@ -70,7 +70,6 @@ private:
     bool scanStartTag(Token &token);
     bool scanEndTag(Token &token);
     bool checkDeclaration(qsizetype end);
-    QString decodeText(QByteArrayView raw) const;
 
     const char *m_data;
     qsizetype m_size;

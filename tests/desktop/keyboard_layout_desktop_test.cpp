@@ -23,7 +23,10 @@
 #include <QTextEdit>
 
 #include <xcb/xcb.h>
-#include <xcb/xcbext.h>
+// xcb-xkb names a field "explicit", a keyword of C++.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 
 #include <cstdlib>
 
@@ -44,21 +47,8 @@ bool lockGroup(int group)
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
         return false;
-    static xcb_extension_t xkb = {"XKEYBOARD", 0};
-    struct {
-        std::uint8_t majorOpcode = 0, minorOpcode = 0; // filled in by xcb
-        std::uint16_t length = 0;
-        std::uint16_t deviceSpec = 0x100; // the core keyboard
-        std::uint8_t affectModLocks = 0, modLocks = 0;
-        std::uint8_t lockGroup = 1, groupLock = 0;
-        std::uint8_t affectModLatches = 0, pad0 = 0, pad1 = 0, latchGroup = 0;
-        std::uint16_t groupLatch = 0;
-    } request;
-    static_assert(sizeof request == 16);
-    request.groupLock = std::uint8_t(group);
-    const xcb_protocol_request_t protocol = {1, &xkb, 5 /* LatchLockState */, 1};
-    iovec parts[3] = {{}, {}, {&request, sizeof request}};
-    const xcb_void_cookie_t cookie{xcb_send_request(x11->connection(), XCB_REQUEST_CHECKED, parts + 2, &protocol)};
+    const xcb_void_cookie_t cookie = xcb_xkb_latch_lock_state_checked(
+        x11->connection(), XCB_XKB_ID_USE_CORE_KBD, 0, 0, /* lockGroup */ 1, std::uint8_t(group), 0, 0, 0);
     xcb_generic_error_t *error = xcb_request_check(x11->connection(), cookie);
     std::free(error);
     return error == nullptr;

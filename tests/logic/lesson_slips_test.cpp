@@ -21,15 +21,17 @@ int slipIn(int exercise, int item, const QString &typed)
 {
     switch (exercise) {
     case 1:
-        return exercises::isSlip(typed, {item == 0 ? u"a"_s : u"az"_s}) ? item : -1;
+        return exercises::isSlipOfAny(typed, {item == 0 ? u"a"_s : u"az"_s}) ? item : -1;
     case 2: {
         using namespace exercises::picture_questions;
         const PictureQuestion &row = pictureTable().at(std::size_t(item));
         return expectedAnswers(row.reply, row.subject, row.pronoun, row.predicate).isSlip(typed) ? item : -1;
     }
     case 3:
-    case 4:
-        return exercises::isSlip(typed, {exercises::gap_fill::sentences().at(std::size_t(item)).answer}) ? item : -1;
+    case 4: {
+        const QString &answer = exercises::gap_fill::sentences().at(std::size_t(item)).answer;
+        return exercises::isSlipOfAny(typed, {answer}) ? item : -1;
+    }
     case 5: {
         QStringList toName;
         for (const auto &picture : exercises::noun_pictures::nounPictures())

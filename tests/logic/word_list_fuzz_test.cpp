@@ -9,9 +9,11 @@
 // FUZZ_SEED (else one from the clock), FUZZ_RUNS (100,000) and FUZZ_FIRST (0) choose the runs;
 // FUZZ_DUMP=FILE keeps the last run's input.
 #include "input/answer_check.h"
+#include "wordlists/delimited_reader.h"
 #include "wordlists/drill_questions.h"
 #include "wordlists/kvtml_reader.h"
 #include "wordlists/list_reading.h"
+#include "wordlists/reading_helpers.h"
 #include "wordlists/xml_scanner.h"
 
 #include <QDateTime>

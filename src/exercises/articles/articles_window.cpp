@@ -175,7 +175,7 @@ void ArticlesWindow::next()
         const QString key = m_values.articleList.at(k) + m_values.nounList.at(k);
         if (!sameAnswer(trimmed + m_noun->text(), key)) {
             m_run.answer(int(k), trimmed, events::Verdict::Wrong, {}, itemText(int(k)),
-                         isSlip(trimmed, {m_values.articleList.at(k)}));
+                         isSlipOfAny(trimmed, {m_values.articleList.at(k)}));
             widgets::showMessage(m_values.windowTitle, shell::kWrongAnswerText,
                                   widgets::MessageIcon::Exclamation, true);
             m_answer->setText(QString());

@@ -330,7 +330,7 @@ void GapFillWindow::next()
         const auto k = std::size_t(m_values.currentItem);
         if (!sameAnswer(m_answerBox->text(), m_answerList.at(k))) {
             run().answer(int(k), trimSpaces(m_answerBox->text()), events::Verdict::Wrong, {}, itemText(int(k)),
-                         isSlip(m_answerBox->text(), {m_answerList.at(k)}));
+                         isSlipOfAny(m_answerBox->text(), {m_answerList.at(k)}));
             showWrongAnswer();
             return;
         }

@@ -21,7 +21,7 @@ bool ExpectedAnswers::accepts(const QString &typed) const
 
 bool ExpectedAnswers::isSlip(const QString &typed) const
 {
-    return exercises::isSlip(typed, {answerFull, answerShort, answerBare, answerPronoun});
+    return isSlipOfAny(typed, {answerFull, answerShort, answerBare, answerPronoun});
 }
 
 ExpectedAnswers expectedAnswers(Reply reply, const QString &subject, const QString &pronoun,
