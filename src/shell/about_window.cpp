@@ -199,8 +199,9 @@ QString AboutWindow::informationText()
     const QString second = indent
         + QStringLiteral("Pitrenka is free: you may use it and share it with others at no charge. The "
                          "pictures are from OpenMoji, the open-source emoji and icon project, under the "
-                         "CC BY-SA 4.0 licence. Pitrenka is a normal desktop application: it needs "
-                         "nothing but itself and keeps no files.");
+                         "CC BY-SA 4.0 licence. Pitrenka is a normal desktop application. It keeps a "
+                         "record of your answers and your settings on your own computer, and nothing "
+                         "leaves it; it opens the word lists you choose.");
     const QString third = indent
         + QStringLiteral("If you have remarks or suggestions, or would simply like to let us know that "
                          "you are using the program, please contact me:  ");

@@ -22,10 +22,12 @@ BackgroundWindow::BackgroundWindow() : Form(kBackground, kClientSize, widgets::F
     setWindowTitle(QStringLiteral("   P I T R E N K A  !"));
     widgets::setBackground(this, kGrey);
     widgets::setBackground(client(), kGrey);
-    platform::paintBySystem(this, kGrey);
     // Behind everything for the whole run: a click on it never raises it over the working window
-    // (an exercise whose OnTop the learner turned off would otherwise vanish behind it).
+    // (an exercise whose OnTop the learner turned off would otherwise vanish behind it). Set before
+    // the native window is made: a change of flags afterwards would make it anew, without the
+    // background pixel the window system paints it with.
     setWindowFlag(Qt::WindowStaysOnBottomHint);
+    platform::paintBySystem(this, kGrey);
 }
 
 } // namespace shell

@@ -18,6 +18,9 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -192,6 +195,33 @@ private Q_SLOTS:
         QVERIFY(!shell::shared().switchingFlag);
         widgets::Form *menu = TestSession::window(shell::kMenu);
         QVERIFY2(centredAndTopmost(menu), qPrintable(describe(menu)));
+    }
+
+    // Where a window moves away from, the background shows its own grey at once: the window system
+    // paints it, and a window closed or hidden above it never stays behind as a picture.
+    void backgroundRepaintsWhatAWindowUncovers()
+    {
+        TestSession session;
+        shell::shared().aboutShown = 1;
+        QPointer<widgets::Form> menu = shell::openWindow(shell::kMenu);
+        QVERIFY(menu);
+        widgets::Form *background = TestSession::window(shell::kBackground);
+        QVERIFY(background);
+        QVERIFY(x11::waitFor([&] { return framed(menu) && x11::frameGeometry(background) == x11::workArea(); }));
+        QTest::qWait(300);
+        const QRect was = x11::frameGeometry(menu);
+        menu->move(menu->pos() + QPoint(was.width() + 20, 0));
+        QTest::qWait(500);
+        const QRect uncovered(was.center() - QPoint(40, 40), QSize(80, 80));
+        const QImage seen = QGuiApplication::primaryScreen()
+                                ->grabWindow(0, uncovered.x(), uncovered.y(), uncovered.width(), uncovered.height())
+                                .toImage();
+        QVERIFY(!seen.isNull());
+        int grey = 0;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                grey += seen.pixelColor(x, y) == QColor(0xE0, 0xE0, 0xE0) ? 1 : 0;
+        QCOMPARE(grey, seen.width() * seen.height());
     }
 };
 
