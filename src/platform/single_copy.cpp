@@ -13,6 +13,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -37,17 +38,22 @@ class RequestSink : public QObject {
 public:
     RequestSink(CopyRequests requests, QObject *parent) : QObject(parent), m_requests(std::move(requests)) {}
 
-    void activate() const
+    // Both are carried out from the event loop, after the request has been answered: the copy that
+    // asked is never kept waiting by what opening the file brings up (a message box, say).
+    void activate()
     {
-        if (m_requests.activate)
-            m_requests.activate();
+        QTimer::singleShot(0, this, [this] {
+            if (m_requests.activate)
+                m_requests.activate();
+        });
     }
-    void open(const QString &path) const
+    void open(const QString &path)
     {
-        if (path.isEmpty() || !m_requests.open)
+        if (path.isEmpty() || !m_requests.open) {
             activate();
-        else
-            m_requests.open(path);
+            return;
+        }
+        QTimer::singleShot(0, this, [this, path] { m_requests.open(path); });
     }
 
 private:

@@ -3,19 +3,21 @@
 #include "program/one_copy.h"
 
 #include "platform/single_copy.h"
-#include "shell/exercise_form.h"
 #include "shell/menu_hooks.h"
-#include "shell/navigation.h"
 #include "shell/window_names.h"
 #include "shell/window_registry.h"
 #include "shell/working_window_watch.h"
 #include "widgets/messages.h"
+#include "wordlists/list_opening.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace program {
 
 namespace {
+
+constexpr int kReadingPollMs = 100;
 
 widgets::Form *shownWorkingWindow()
 {
@@ -57,9 +59,13 @@ void comeToTheFront()
 
 void openHandedFile(const QString &path)
 {
+    // A list still being read is let finish: the one handed over opens after it.
+    if (wordlists::isReadingList()) {
+        QTimer::singleShot(kReadingPollMs, qApp, [path] { openHandedFile(path); });
+        return;
+    }
     // Once any box the learner is reading is answered: a window cannot close under its box.
     widgets::afterMessages(qApp, [path] {
-        shell::WindowRegistry &registry = shell::WindowRegistry::instance();
         widgets::Form *working = shownWorkingWindow();
         if (!working) {
             // The splash is still up: the menu opens the file once it is there, as a file named on
@@ -68,13 +74,11 @@ void openHandedFile(const QString &path)
             comeToTheFront();
             return;
         }
-        if (auto *exercise = qobject_cast<shell::ExerciseForm *>(working))
-            shell::switchFromExerciseToMenu(exercise);
-        widgets::Form *menu = registry.find(shell::kMenu);
-        if (!menu || !shell::menuHooks().openFile)
-            return;
-        toFront(menu);
-        shell::menuHooks().openFile(*menu, path);
+        toFront(working);
+        // Opened from the window the learner is in, which stays until the list has been read: a
+        // file that cannot be read is told over it and takes nothing away.
+        if (shell::menuHooks().openFile)
+            shell::menuHooks().openFile(*working, path);
     });
 }
 

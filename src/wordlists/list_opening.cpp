@@ -5,6 +5,7 @@
 
 #include "progress/record_keeper.h"
 #include "shell/menu_window.h"
+#include "shell/shared_state.h"
 #include "shell/window_registry.h"
 #include "widgets/form.h"
 #include "widgets/messages.h"
@@ -90,13 +91,19 @@ void showList(widgets::Form *from, const QString &path, PreparedList prepared,
             progress::keeper().keepListItems(values->exercise, keys);
         values->prepared = std::exchange(*questions, std::nullopt);
         shell::WindowRegistry &registry = shell::WindowRegistry::instance();
-        // A list opened while another is drilled takes its place.
-        if (widgets::Form *open = registry.find(kDrillWindow); open && open != context)
-            open->closeWithoutHandler();
+        // A list opened while another is drilled takes its place, whichever window it came from.
+        widgets::Form *drilled = registry.find(kDrillWindow);
+        if (drilled)
+            drilled->closeWithoutHandler();
         if (!registry.open(kDrillWindow))
             return;
-        if (auto *menu = qobject_cast<shell::MenuWindow *>(context.data()))
+        if (auto *menu = qobject_cast<shell::MenuWindow *>(context.data())) {
             menu->leaveForWindow();
+        } else if (context && context != drilled && !context->isClosing()) {
+            // An exercise or the review the list was opened from is left as a jump leaves it.
+            shell::shared().switchingFlag = true;
+            context->close();
+        }
     });
 }
 

@@ -95,15 +95,26 @@ private Q_SLOTS:
         }
         QStringList opened;
         int activated = 0;
-        const auto role = platform::claimSingleCopy(kAppId, {}, {[&activated] { ++activated; },
-                                                                 [&opened](const QString &path) { opened << path; }});
+        // Opening may take the running copy a while (a message box over a file it cannot read):
+        // then the copy that handed the file over must not be kept waiting.
+        std::unique_ptr<QProcess> second;
+        bool slow = false;
+        bool endedWhileOpening = false;
+        const auto open = [&](const QString &path) {
+            opened << path;
+            if (slow) {
+                QTest::qWaitFor([&] { return endedWith(*second, 0); }, 8000);
+                endedWhileOpening = endedWith(*second, 0);
+            }
+        };
+        const auto role = platform::claimSingleCopy(kAppId, {}, {[&activated] { ++activated; }, open});
         QCOMPARE(role, platform::CopyRole::Running);
         QCOMPARE(platform::singleCopyChannel(), onBus ? u"session bus"_s : u"local socket"_s);
 
         // A file name with a line break and spaces arrives whole.
         const QTemporaryDir dir;
         const QString list = wav_bytes::writeFile(dir.path(), u"two\nlines word list.csv"_s, "alma,apple\n");
-        auto second = secondStart({list});
+        second = secondStart({list});
         QTRY_COMPARE_WITH_TIMEOUT(opened, QStringList{list}, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(endedWith(*second, 0), 10000);
         QCOMPARE(activated, 0);
@@ -112,37 +123,63 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(activated, 1, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(endedWith(*second, 0), 10000);
         QCOMPARE(opened.size(), 1);
+
+        slow = true;
+        const QString missing = dir.filePath(u"never there.csv"_s);
+        second = secondStart({missing});
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 2, 20000);
+        QVERIFY(endedWhileOpening);
+        QCOMPARE(opened.constLast(), missing);
     }
 
     // The running copy opens a handed file from wherever the learner is; from an exercise the
     // learner is taken to the list as from the menu, and the exercise does not reopen the menu.
+    // A file that cannot be read is told over the window the learner is in, which stays.
     void handedFileOpensWhereverTheLearnerIs_data()
     {
-        QTest::addColumn<int>("exercise"); // 0: the lesson menu
-        QTest::addRow("from the lesson menu") << 0;
-        QTest::addRow("from Exercise 1") << 1;
-        QTest::addRow("from Exercise 5") << 5;
+        QTest::addColumn<int>("exercise"); // 0: the lesson menu, -1: a list's drill
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("stays"); // the window left open when the file cannot be read
+        QTest::addRow("from the lesson menu") << 0 << true << QString();
+        QTest::addRow("from Exercise 1") << 1 << true << QString();
+        QTest::addRow("from Exercise 5") << 5 << true << QString();
+        QTest::addRow("from a drill") << -1 << true << QString();
+        QTest::addRow("unreadable, from Exercise 1") << 1 << false << u"p01d1"_s;
+        QTest::addRow("unreadable, from a drill") << -1 << false << wordlists::kDrillWindow;
     }
     void handedFileOpensWhereverTheLearnerIs()
     {
         QFETCH(int, exercise);
+        QFETCH(bool, readable);
+        QFETCH(QString, stays);
         TestSession session;
         shell::shared().aboutShown = 1;
         QVERIFY(shell::openWindow(shell::kMenu));
+        const QTemporaryDir dir;
         if (exercise > 0) {
             controlOf<QPushButton>(TestSession::window(shell::kMenu), u"Button%1"_s.arg(exercise))->click();
             TestSession::settle();
+        } else if (exercise < 0) {
+            program::openHandedFile(wav_bytes::writeFile(dir.path(), u"first.csv"_s, "ház,house\n"));
+            TestSession::settle();
+            QVERIFY(TestSession::window(wordlists::kDrillWindow));
         }
-        const QTemporaryDir dir;
-        const QString list = wav_bytes::writeFile(dir.path(), u"words.csv"_s, "alma,apple\nkörte,pear\n");
+        const QString list = readable ? wav_bytes::writeFile(dir.path(), u"words.csv"_s, "alma,apple\nkörte,pear\n")
+                                      : dir.filePath(u"gone.csv"_s);
         program::openHandedFile(list);
         TestSession::settle();
         QTRY_VERIFY(!wordlists::isReadingList());
+        QVERIFY(!shell::shared().switchingFlag);
+        if (!readable) {
+            QCOMPARE(session.messages.count(), 1);
+            QVERIFY(TestSession::window(stays) && TestSession::window(stays)->isVisible());
+            return;
+        }
         QCOMPARE(TestSession::openWindows(), QStringList{u"hatter"_s}); // the lesson's windows
         widgets::Form *drill = TestSession::window(wordlists::kDrillWindow);
         QVERIFY(drill && drill->isVisible());
-        QVERIFY(!shell::shared().switchingFlag);
         QVERIFY(session.messages.isEmpty());
+        QCOMPARE(drill->windowTitle().contains(u"words"_s), true);
     }
 };
 
