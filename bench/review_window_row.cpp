@@ -3,6 +3,7 @@
 
 #include "review_window_row.h"
 
+#include "bench_windows.h"
 #include "word_list_bench.h"
 
 #include "program/set_up.h"
@@ -40,24 +41,6 @@ namespace bench {
 namespace {
 
 constexpr int kEntries = 100000;
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void freshWindows()
-{
-    auto &registry = shell::WindowRegistry::instance();
-    registry.clear();
-    program::registerAllWindows(registry);
-    registry.setOnEnd([] {});
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Runs the event loop until done holds (or 20 s pass); the longest gap between two turns of a 1 ms
 // timer is how long the window's thread was busy at a stretch.

@@ -3,6 +3,7 @@
 
 #include "word_list_rows.h"
 
+#include "bench_windows.h"
 #include "word_list_bench.h"
 
 #include "program/set_up.h"
@@ -30,24 +31,6 @@ namespace bench {
 namespace {
 
 constexpr int kEntries = 100000;
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void freshWindows()
-{
-    auto &registry = shell::WindowRegistry::instance();
-    registry.clear();
-    program::registerAllWindows(registry);
-    registry.setOnEnd([] {});
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 bool drillShown()
 {
