@@ -8,16 +8,25 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
 
+#include <cerrno>
+#include <cstring>
+#include <memory>
 #include <optional>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -139,41 +148,76 @@ QString runtimeFolder()
 }
 
 // Requests on the local socket: one line, "open <file URL>" or "activate"; the answer is "ok". The
-// URL form keeps a line break in a file name from ending the line.
+// URL form keeps a line break in a file name from ending the line. Plain POSIX sockets: a Qt module
+// for them would load a dozen libraries at every start for a path most desktops never take.
 class SocketServer final : public QObject {
 public:
     SocketServer(CopyRequests requests, QObject *parent) : QObject(parent), m_sink(new RequestSink(std::move(requests), this))
     {
-        m_server.setSocketOptions(QLocalServer::UserAccessOption);
-        connect(&m_server, &QLocalServer::newConnection, this, &SocketServer::take);
     }
-    bool listen(const QString &name)
+    ~SocketServer() override
     {
-        QLocalServer::removeServer(name);
-        return m_server.listen(name);
+        if (m_fd >= 0) {
+            ::close(m_fd);
+            ::unlink(m_path.constData());
+        }
+    }
+    bool listen(const QByteArray &path)
+    {
+        sockaddr_un address{};
+        if (std::size_t(path.size()) >= sizeof(address.sun_path))
+            return false;
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        // What is left of a copy that ended without tidying up (a socket, or anything else by that
+        // name) makes way; a folder by that name does not, and the program runs on alone.
+        ::unlink(path.constData());
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0
+            || ::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(m_fd, kBacklog) != 0) {
+            if (m_fd >= 0)
+                ::close(m_fd);
+            m_fd = -1;
+            return false;
+        }
+        m_path = path;
+        auto *incoming = new QSocketNotifier(qintptr(m_fd), QSocketNotifier::Read, this);
+        connect(incoming, &QSocketNotifier::activated, this, &SocketServer::take);
+        return true;
     }
 
 private:
+    static constexpr int kBacklog = 16;
+
     void take()
     {
-        while (QLocalSocket *socket = m_server.nextPendingConnection()) {
-            socket->setParent(this);
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
+        for (;;) {
+            const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (client < 0)
+                return;
+            auto *readable = new QSocketNotifier(qintptr(client), QSocketNotifier::Read, this);
+            auto line = std::make_shared<QByteArray>();
+            connect(readable, &QSocketNotifier::activated, this, [this, readable, client, line] {
+                char chunk[4096];
+                const ssize_t got = ::read(client, chunk, sizeof chunk);
+                if (got > 0)
+                    line->append(chunk, qsizetype(got));
+                const qsizetype end = line->indexOf('\n');
+                const bool over = got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)
+                                  || line->size() > kLongestRequest;
+                if (end < 0 && !over)
+                    return;
+                readable->setEnabled(false);
+                readable->deleteLater();
+                // A client gone meanwhile must not end this copy with SIGPIPE.
+                if (end >= 0 && ::send(client, "ok\n", 3, MSG_NOSIGNAL) == 3)
+                    handle(line->left(end).trimmed());
+                ::close(client);
+            });
         }
     }
-    void read(QLocalSocket *socket)
+    void handle(const QByteArray &line)
     {
-        if (socket->bytesAvailable() > kLongestRequest) {
-            socket->abort();
-            return;
-        }
-        if (!socket->canReadLine())
-            return;
-        const QByteArray line = socket->readLine(kLongestRequest).trimmed();
-        socket->write("ok\n");
-        socket->flush();
-        socket->disconnectFromServer();
         const QUrl url = line.startsWith("open ") ? QUrl::fromEncoded(line.mid(5)) : QUrl();
         if (url.isLocalFile())
             m_sink->open(url.toLocalFile());
@@ -181,31 +225,50 @@ private:
             m_sink->activate();
     }
 
-    QLocalServer m_server;
     RequestSink *m_sink;
+    int m_fd = -1;
+    QByteArray m_path;
 };
+
+// Hands the request to a copy that listens at path; false when none answers in time.
+bool handOverOnSocket(const QByteArray &path, const QByteArray &request)
+{
+    sockaddr_un address{};
+    if (std::size_t(path.size()) >= sizeof(address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    bool answered = false;
+    const QByteArray line = request + '\n';
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0
+        && ::send(fd, line.constData(), std::size_t(line.size()), MSG_NOSIGNAL) == ssize_t(line.size())) {
+        // A copy that is stopped (or hung) takes the connection but never answers.
+        pollfd wait{fd, POLLIN, 0};
+        char answer[3] = {};
+        answered = ::poll(&wait, 1, kAnswerWithinMs) == 1 && ::read(fd, answer, sizeof answer) == 3
+                   && std::memcmp(answer, "ok\n", 3) == 0;
+    }
+    ::close(fd);
+    return answered;
+}
 
 CopyRole claimOnSocket(const QString &appId, const QString &file, const CopyRequests &requests)
 {
     const QString folder = runtimeFolder();
-    const QString name = QDir(folder).filePath(appId + QStringLiteral(".socket"));
+    const QByteArray path = QFile::encodeName(QDir(folder).filePath(appId + QStringLiteral(".socket")));
     // Two copies started at once take turns: one listens, the other finds it.
     QLockFile turn(QDir(folder).filePath(appId + QStringLiteral(".lock")));
     const bool ownTurn = turn.tryLock(kAnswerWithinMs);
-
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    if (socket.waitForConnected(kAnswerWithinMs / 5)) {
-        const QByteArray request = file.isEmpty()
-            ? QByteArray("activate")
-            : "open " + QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toEncoded();
-        socket.write(request + '\n');
-        if (socket.waitForBytesWritten(kAnswerWithinMs) && socket.waitForReadyRead(kAnswerWithinMs)
-            && socket.readLine(16).startsWith("ok"))
-            return CopyRole::HandedOver;
-    }
+    const QByteArray request = file.isEmpty()
+        ? QByteArray("activate")
+        : "open " + QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toEncoded();
+    if (handOverOnSocket(path, request))
+        return CopyRole::HandedOver;
     auto *server = new SocketServer(requests, QCoreApplication::instance());
-    if (!server->listen(name))
+    if (!server->listen(path))
         delete server; // the program runs on alone
     if (ownTurn)
         turn.unlock();
