@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimerEvent>
 
 namespace widgets {
 
@@ -39,10 +41,34 @@ QColor systemWindowTextColour()
     return QApplication::palette().color(QPalette::Text);
 }
 
+namespace {
+
+// An access key clicks its button 100 ms after the key, from the button's timer. A button hidden or
+// disabled meanwhile (the run it belongs to has just ended) takes no click: its handler would run
+// on a window that is no longer in the state the click was meant for.
+class CommandButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (isVisible() && isEnabled()) {
+            QPushButton::timerEvent(event);
+            return;
+        }
+        // The base stops its timer and lets the button up; the click it would give is held back.
+        const QSignalBlocker quiet(this);
+        QPushButton::timerEvent(event);
+    }
+};
+
+} // namespace
+
 QPushButton *makeButton(QWidget *parent, const QString &name, TwipsRect place, const QString &caption,
                         const QFont &font)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new CommandButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(place.toPixels());
     button->setFont(font);

@@ -7,6 +7,7 @@
 #include "offscreen_hands.h"
 #include "test_session.h"
 
+#include "exercises/noun_pictures/noun_table.h"
 #include "platform/guarded.h"
 #include "widgets/form.h"
 #include "widgets/messages.h"
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void heldEnterAnswersOnce();
     void enterAfterTheBoxIsAnsweredWaitsForItsHandler_data();
     void enterAfterTheBoxIsAnsweredWaitsForItsHandler();
+    void accessKeyClickLandingAfterTheRunEnded();
 };
 
 void BurstTest::jumpAndEnterInOneBurst_data()
@@ -198,6 +200,29 @@ void BurstTest::enterAfterTheBoxIsAnsweredWaitsForItsHandler()
     answerer.stop();
     QCOMPARE(boxes, 1);
     QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(platform::endedHandlers(), endedBefore);
+}
+
+// O&K's access key and Enter in one burst on the last picture: Enter names it and ends the run
+// (O&K and the answer box hidden); the access key's animated click lands a moment later.
+void BurstTest::accessKeyClickLandingAfterTheRunEnded()
+{
+    TestSession session;
+    OffscreenHands hands;
+    widgets::Form *form = shell::openExercise(5);
+    QVERIFY(form);
+    hands.click(form->control<QPushButton>(u"Command1"_s));
+    auto *box = form->control<widgets::TextBox>(u"Text1"_s);
+    const auto &nouns = exercises::noun_pictures::nounPictures();
+    for (std::size_t k = 0; k + 1 < nouns.size(); ++k) {
+        box->setText(nouns[k].noun);
+        form->control<QPushButton>(u"Command2"_s)->click();
+    }
+    box->setText(nouns.back().noun);
+    const int endedBefore = platform::endedHandlers();
+    hands.burst(form, {{Qt::Key_K, Qt::AltModifier}, {Qt::Key_Return, Qt::NoModifier}});
+    QTest::qWait(300);
+    QVERIFY(!box->isVisible());
     QCOMPARE(platform::endedHandlers(), endedBefore);
 }
 
