@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
@@ -170,6 +171,9 @@ private:
     void reportProblem(const QString &text);
     void resumed();
     WriteOutcome checkWrite(const QSqlError &error);
+    // Runs work in one write transaction (committed if it gives no error, else rolled back) and
+    // tells the outcome as every write does; true when it was written.
+    bool writeTogether(const std::function<QSqlError()> &work);
     QVariant startOf(qint64 run) const;
     bool holdsRun(qint64 run, QSqlError *error);
     int listNumber(const KnownList &list, QSqlError *error);

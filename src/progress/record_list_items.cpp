@@ -22,11 +22,7 @@ void Record::keepListItems(int exercise, const std::vector<qint64> &keys)
     }
     // The learner has answered far fewer items than a large list holds: its states are looked
     // up among the keys, not the keys among the states.
-    QSqlError error;
-    QSqlQuery transaction = m_db->query();
-    if (!transaction.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        error = transaction.lastError();
-    } else {
+    writeTogether([&] {
         std::vector<qint64> gone;
         QSqlQuery states = m_db->query();
         states.setForwardOnly(true);
@@ -39,29 +35,19 @@ void Record::keepListItems(int exercise, const std::vector<qint64> &keys)
                     gone.push_back(key);
             }
         }
-        error = states.lastError();
+        if (const QSqlError error = states.lastError(); error.isValid())
+            return error;
         states.finish();
         QSqlQuery remove = m_db->query();
         remove.prepare(QStringLiteral("DELETE FROM memory_states WHERE exercise = ? AND item_key = ?"));
         for (const qint64 key : gone) {
-            if (error.isValid())
-                break;
             remove.bindValue(0, exercise);
             remove.bindValue(1, key);
             if (!remove.exec())
-                error = remove.lastError();
+                return remove.lastError();
         }
-        if (!error.isValid() && !transaction.exec(QStringLiteral("COMMIT")))
-            error = transaction.lastError();
-        if (error.isValid())
-            transaction.exec(QStringLiteral("ROLLBACK"));
-    }
-    if (error.isValid()) {
-        checkWrite(error);
-        return;
-    }
-    m_lastOutcome = WriteOutcome::Written;
-    resumed();
+        return QSqlError();
+    });
 }
 
 } // namespace progress

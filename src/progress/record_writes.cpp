@@ -119,22 +119,30 @@ void Record::addAnswer(qint64 run, const RecordedAnswer &answer)
     q.bindValue(12, text(answer.other));
     q.bindValue(13, answer.direction);
     // The answer and the review it makes are kept together or not at all.
+    writeTogether([&] {
+        QSqlError error;
+        // A run forgotten by another copy is gone, and a new run may have its id: the answer is
+        // kept all the same, without its run.
+        if (run != 0 && !holdsRun(run, &error))
+            run = 0;
+        if (error.isValid())
+            return error;
+        q.bindValue(0, run ? QVariant(run) : QVariant());
+        if (!q.exec())
+            return q.lastError();
+        return reviewAnswer(m_db->db, run, answer, key);
+    });
+}
+
+bool Record::writeTogether(const std::function<QSqlError()> &work)
+{
     QSqlError error;
     {
         QSqlQuery transaction = m_db->query();
         if (!transaction.exec(QStringLiteral("BEGIN IMMEDIATE")))
             error = transaction.lastError();
-        // A run forgotten by another copy is gone, and a new run may have its id: the answer is
-        // kept all the same, without its run.
-        else if (run != 0 && !holdsRun(run, &error))
-            run = 0;
-        if (!error.isValid()) {
-            q.bindValue(0, run ? QVariant(run) : QVariant());
-            if (!q.exec())
-                error = q.lastError();
-            else
-                error = reviewAnswer(m_db->db, run, answer, key);
-        }
+        else
+            error = work();
         if (!error.isValid() && !transaction.exec(QStringLiteral("COMMIT")))
             error = transaction.lastError();
         if (error.isValid())
@@ -142,10 +150,11 @@ void Record::addAnswer(qint64 run, const RecordedAnswer &answer)
     }
     if (error.isValid()) {
         checkWrite(error);
-        return;
+        return false;
     }
     m_lastOutcome = WriteOutcome::Written;
     resumed();
+    return true;
 }
 
 QVariant Record::startOf(qint64 run) const
@@ -174,26 +183,15 @@ int Record::rememberList(const KnownList &list)
         m_lastOutcome = WriteOutcome::Stopped;
         return 0;
     }
-    QSqlError error;
     int number = 0;
-    {
-        QSqlQuery transaction = m_db->query();
-        if (!transaction.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            error = transaction.lastError();
-        else if (number = listNumber(list, &error); !error.isValid())
+    const bool written = writeTogether([&] {
+        QSqlError error;
+        number = listNumber(list, &error);
+        if (!error.isValid())
             error = number ? updateList(number, list) : insertList(list, &number);
-        if (!error.isValid() && !transaction.exec(QStringLiteral("COMMIT")))
-            error = transaction.lastError();
-        if (error.isValid())
-            transaction.exec(QStringLiteral("ROLLBACK"));
-    }
-    if (error.isValid()) {
-        checkWrite(error);
-        return 0;
-    }
-    m_lastOutcome = WriteOutcome::Written;
-    resumed();
-    return number;
+        return error;
+    });
+    return written ? number : 0;
 }
 
 namespace {
@@ -295,25 +293,7 @@ bool Record::rebuildMemoryStates()
         m_lastOutcome = WriteOutcome::Stopped;
         return false;
     }
-    QSqlError error;
-    {
-        QSqlQuery transaction = m_db->query();
-        if (!transaction.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            error = transaction.lastError();
-        else
-            error = progress::rebuildMemoryStates(m_db->db);
-        if (!error.isValid() && !transaction.exec(QStringLiteral("COMMIT")))
-            error = transaction.lastError();
-        if (error.isValid())
-            transaction.exec(QStringLiteral("ROLLBACK"));
-    }
-    if (error.isValid()) {
-        checkWrite(error);
-        return false;
-    }
-    m_lastOutcome = WriteOutcome::Written;
-    resumed();
-    return true;
+    return writeTogether([this] { return progress::rebuildMemoryStates(m_db->db); });
 }
 
 
