@@ -62,7 +62,7 @@ private Q_SLOTS:
             {u"híd"_s, u"A suspension bridge over a river"_s},
             {u"kulcs"_s, u"A key"_s},
             {u"lány"_s, u"A girl in a meadow bending to pick a tulip"_s},
-            {u"mérnök"_s, u"An engineer in shirt, tie and glasses at a drawing board, drawing a plan of two gears with a T-square and a pencil"_s},
+            {u"mérnök"_s, u"An engineer in a white safety helmet, shirt and tie, a rolled blueprint under his arm, turning the nut of a large gear with a wrench"_s},
             {u"múzeum"_s, u"A building with columns, a banner with an old vase on it hanging in its entrance"_s},
             {u"orvos"_s, u"A doctor in a white coat with a stethoscope and a bag"_s},
             {u"sofőr"_s, u"A driver in a cap at the steering wheel"_s},

@@ -49,7 +49,7 @@ const std::array<NounPicture, kNounCount> &nounPictures()
         {QStringLiteral("l\u00e1ny"),
          scene(u"A girl in a meadow bending to pick a tulip", {draw(u"own:lex1-girl", 0, 0, 96, 72)})},
         {QStringLiteral("m\u00e9rn\u00f6k"),
-         scene(u"An engineer in shirt, tie and glasses at a drawing board, drawing a plan of two gears with a T-square and a pencil",
+         scene(u"An engineer in a white safety helmet, shirt and tie, a rolled blueprint under his arm, turning the nut of a large gear with a wrench",
                {draw(u"own:lex1-engineer", 0, 0, 96, 72)})},
         {QStringLiteral("m\u00fazeum"),
          scene(u"A building with columns, a banner with an old vase on it hanging in its entrance",
