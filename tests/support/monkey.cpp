@@ -132,11 +132,23 @@ QString Monkey::run()
     m_clock.start();
     m_endedSeen = platform::endedHandlers();
     QTimer::singleShot(0, &loop, [this] { tick(); });
+    // The run ends once it has been quiet for a while: an access key's click lands 100 ms after its
+    // key, and a box it opens after the last step must still be answered here, not left to whatever
+    // event loop runs next.
     QTimer done;
     done.setInterval(20);
-    QObject::connect(&done, &QTimer::timeout, &loop, [this, &loop] {
-        if (m_stopping && QThread::currentThread()->loopLevel() == m_baseLoopLevel)
+    QElapsedTimer quiet;
+    QObject::connect(&done, &QTimer::timeout, &loop, [this, &loop, &quiet] {
+        if (!m_stopping)
+            return;
+        if (QThread::currentThread()->loopLevel() > m_baseLoopLevel || QApplication::activeModalWidget()) {
+            quiet.invalidate();
+            unwind();
+        } else if (!quiet.isValid()) {
+            quiet.start();
+        } else if (quiet.elapsed() > 400) {
             loop.quit();
+        }
     });
     done.start();
     loop.exec();
@@ -332,8 +344,12 @@ QString Monkey::check()
         if (shown == run.lastShown || shown == u"|"_s || shown.isEmpty())
             continue;
         run.lastShown = shown;
-        if (!run.asked.insert(shown).second)
-            return name + u": asked twice in one run: "_s + shown;
+        // Exercise 3's Plus range holds one sentence twice (positions 2 and 14), so a position
+        // is what must not come back, not its text.
+        auto *gap = qobject_cast<exercises::gap_fill::GapFillWindow *>(form);
+        const QString asked = gap ? shown + u" #"_s + QString::number(gap->values().currentItem) : shown;
+        if (!run.asked.insert(asked).second)
+            return name + u": asked twice in one run: "_s + asked;
     }
     return {};
 }
