@@ -5,6 +5,7 @@
 
 #include "speech/espeak_engine.h"
 #include "speech/sound_output.h"
+#include "speech/recording_file.h"
 #include "speech/wav_sound.h"
 
 #include <QDeadlineTimer>
@@ -83,7 +84,7 @@ public:
         if (!current(request))
             return;
         load();
-        const std::optional<WavSound> recording = readWav(path);
+        const std::optional<WavSound> recording = readRecording(path);
         if (!recording) {
             if (!text.trimmed().isEmpty())
                 speak(text, rate, request);

@@ -4,6 +4,7 @@
 #include "speech/speech.h"
 
 #include "speech/espeak_speech.h"
+#include "speech/recording_file.h"
 #include "speech/wav_sound.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ void RecordingSpeech::play(const QString &soundFile, const QString &text, Speech
         Q_EMIT notHeard(m_reason);
         return;
     }
-    if (readWav(soundFile))
+    if (readRecording(soundFile))
         m_played << soundFile;
     else if (!text.trimmed().isEmpty())
         m_said.push_back({text, rate});

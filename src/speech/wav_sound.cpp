@@ -3,10 +3,6 @@
 
 #include "speech/wav_sound.h"
 
-#include "platform/regular_file.h"
-
-#include <QFile>
-
 #include <algorithm>
 
 namespace speech {
@@ -114,20 +110,6 @@ std::optional<WavSound> parseWav(QByteArray bytes)
         return std::nullopt;
     sound.bytes = std::move(bytes);
     return sound;
-}
-
-std::optional<WavSound> readWav(const QString &path)
-{
-    // A named pipe or a device would never end, or never begin.
-    QFile file;
-    const platform::OpenedFile opened = platform::openRegularFile(file, path);
-    if (opened.result != platform::FileOpening::Opened || opened.size > kMaxRecordingBytes)
-        return std::nullopt;
-    // The file may have grown since it was looked at.
-    QByteArray bytes = file.read(kMaxRecordingBytes + 1);
-    if (bytes.size() > kMaxRecordingBytes)
-        return std::nullopt;
-    return parseWav(std::move(bytes));
 }
 
 WavResampler::WavResampler(const WavSound &sound, int outputRate)

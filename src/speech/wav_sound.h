@@ -33,9 +33,6 @@ struct WavSound {
 // The sound in a WAV file's bytes; nothing when they are not a PCM WAV file that can be played
 // (another format, a chunk that runs past the end, no samples, a channel count or rate out of range).
 std::optional<WavSound> parseWav(QByteArray bytes);
-// The file read and parsed; nothing for a file that is not a regular file, is larger than
-// kMaxRecordingBytes, or cannot be read.
-std::optional<WavSound> readWav(const QString &path);
 
 // The sound at another rate, a piece at a time: a long recording never takes its converted
 // length in memory. Keeps a reference to the sound, which must outlive it.

@@ -5,6 +5,7 @@
 // damaged and hostile ones that must not (nor crash, nor read past their end), the conversion to
 // the output's rate, and damaged files by the thousand from a seed that replays them.
 #include "speech/espeak_speech.h"
+#include "speech/recording_file.h"
 #include "speech/wav_sound.h"
 #include "wav_bytes.h"
 
@@ -125,6 +126,62 @@ private Q_SLOTS:
         QVERIFY(sound->dataOffset + sound->frames * channels * bits / 8 <= sound->bytes.size());
     }
 
+    // What other programs' lists carry (Parley's Ogg, Anki's MP3, FLAC, a float WAV) is decoded to
+    // one channel at the file's own rate; a damaged or foreign file is refused, never a crash.
+    void otherFormatsAreDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("rate"); // 0: refused
+        using wav_bytes::Encoded;
+        QTest::addRow("Ogg Vorbis") << wav_bytes::encoded(Encoded::OggVorbis) << 22050;
+        QTest::addRow("Ogg Vorbis, stereo") << wav_bytes::encoded(Encoded::OggVorbis, 2, 44100) << 44100;
+        QTest::addRow("FLAC") << wav_bytes::encoded(Encoded::Flac, 1, 16000) << 16000;
+        QTest::addRow("MP3") << wav_bytes::encoded(Encoded::Mp3) << 22050;
+        QTest::addRow("floating-point WAV") << wav_bytes::encoded(Encoded::FloatWav, 2, 8000) << 8000;
+        QTest::addRow("Ogg cut to its header") << wav_bytes::encoded(Encoded::OggVorbis).left(60) << 0;
+        QTest::addRow("FLAC header alone") << QByteArray("fLaC\0\0\0\x22", 8) << 0;
+        QTest::addRow("a rate below a voice's") << wav_bytes::encoded(Encoded::Flac, 1, 2000) << 0;
+        QTest::addRow("text") << QByteArray("kutya, dog\n") << 0;
+    }
+    void otherFormatsAreDecoded()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, rate);
+        QTemporaryDir dir;
+        const std::optional<speech::WavSound> sound = speech::readRecording(wav_bytes::writeFile(dir.path(), u"kutya"_s, bytes));
+        QCOMPARE(sound.has_value(), rate > 0);
+        if (!sound)
+            return;
+        QCOMPARE(sound->sampleRate, rate);
+        QCOMPARE(sound->channels, 1);
+        // A tenth of a second; MP3 adds a frame's padding.
+        QVERIFY2(sound->frames >= rate / 10 && sound->frames <= rate / 10 + 2400, qPrintable(QString::number(sound->frames)));
+        int loudest = 0;
+        for (qsizetype k = 0; k < sound->frames; ++k)
+            loudest = std::max(loudest, std::abs(int(sound->monoSample(k))));
+        QVERIFY(loudest > 4000);
+    }
+
+    // Seeded damage to each format's file: decoded or refused, nothing else.
+    void damagedRecordingsNeverCrash()
+    {
+        using wav_bytes::Encoded;
+        std::mt19937 random(20261214);
+        for (const Encoded kind : {Encoded::OggVorbis, Encoded::Flac, Encoded::Mp3}) {
+            const QByteArray sound = wav_bytes::encoded(kind);
+            for (int round = 0; round < 300; ++round) {
+                QByteArray bytes = sound;
+                const int changes = 1 + int(random() % 8);
+                for (int c = 0; c < changes; ++c)
+                    bytes[qsizetype(random() % std::uint32_t(bytes.size()))] = char(random());
+                if (random() % 4 == 0)
+                    bytes.truncate(qsizetype(random() % std::uint32_t(bytes.size())));
+                if (const std::optional<speech::WavSound> decoded = speech::decodeCompressed(bytes))
+                    QVERIFY(decoded->frames * 2 == decoded->bytes.size());
+            }
+        }
+    }
+
     void convertedToTheOutputsRate()
     {
         const std::optional<speech::WavSound> sound = speech::parseWav(pcm(1, 8000, 16, {0, 1000, -1000, 400}));
@@ -148,20 +205,20 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(pcm(1, 22050, 16, {1, 2}));
         file.close();
-        QVERIFY(speech::readWav(good));
+        QVERIFY(speech::readRecording(good));
 
         // A valid start followed by far more than a word needs.
         const QString huge = dir.filePath(u"huge.wav"_s);
         QVERIFY(QFile::copy(good, huge));
         QVERIFY(QFile::resize(huge, speech::kMaxRecordingBytes + 1));
-        QVERIFY(!speech::readWav(huge));
+        QVERIFY(!speech::readRecording(huge));
 
         // A named pipe would hold the reader until someone writes to it.
         const QString pipe = dir.filePath(u"pipe.wav"_s);
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        QVERIFY(!speech::readWav(pipe));
-        QVERIFY(!speech::readWav(dir.filePath(u"missing.wav"_s)));
-        QVERIFY(!speech::readWav(dir.path()));
+        QVERIFY(!speech::readRecording(pipe));
+        QVERIFY(!speech::readRecording(dir.filePath(u"missing.wav"_s)));
+        QVERIFY(!speech::readRecording(dir.path()));
     }
 
     // The speech thread reads and converts a recording, or says the word when the file is no

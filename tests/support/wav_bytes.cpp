@@ -3,8 +3,15 @@
 
 #include "wav_bytes.h"
 
+#include <sndfile.h>
+
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace wav_bytes {
 
@@ -51,6 +58,35 @@ QByteArray samples(int bits, const std::vector<int> &values)
 QByteArray pcm(int channels, quint32 rate, int bits, const std::vector<int> &values)
 {
     return riff(chunk("fmt ", format(1, channels, rate, bits)) + chunk("data", samples(bits, values)));
+}
+
+QByteArray encoded(Encoded kind, int channels, int rate)
+{
+    int format = 0;
+    switch (kind) {
+    case Encoded::OggVorbis: format = SF_FORMAT_OGG | SF_FORMAT_VORBIS; break;
+    case Encoded::Flac: format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16; break;
+    case Encoded::Mp3: format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III; break;
+    case Encoded::FloatWav: format = SF_FORMAT_WAV | SF_FORMAT_FLOAT; break;
+    }
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(u"tone"_s));
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE *file = sf_open(path.constData(), SFM_WRITE, &info);
+    if (!file)
+        qFatal("libsndfile cannot write format %x: %s", format, sf_strerror(nullptr));
+    std::vector<short> tone(std::size_t(rate / 10 * channels));
+    for (std::size_t k = 0; k < tone.size(); ++k)
+        tone[k] = short(8000 * std::sin(double(k / std::size_t(channels)) * 440.0 * 2 * M_PI / rate));
+    sf_writef_short(file, tone.data(), rate / 10);
+    sf_close(file);
+    QFile written(dir.filePath(u"tone"_s));
+    if (!written.open(QIODevice::ReadOnly))
+        qFatal("cannot read back the tone");
+    return written.readAll();
 }
 
 QString writeFile(const QString &folder, const QString &name, const QByteArray &bytes)

@@ -26,6 +26,11 @@ QByteArray samples(int bits, const std::vector<int> &values);
 // A whole PCM file.
 QByteArray pcm(int channels, quint32 rate, int bits, const std::vector<int> &values);
 
+// The formats other programs' lists carry their recordings in, made by libsndfile.
+enum class Encoded { OggVorbis, Flac, Mp3, FloatWav };
+// A short tone of a tenth of a second in that format, at rate with the channels given.
+QByteArray encoded(Encoded kind, int channels = 1, int rate = 22050);
+
 // Writes bytes as the file name in folder (a test's temporary folder) and gives its path.
 QString writeFile(const QString &folder, const QString &name, const QByteArray &bytes);
 

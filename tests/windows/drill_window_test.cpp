@@ -95,10 +95,10 @@ QString wordsList()
 }
 
 // One word whose Hungarian side has a recording beside the list.
-QString recordedList()
+QString recordedList(const QString &sound = u"kutya.wav"_s)
 {
     return kvtml(u"Recorded"_s, uR"(<entry id="0"><translation id="0"><text>dog</text></translation>
-<translation id="1"><text>kutya</text><sound>kutya.wav</sound></translation></entry>)"_s);
+<translation id="1"><text>kutya</text><sound>%1</sound></translation></entry>)"_s.arg(sound));
 }
 
 // The list's files live as long as the test function.
@@ -380,28 +380,40 @@ private Q_SLOTS:
     // right answer and "Say it again". A file that cannot be played leaves the word to the voice.
     void aListsRecordingIsPlayedInstead_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("recording");
         QTest::addColumn<bool>("sayAloud");
         QTest::addColumn<bool>("played");
+        const QString wav = u"kutya.wav"_s;
         const QByteArray good = wav_bytes::pcm(1, 16000, 16, {0, 3000, -3000, 0});
-        QTest::addRow("a recording") << good << true << true;
-        QTest::addRow("a stereo 8-bit recording") << wav_bytes::pcm(2, 11025, 8, {128, 128, 200, 60}) << true << true;
-        QTest::addRow("cut short") << good.chopped(3) << true << false;
-        QTest::addRow("a lying data size") << good.left(40) + wav_bytes::le32(0xFFFFFF00) + good.mid(44) << true << false;
-        QTest::addRow("not a WAV file") << QByteArray("OggS\0\2", 6) + QByteArray(100, 'x') << true << false;
-        QTest::addRow("Say it aloud off") << good << false << false;
+        QTest::addRow("a recording") << wav << good << true << true;
+        QTest::addRow("a stereo 8-bit recording") << wav << wav_bytes::pcm(2, 11025, 8, {128, 128, 200, 60}) << true
+                                                  << true;
+        QTest::addRow("Ogg Vorbis") << u"kutya.ogg"_s << wav_bytes::encoded(wav_bytes::Encoded::OggVorbis) << true
+                                    << true;
+        QTest::addRow("FLAC") << u"kutya.flac"_s << wav_bytes::encoded(wav_bytes::Encoded::Flac, 2, 44100) << true
+                              << true;
+        QTest::addRow("MP3") << u"kutya.mp3"_s << wav_bytes::encoded(wav_bytes::Encoded::Mp3) << true << true;
+        // What our own reader refuses as damaged, libsndfile still plays as far as it goes.
+        QTest::addRow("cut short") << wav << good.chopped(3) << true << true;
+        QTest::addRow("a lying data size") << wav << good.left(40) + wav_bytes::le32(0xFFFFFF00) + good.mid(44)
+                                           << true << true;
+        QTest::addRow("not a recording") << wav << QByteArray("OggS\0\2", 6) + QByteArray(100, 'x') << true
+                                         << false;
+        QTest::addRow("Say it aloud off") << wav << good << false << false;
     }
     void aListsRecordingIsPlayedInstead()
     {
+        QFETCH(QString, name);
         QFETCH(QByteArray, recording);
         QFETCH(bool, sayAloud);
         QFETCH(bool, played);
         TestSession session;
         session.settings.setFlag(speech::kSayAloudKey, sayAloud);
         Files files;
-        const QString sound = files.write(u"kutya.wav"_s, recording);
+        const QString sound = files.write(name, recording);
         Answers heard;
-        Drill d(files.write(u"recorded.kvtml"_s, recordedList()));
+        Drill d(files.write(u"recorded.kvtml"_s, recordedList(name)));
         d.solution->click();
         d.window->activateWindow(); // a key's shortcut goes to the active window
         QVERIFY(QTest::qWaitForWindowActive(d.window));
