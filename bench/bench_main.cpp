@@ -23,12 +23,14 @@
 #include "program/set_up.h"
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
+#include "wordlists/drill_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <algorithm>
@@ -67,12 +69,12 @@ struct ProbedRun {
     double peakMiB = 0.0;
 };
 
-ProbedRun probedRun(const QString &program)
+ProbedRun probedRun(const QString &program, const QStringList &arguments = {})
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     const long long started = monotonicNanoseconds();
-    process.start(program, {});
+    process.start(program, arguments);
     process.waitForFinished(20000);
     if (process.state() != QProcess::NotRunning) {
         process.kill();
@@ -149,6 +151,46 @@ void benchStartUp(const QString &folder)
     row("peak RSS, menu + About + Exercise 1 drawn (bare)", median(pitrenkaPeak), median(barePeak), "MiB",
         "ratio <= 1.20");
     row("peak RSS, fixture's menu drawn (bare)", median(fixturePeak), median(barePeak), "MiB", "");
+}
+
+// `pitrenka FILE` with the 100,000-entry KVTML, as a file manager starts it: the list is read while
+// the splash shows, and the drill window comes up in the menu's time.
+void benchStartUpWithList(const QString &folder)
+{
+    const QString pitrenka = folder + QStringLiteral("/bench_probed_program");
+    const QString fixture = folder + QStringLiteral("/bench_splash_timer_menu");
+    QTemporaryDir lists;
+    const bench::LargeLists large = bench::writeLargeLists(lists.path(), 100000);
+    std::vector<double> drill, fixtureMenu, withListPeak, plainPeak;
+    const auto at = [](const ProbedRun &r, const QString &event) {
+        const auto found = r.events.find(event);
+        return found == r.events.end() ? -1.0 : found->second;
+    };
+    for (int run = 0; run < kRuns; ++run) {
+        const bool listFirst = run % 2 == 0;
+        ProbedRun withList, plain, menuFixture;
+        if (listFirst)
+            withList = probedRun(pitrenka, {large.kvtml});
+        menuFixture = probedRun(fixture);
+        plain = probedRun(pitrenka);
+        if (!listFirst)
+            withList = probedRun(pitrenka, {large.kvtml});
+        const double shown = at(withList, QStringLiteral("exposed ") + wordlists::kDrillWindow);
+        if (shown < 0 || at(menuFixture, QStringLiteral("exposed menu")) < 0) {
+            std::printf("  run %d: the drill window or the fixture's menu was never exposed\n", run + 1);
+            continue;
+        }
+        drill.push_back(shown);
+        fixtureMenu.push_back(at(menuFixture, QStringLiteral("exposed menu")));
+        withListPeak.push_back(withList.peakMiB);
+        plainPeak.push_back(plain.peakMiB);
+    }
+    std::printf("\n`pitrenka FILE`, 100,000-entry KVTML (%d runs, medians)           pitrenka     reference   ratio   target\n",
+                kRuns);
+    row("process start -> drill window exposed (fixture's menu)", median(drill), median(fixtureMenu), "ms",
+        "ratio <= 1.05");
+    std::printf("  %-50s %9.1f MiB                           <= 40 MiB\n", "peak RSS growth over a start without it",
+                median(withListPeak) - median(plainPeak));
 }
 
 bool waitExposed(QWidget *window, int timeoutMs = 5000)
@@ -271,6 +313,8 @@ int main(int argc, char **argv)
     const auto runs = [&wanted](const char *row) { return wanted.isEmpty() || wanted.contains(QLatin1String(row)); };
     if (runs("start-up"))
         benchStartUp(folder);
+    if (runs("start-up-list"))
+        benchStartUpWithList(folder);
 
     widgets::RecordingMessages messages; // no message may stop the runs
     widgets::setMessages(&messages);

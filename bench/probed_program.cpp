@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program started as a learner starts it, carrying the benchmark's probe: once the menu is up
 // it opens the About window and then Exercise 1 the way a learner does (its menu button), reports
-// the peak memory once Exercise 1 is drawn, and ends. The bench times it from the outside.
+// the peak memory once Exercise 1 is drawn, and ends. Given a word list, as `pitrenka FILE`, it
+// ends once the drill window is drawn instead. The bench times it from the outside.
 #include "platform/display_platform.h"
 #include "platform/guarded_application.h"
 #include "probe/expose_probe.h"
@@ -10,6 +11,7 @@
 #include "program/set_up.h"
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
+#include "wordlists/drill_window.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -28,8 +30,12 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral("pitrenka"));
     platform::reportUnavailableFeatures(QStringLiteral("pitrenka"));
 
-    probe::install([](const QString &window) {
-        if (window == shell::kMenu) {
+    const QString list = QCoreApplication::arguments().value(1);
+    probe::install([list](const QString &window) {
+        if (!list.isEmpty()) {
+            if (window == wordlists::kDrillWindow)
+                probe::reportPeakMemoryOnceDrawn([] { shell::WindowRegistry::instance().endProgram(); });
+        } else if (window == shell::kMenu) {
             QTimer::singleShot(0, qApp, [] {
                 shell::openAboutWindow(nullptr);
                 if (widgets::Form *menu = shell::WindowRegistry::instance().find(shell::kMenu))
@@ -40,5 +46,5 @@ int main(int argc, char **argv)
         }
     });
 
-    return program::runFromSplash();
+    return program::runFromSplash(list);
 }

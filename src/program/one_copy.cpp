@@ -71,6 +71,7 @@ void openHandedFile(const QString &path)
             // The splash is still up: the menu opens the file once it is there, as a file named on
             // the command line.
             shell::setFileToOpenAtStart(path);
+            wordlists::readListAtStart(path);
             comeToTheFront();
             return;
         }

@@ -12,6 +12,7 @@
 #include "shell/window_names.h"
 #include "shell/window_registry.h"
 #include "shell/menu_hooks.h"
+#include "wordlists/list_opening.h"
 #include "wordlists/register_word_lists.h"
 
 #include <QApplication>
@@ -82,6 +83,7 @@ int runFromSplash(const QString &fileToOpen)
     shell::WindowRegistry &registry = shell::WindowRegistry::instance();
     registerAllWindows(registry);
     shell::setFileToOpenAtStart(fileToOpen);
+    wordlists::readListAtStart(fileToOpen);
     progress::startRecordingProgress();
     widgets::Form *splash = registry.open(shell::kAbout);
     if (!splash)

@@ -107,7 +107,49 @@ void showList(widgets::Form *from, const QString &path, PreparedList prepared,
     });
 }
 
+// A list named on the command line is read while the splash shows; its opening, when the menu is
+// up, takes what that reading made, or waits for it.
+struct HeadStart {
+    QString path;
+    std::optional<PreparedList> prepared;
+    bool gaveUp = false;
+    std::function<void(PreparedList)> onRead;
+    std::function<void()> onGaveUp;
+};
+
+HeadStart &headStart()
+{
+    static HeadStart state;
+    return state;
+}
+
 } // namespace
+
+void readListAtStart(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (path.isEmpty() || QFileInfo(absolute).size() < kReadAsideFromBytes)
+        return;
+    headStart() = HeadStart{absolute, {}, false, {}, {}};
+    readAside<PreparedList>(
+        QCoreApplication::instance(), [absolute] { return prepareList(absolute); },
+        [](PreparedList prepared) {
+            HeadStart &state = headStart();
+            if (!state.onRead) {
+                state.prepared = std::move(prepared);
+                return;
+            }
+            const auto onRead = std::exchange(state, HeadStart{}).onRead;
+            onRead(std::move(prepared));
+        },
+        kReadingTimeLimit,
+        [] {
+            HeadStart &state = headStart();
+            state.gaveUp = true;
+            if (state.onGaveUp)
+                std::exchange(state, HeadStart{}).onGaveUp();
+        });
+}
 
 bool isReadingList()
 {
@@ -120,7 +162,8 @@ void openWordList(widgets::Form &from, const QString &path, const std::shared_pt
         return;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     QPointer<widgets::Form> context(&from);
-    if (QFileInfo(absolute).size() < kReadAsideFromBytes) {
+    const bool readAtStart = headStart().path == absolute;
+    if (!readAtStart && QFileInfo(absolute).size() < kReadAsideFromBytes) {
         showList(context, absolute, prepareList(absolute), values);
         return;
     }
@@ -133,27 +176,39 @@ void openWordList(widgets::Form &from, const QString &path, const std::shared_pt
         if (context)
             widgets::setPointer(context, widgets::Pointer::Default);
     };
-    readAside<PreparedList>(
-        QCoreApplication::instance(), [absolute] { return prepareList(absolute); },
-        [ended, context, absolute, values](PreparedList prepared) {
-            ended();
-            if (!context)
-                return;
-            auto outcome = std::make_shared<PreparedList>(std::move(prepared));
-            whenNothingModal(context, [context, absolute, outcome, values] {
-                showList(context, absolute, std::move(*outcome), values);
-            });
-        },
-        kReadingTimeLimit,
-        [ended, absolute] {
-            ended();
-            const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(kReadingTimeLimit).count();
-            widgets::showMessage(
-                kTitle,
-                QStringLiteral("“%1” could not be read within %2 seconds; Pitrenka stopped waiting for it.")
-                    .arg(QFileInfo(absolute).fileName(), QString::number(seconds)),
-                widgets::MessageIcon::Exclamation);
+    auto onRead = [ended, context, absolute, values](PreparedList prepared) {
+        ended();
+        if (!context)
+            return;
+        auto outcome = std::make_shared<PreparedList>(std::move(prepared));
+        whenNothingModal(context, [context, absolute, outcome, values] {
+            showList(context, absolute, std::move(*outcome), values);
         });
+    };
+    auto onGaveUp = [ended, absolute] {
+        ended();
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(kReadingTimeLimit).count();
+        widgets::showMessage(
+            kTitle,
+            QStringLiteral("“%1” could not be read within %2 seconds; Pitrenka stopped waiting for it.")
+                .arg(QFileInfo(absolute).fileName(), QString::number(seconds)),
+            widgets::MessageIcon::Exclamation);
+    };
+    if (readAtStart) {
+        HeadStart &early = headStart();
+        if (early.prepared) {
+            onRead(std::move(*std::exchange(early, HeadStart{}).prepared));
+        } else if (early.gaveUp) {
+            early = HeadStart{};
+            onGaveUp();
+        } else {
+            early.onRead = std::move(onRead);
+            early.onGaveUp = std::move(onGaveUp);
+        }
+        return;
+    }
+    readAside<PreparedList>(QCoreApplication::instance(), [absolute] { return prepareList(absolute); },
+                            std::move(onRead), kReadingTimeLimit, std::move(onGaveUp));
 }
 
 } // namespace wordlists

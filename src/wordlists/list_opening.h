@@ -26,6 +26,10 @@ inline constexpr std::chrono::milliseconds kReadingTimeLimit = std::chrono::seco
 
 void openWordList(widgets::Form &from, const QString &path, const std::shared_ptr<DrillValues> &values);
 
+// Begins reading a large list that is to be opened once the lesson menu is up (one named on the
+// command line), so that the splash's time is not lost; its opening then takes what was read.
+void readListAtStart(const QString &path);
+
 // Whether a file is being read now (a second opening waits for none: it is refused quietly, until
 // the reading ends or is given up).
 bool isReadingList();

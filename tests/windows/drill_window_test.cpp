@@ -25,6 +25,7 @@
 #include "wordlists/list_opening.h"
 #include "wordlists/list_reading.h"
 #include "wordlists/name_only_icons.h"
+#include "wordlists/reading_aside.h"
 #include "wordlists/recent_lists.h"
 
 #include <QAccessible>
@@ -810,6 +811,37 @@ private Q_SLOTS:
         QTRY_VERIFY(TestSession::window(wordlists::kDrillWindow));
         QVERIFY(!TestSession::window(shell::kMenu));
         QVERIFY(controlOf<QLabel>(TestSession::window(wordlists::kDrillWindow), u"Label4"_s)->text().startsWith(u"0 of "_s));
+    }
+
+    // A large list named on the command line is read while the splash shows: opened once the menu is
+    // up, it takes that reading (even with the file gone meanwhile) or waits for it to end.
+    void listNamedAtStartIsReadWhileTheSplashShows_data()
+    {
+        QTest::addColumn<bool>("readBeforeTheMenu");
+        QTest::addRow("read before the menu is up") << true;
+        QTest::addRow("menu up while it is read") << false;
+    }
+    void listNamedAtStartIsReadWhileTheSplashShows()
+    {
+        QFETCH(bool, readBeforeTheMenu);
+        TestSession session;
+        Files files;
+        QByteArray rows;
+        for (int k = 0; rows.size() < wordlists::kReadAsideFromBytes * 2; ++k)
+            rows += "word " + QByteArray::number(k) + ",szó " + QByteArray::number(k) + "\n";
+        const QString path = files.write(u"large.csv"_s, rows);
+        wordlists::readListAtStart(path);
+        if (readBeforeTheMenu) {
+            QTRY_VERIFY(!wordlists::readingsAside());
+            TestSession::settle(); // what the reading made comes back through the event loop
+            QVERIFY(QFile::remove(path));
+        }
+        widgets::Form *menu = openMenu();
+        shell::menuHooks().openFile(*menu, path);
+        QCOMPARE(wordlists::isReadingList(), !readBeforeTheMenu);
+        QTRY_VERIFY(TestSession::window(wordlists::kDrillWindow));
+        QVERIFY(controlOf<QLabel>(TestSession::window(wordlists::kDrillWindow), u"Label4"_s)->text().startsWith(u"0 of "_s));
+        QVERIFY(session.messages.isEmpty());
     }
 
     void listReadAsideWaitsForAModalBox()
