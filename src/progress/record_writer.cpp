@@ -386,8 +386,13 @@ public:
     }
     void completeRun(qint64 run, int errors, qint64 durationMs, const QDateTime &at) override
     {
-        if (run != 0)
-            hand({CompleteRun{run, m_exerciseOf[run], errors, durationMs, at}});
+        if (run == 0)
+            return;
+        const auto found = m_exerciseOf.find(run);
+        const int exercise = found == m_exerciseOf.end() ? 0 : found->second;
+        if (found != m_exerciseOf.end())
+            m_exerciseOf.erase(found);
+        hand({CompleteRun{run, exercise, errors, durationMs, at}});
     }
     void addAnswer(qint64 run, const RecordedAnswer &answer) override
     {
@@ -464,8 +469,13 @@ public:
 private:
     void hand(Event event)
     {
-        if (const auto *start = std::get_if<StartRun>(&event))
+        if (const auto *start = std::get_if<StartRun>(&event)) {
             m_exerciseOf[start->run] = start->exercise;
+            // Runs left unfinished (a window closed mid-run) are never completed: only the
+            // latest few can still be.
+            if (m_exerciseOf.size() > kRunsKeptOpen)
+                m_exerciseOf.erase(m_exerciseOf.begin());
+        }
         bool wasEmpty = false;
         {
             QMutexLocker lock(&m_shared.mutex);
@@ -489,7 +499,8 @@ private:
     std::unique_ptr<QThread> m_thread;
     Writer *m_writer = nullptr;
     qint64 m_lastRun = 0;
-    std::map<qint64, int> m_exerciseOf;
+    static constexpr std::size_t kRunsKeptOpen = 64;
+    std::map<qint64, int> m_exerciseOf; // the exercise of each run started and not yet completed
 };
 
 } // namespace

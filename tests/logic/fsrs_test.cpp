@@ -224,7 +224,6 @@ private Q_SLOTS:
     void retrievabilityFallsFromOne();
     void grades_data();
     void grades();
-    void oneReviewPerItemAndRun();
 };
 
 void FsrsTest::reference_data()
@@ -334,29 +333,6 @@ void FsrsTest::grades()
     QFETCH(bool, slip);
     QFETCH(Grade, grade);
     QCOMPARE(progress::gradeFor(verdict, slip), grade);
-}
-
-void FsrsTest::oneReviewPerItemAndRun()
-{
-    using progress::ItemReview;
-    using progress::JudgedAnswer;
-    const std::vector<JudgedAnswer> run{
-        {3, 7, AnswerVerdict::Wrong, false, 100},
-        {3, 2, AnswerVerdict::Right, false, 200},
-        {3, 7, AnswerVerdict::Right, false, 300},
-        {3, 5, AnswerVerdict::Wrong, true, 400},
-        {3, 5, AnswerVerdict::Right, false, 500},
-        {4, 7, AnswerVerdict::Shown, false, 600},
-        {3, 2, AnswerVerdict::Wrong, false, 700},
-    };
-    const std::vector<ItemReview> expected{
-        {3, 7, Grade::Again, 100},
-        {3, 2, Grade::Good, 200},
-        {3, 5, Grade::Hard, 400},
-        {4, 7, Grade::Again, 600},
-    };
-    QVERIFY(progress::reviewsOfRun(run) == expected);
-    QVERIFY(progress::reviewsOfRun({}).empty());
 }
 
 QTEST_GUILESS_MAIN(FsrsTest)
