@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace progress {
 
@@ -54,6 +56,21 @@ QLabel *addFigure(QFormLayout *figures, QWidget *page, const QString &name, cons
     value->setToolTip(what);
     figures->addRow(label, value);
     return value;
+}
+
+// Two columns of figures side by side, each read top to bottom: the window stays low enough for
+// a small screen.
+std::pair<QFormLayout *, QFormLayout *> addFigureColumns(QVBoxLayout *layout)
+{
+    auto *columns = new QHBoxLayout;
+    auto *left = new QFormLayout;
+    auto *right = new QFormLayout;
+    columns->addLayout(left);
+    columns->addSpacing(24);
+    columns->addLayout(right);
+    columns->addStretch();
+    layout->addLayout(columns);
+    return {left, right};
 }
 
 QTableWidgetItem *cell(const QString &text)
@@ -125,7 +142,7 @@ QWidget *ProgressWindow::buildPage(int exercise, const QString &headingText)
     parts.heading = heading;
     layout->addWidget(heading);
 
-    auto *figures = new QFormLayout;
+    const auto [figures, reviewFigures] = addFigureColumns(layout);
     parts.runs = addFigure(figures, page, QStringLiteral("runs"), QStringLiteral("Runs completed:"),
                            QStringLiteral("The runs gone through to the end. A review of the items due is no run: "
                                           "it is counted under Reviews."));
@@ -135,10 +152,9 @@ QWidget *ProgressWindow::buildPage(int exercise, const QString &headingText)
     parts.allRuns = addFigure(figures, page, QStringLiteral("allRuns"), QStringLiteral("Right at the first try, all runs:"),
                               QStringLiteral("Of the items asked in every run so far, the share answered right at the "
                                              "first try. Reviews are counted apart."));
-    parts.reviews = addFigure(figures, page, QStringLiteral("reviews"), QStringLiteral("Reviews:"),
+    parts.reviews = addFigure(reviewFigures, page, QStringLiteral("reviews"), QStringLiteral("Reviews:"),
                               QStringLiteral("How many times items were asked in a review of the items due, and how "
                                              "many of those were answered right at the first try."));
-    layout->addLayout(figures);
 
     auto *missedLabel = new QLabel(QStringLiteral("Most often missed:"), page);
     layout->addWidget(missedLabel);
@@ -164,11 +180,11 @@ QWidget *ProgressWindow::buildPage(int exercise, const QString &headingText)
     chartLabel->setBuddy(parts.chart);
     layout->addWidget(parts.chart);
 
-    auto *review = new QFormLayout;
-    parts.dueToday = addFigure(review, page, QStringLiteral("dueToday"), QStringLiteral("Due for review today:"),
+    const auto [due, review] = addFigureColumns(layout);
+    parts.dueToday = addFigure(due, page, QStringLiteral("dueToday"), QStringLiteral("Due for review today:"),
                                QStringLiteral("The items whose review falls due by the end of today, those overdue "
                                               "included."));
-    parts.dueSoon = addFigure(review, page, QStringLiteral("dueSoon"),
+    parts.dueSoon = addFigure(due, page, QStringLiteral("dueSoon"),
                               QStringLiteral("Due in the next %1 days:").arg(ReviewFigures::kSoonDays),
                               QStringLiteral("The items falling due in the %1 days after today.").arg(ReviewFigures::kSoonDays));
     parts.recall = addFigure(review, page, QStringLiteral("recall"), QStringLiteral("Remembered now, on average:"),
@@ -181,7 +197,6 @@ QWidget *ProgressWindow::buildPage(int exercise, const QString &headingText)
         QStringLiteral("Of the items asked in reviews in the last %1 days, the share answered right at the first "
                        "try: how much of what fell due you did remember.")
             .arg(ExerciseFigures::kRecentReviewDays));
-    layout->addLayout(review);
 
     auto *forecastLabel = new QLabel(
         QStringLiteral("Items due for review, day by day (next %1 days):").arg(ReviewFigures::kForecastDays), page);
