@@ -52,6 +52,8 @@ QLabel *addFigure(QFormLayout *figures, QWidget *page, const QString &name, cons
 {
     QLabel *value = valueLabel(page, name);
     auto *label = new QLabel(caption, page);
+    // The caption labels its value for a screen reader.
+    label->setBuddy(value);
     label->setToolTip(what);
     value->setToolTip(what);
     figures->addRow(label, value);

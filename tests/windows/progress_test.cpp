@@ -33,6 +33,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -350,6 +351,10 @@ private Q_SLOTS:
             auto *value = controlOf<QLabel>(page, name);
             QVERIFY2(!value->toolTip().isEmpty(), qPrintable(name));
             QCOMPARE(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Description), value->toolTip());
+            const QList<QLabel *> labels = page->findChildren<QLabel *>();
+            const auto caption = std::find_if(labels.begin(), labels.end(), [value](QLabel *label) { return label->buddy() == value; });
+            QVERIFY2(caption != labels.end(), qPrintable(name));
+            QCOMPARE((*caption)->toolTip(), value->toolTip());
             said.insert(value->toolTip());
         }
         QCOMPARE(said.size(), 8);
