@@ -41,6 +41,9 @@ std::optional<LessonItem> article(int position)
     item.solution = word.article + QLatin1Char(' ') + word.noun;
     item.spoken = articles::spokenAnswer(word.article, word.noun);
     item.item = item.solution;
+    item.asked = item.prompt;
+    item.task = QStringLiteral("Type the article that goes before the noun: \"a\" or \"az\".");
+    item.done = item.solution;
     return item;
 }
 
@@ -59,11 +62,15 @@ std::optional<LessonItem> pictureQuestion(int position)
     item.solution = expected.answerFull;
     item.spoken = picture_questions::spokenAnswer(expected);
     item.item = picture.question;
+    item.asked = item.prompt;
+    item.task = QStringLiteral("Answer the question about the picture in a full sentence, beginning with \"Igen\" "
+                               "or \"Nem\".");
+    item.done = picture.question + QStringLiteral(" \u2014 ") + expected.answerFull;
     return item;
 }
 
 // Exercises 3 and 4 share the sentences: their Plus runs ask beyond their own range.
-std::optional<LessonItem> gapSentence(int position)
+std::optional<LessonItem> gapSentence(int exercise, int position)
 {
     if (!inside(gap_fill::sentences(), position))
         return std::nullopt;
@@ -74,6 +81,12 @@ std::optional<LessonItem> gapSentence(int position)
     item.solution = sentence.answer;
     item.spoken = gap_fill::spokenSentence(sentence.begin, sentence.answer, sentence.end);
     item.item = gap_fill::transcriptAddition(sentence.begin, sentence.answer, sentence.end).trimmed();
+    item.asked = item.prompt;
+    // The verbs' gap may take no word at all; an adjective's gap always takes one.
+    item.task = exercise == kExerciseGapFill
+                    ? QStringLiteral("Type the word missing from the sentence, or nothing where no word belongs.")
+                    : QStringLiteral("Type the missing adjective: the opposite of the other one in the sentence.");
+    item.done = item.item.simplified();
     return item;
 }
 
@@ -90,6 +103,9 @@ std::optional<LessonItem> nounPicture(int position)
     item.solution = picture.noun;
     item.spoken = speech::spokenText(picture.noun);
     item.item = picture.noun;
+    item.asked = picture.scene.description;
+    item.task = QStringLiteral("Type the Hungarian noun for what the picture shows.");
+    item.done = picture.noun;
     return item;
 }
 
@@ -104,7 +120,7 @@ std::optional<LessonItem> lessonItem(int exercise, int position)
         return pictureQuestion(position);
     case kExerciseGapFill:
     case kExerciseGapFillPlus:
-        return gapSentence(position);
+        return gapSentence(exercise, position);
     case kExerciseNounPictures:
         return nounPicture(position);
     default:

@@ -21,6 +21,9 @@ struct LessonItem {
     QString solution;                    // what the exercise shows as the solution
     QString spoken;                      // said after a right answer or the solution
     QString item;                        // the text the learner's record knows the item by
+    QString asked;                       // what is asked, in words: a picture by what it shows
+    QString task;                        // what the learner is to type, in a line
+    QString done;                        // the item answered, as a transcript shows it
 };
 
 // The item at position of exercise 1 to 5; nothing for a position the exercise never asks.

@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Fills the window registry with the exercise windows, and names each exercise's pictures.
+// Fills the window registry with the exercise windows, tells the Progress window how the lesson's
+// items read, and names each exercise's pictures.
 #pragma once
 
 #include "widgets/scene.h"

@@ -7,12 +7,14 @@
 #include "progress/record_keeper.h"
 #include "progress/accuracy_chart.h"
 #include "progress/forecast_chart.h"
+#include "progress/item_sides.h"
 #include "progress/progress_recorder.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace progress {
 
@@ -40,6 +43,44 @@ QLabel *valueLabel(QWidget *parent, const QString &name)
     label->setObjectName(name);
     label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     return label;
+}
+
+// A figure's row: what it is, on its caption and its value alike (a screen reader reads the
+// value's tooltip as its description).
+QLabel *addFigure(QFormLayout *figures, QWidget *page, const QString &name, const QString &caption,
+                  const QString &what)
+{
+    QLabel *value = valueLabel(page, name);
+    auto *label = new QLabel(caption, page);
+    // The caption labels its value for a screen reader.
+    label->setBuddy(value);
+    label->setToolTip(what);
+    value->setToolTip(what);
+    figures->addRow(label, value);
+    return value;
+}
+
+// Two columns of figures side by side, each read top to bottom: the window stays low enough for
+// a small screen.
+std::pair<QFormLayout *, QFormLayout *> addFigureColumns(QVBoxLayout *layout)
+{
+    auto *columns = new QHBoxLayout;
+    auto *left = new QFormLayout;
+    auto *right = new QFormLayout;
+    columns->addLayout(left);
+    columns->addSpacing(24);
+    columns->addLayout(right);
+    columns->addStretch();
+    layout->addLayout(columns);
+    return {left, right};
+}
+
+QTableWidgetItem *cell(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    // A long sentence cut at the column's edge reads whole in the tooltip.
+    item->setToolTip(text);
+    return item;
 }
 
 } // namespace
@@ -103,23 +144,29 @@ QWidget *ProgressWindow::buildPage(int exercise, const QString &headingText)
     parts.heading = heading;
     layout->addWidget(heading);
 
-    auto *figures = new QFormLayout;
-    parts.runs = valueLabel(page, QStringLiteral("runs"));
-    parts.lastRun = valueLabel(page, QStringLiteral("lastRun"));
-    parts.allRuns = valueLabel(page, QStringLiteral("allRuns"));
-    figures->addRow(QStringLiteral("Runs completed:"), parts.runs);
-    figures->addRow(QStringLiteral("Right at the first try, last run:"), parts.lastRun);
-    figures->addRow(QStringLiteral("Right at the first try, all runs:"), parts.allRuns);
-    layout->addLayout(figures);
+    const auto [figures, reviewFigures] = addFigureColumns(layout);
+    parts.runs = addFigure(figures, page, QStringLiteral("runs"), QStringLiteral("Runs completed:"),
+                           QStringLiteral("The runs gone through to the end. A review of the items due is no run: "
+                                          "it is counted under Reviews."));
+    parts.lastRun = addFigure(figures, page, QStringLiteral("lastRun"), QStringLiteral("Right at the first try, last run:"),
+                              QStringLiteral("Of the items asked in the latest run, the share answered right at the "
+                                             "first try."));
+    parts.allRuns = addFigure(figures, page, QStringLiteral("allRuns"), QStringLiteral("Right at the first try, all runs:"),
+                              QStringLiteral("Of the items asked in every run so far, the share answered right at the "
+                                             "first try. Reviews are counted apart."));
+    parts.reviews = addFigure(reviewFigures, page, QStringLiteral("reviews"), QStringLiteral("Reviews:"),
+                              QStringLiteral("How many times items were asked in a review of the items due, and how "
+                                             "many of those were answered right at the first try."));
 
     auto *missedLabel = new QLabel(QStringLiteral("Most often missed:"), page);
     layout->addWidget(missedLabel);
-    parts.missed = new QTableWidget(0, 2, page);
+    parts.missed = new QTableWidget(0, 3, page);
     parts.missed->setObjectName(QStringLiteral("missed"));
-    parts.missed->setHorizontalHeaderLabels({QStringLiteral("Item"), QStringLiteral("Times missed")});
+    parts.missed->setHorizontalHeaderLabels({QStringLiteral("Asked"), QStringLiteral("Answer"), QStringLiteral("Times missed")});
     parts.missed->verticalHeader()->hide();
     parts.missed->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    parts.missed->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    parts.missed->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    parts.missed->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     parts.missed->setEditTriggers(QAbstractItemView::NoEditTriggers);
     parts.missed->setSelectionBehavior(QAbstractItemView::SelectRows);
     parts.missed->setAccessibleName(QStringLiteral("Most often missed"));
@@ -135,14 +182,23 @@ QWidget *ProgressWindow::buildPage(int exercise, const QString &headingText)
     chartLabel->setBuddy(parts.chart);
     layout->addWidget(parts.chart);
 
-    auto *review = new QFormLayout;
-    parts.dueToday = valueLabel(page, QStringLiteral("dueToday"));
-    parts.dueSoon = valueLabel(page, QStringLiteral("dueSoon"));
-    parts.recall = valueLabel(page, QStringLiteral("recall"));
-    review->addRow(QStringLiteral("Due for review today:"), parts.dueToday);
-    review->addRow(QStringLiteral("Due in the next %1 days:").arg(ReviewFigures::kSoonDays), parts.dueSoon);
-    review->addRow(QStringLiteral("Remembered now, on average:"), parts.recall);
-    layout->addLayout(review);
+    const auto [due, review] = addFigureColumns(layout);
+    parts.dueToday = addFigure(due, page, QStringLiteral("dueToday"), QStringLiteral("Due for review today:"),
+                               QStringLiteral("The items whose review falls due by the end of today, those overdue "
+                                              "included."));
+    parts.dueSoon = addFigure(due, page, QStringLiteral("dueSoon"),
+                              QStringLiteral("Due in the next %1 days:").arg(ReviewFigures::kSoonDays),
+                              QStringLiteral("The items falling due in the %1 days after today.").arg(ReviewFigures::kSoonDays));
+    parts.recall = addFigure(review, page, QStringLiteral("recall"), QStringLiteral("Remembered now, on average:"),
+                             QStringLiteral("The memory model's estimate of the chance that you would recall each item "
+                                            "answered so far if it were asked now, averaged over the items. Just after "
+                                            "a review it is near 100%, whether the review went well or not."));
+    parts.retention = addFigure(
+        review, page, QStringLiteral("retention"),
+        QStringLiteral("Right at review, last %1 days:").arg(ExerciseFigures::kRecentReviewDays),
+        QStringLiteral("Of the items asked in reviews in the last %1 days, the share answered right at the first "
+                       "try: how much of what fell due you did remember.")
+            .arg(ExerciseFigures::kRecentReviewDays));
 
     auto *forecastLabel = new QLabel(
         QStringLiteral("Items due for review, day by day (next %1 days):").arg(ReviewFigures::kForecastDays), page);
@@ -207,15 +263,21 @@ void ProgressWindow::fillPage(int index)
     parts.runs->setText(QString::number(summary.runsCompleted));
     parts.lastRun->setText(accuracyText(summary.lastRun));
     parts.allRuns->setText(accuracyText(summary.allRuns));
+    parts.reviews->setText(summary.reviews.tried == 0 ? QStringLiteral("none yet")
+                                                      : QStringLiteral("%1, right at once: %2")
+                                                            .arg(summary.reviews.tried)
+                                                            .arg(summary.reviews.right));
 
     const std::vector<progress::MissedItem> &missed = figures.missed;
     parts.missed->setRowCount(int(missed.size()));
     for (int row = 0; row < int(missed.size()); ++row) {
         const progress::MissedItem &item = missed[std::size_t(row)];
-        parts.missed->setItem(row, 0, new QTableWidgetItem(item.item));
+        const ItemSides sides = sidesOf(parts.exercise, item);
+        parts.missed->setItem(row, 0, cell(sides.asked));
+        parts.missed->setItem(row, 1, cell(sides.answer));
         auto *count = new QTableWidgetItem(QString::number(item.count));
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        parts.missed->setItem(row, 1, count);
+        parts.missed->setItem(row, 2, count);
     }
     parts.chart->setDays(figures.days);
 
@@ -227,6 +289,8 @@ void ProgressWindow::fillPage(int index)
     else
         parts.recall->setText(QStringLiteral("%1% (%2)").arg(std::lround(*review.retrievability * 100))
                                   .arg(review.items == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(review.items)));
+    parts.retention->setText(summary.recentReviews.tried == 0 ? QStringLiteral("no reviews yet")
+                                                              : accuracyText(summary.recentReviews));
     if (review.forecast.empty())
         parts.forecast->setForecast(m_today, std::vector<int>(ReviewFigures::kForecastDays, 0));
     else

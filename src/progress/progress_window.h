@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Progress window: for each exercise and each word list used the runs completed, the first-try accuracy of the last
-// run and of all runs, the items missed most often and a chart of the last 30 days; what spaced
-// review has in store, with a chart of the next 30 days; and a way to forget it all.
+// run and of all runs, the reviews apart, the items missed most often and a chart of the last 30
+// days; what spaced review has in store and how the recent reviews went, with a chart of the next
+// 30 days; and a way to forget it all.
 #pragma once
 
 #include <QDate>
@@ -44,11 +45,13 @@ private:
         QLabel *runs = nullptr;
         QLabel *lastRun = nullptr;
         QLabel *allRuns = nullptr;
+        QLabel *reviews = nullptr;
         QTableWidget *missed = nullptr;
         AccuracyChart *chart = nullptr;
         QLabel *dueToday = nullptr;
         QLabel *dueSoon = nullptr;
         QLabel *recall = nullptr;
+        QLabel *retention = nullptr;
         ForecastChart *forecast = nullptr;
         bool stale = true;
     };

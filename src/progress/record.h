@@ -28,6 +28,10 @@ namespace progress {
 
 enum class AnswerVerdict { Right = 0, Wrong = 1, Shown = 2 };
 
+// The run kind of a review of the items due, on the event hub and in the record: its answers
+// are reviews, counted apart from the runs of the exercise or list each item belongs to.
+inline constexpr int kReviewMode = 3;
+
 struct RecordedAnswer {
     int exercise = 0;
     int mode = 0;
@@ -52,16 +56,22 @@ struct Accuracy {
     bool operator==(const Accuracy &) const = default;
 };
 
+// The exercise's own runs (reviews apart) and its items' reviews.
 struct ExerciseSummary {
     int runsCompleted = 0;
     Accuracy lastRun;  // the latest run with an answer
     Accuracy allRuns;
+    Accuracy reviews;  // every review: the items asked, and those right at the first try
+    Accuracy recentReviews; // the same, in the days since the day given to summary()
 };
 
 struct MissedItem {
     qint64 key = 0; // see item_key.h
     QString item;
     int count = 0; // wrong answers and solutions shown
+    // A list entry's other side and the direction it was asked in (see RecordedAnswer).
+    QString other;
+    int direction = kNoDirection;
     bool operator==(const MissedItem &) const = default;
 };
 
@@ -131,7 +141,8 @@ public:
     // The highest exercise number in the record (0 when empty).
     int highestExercise(bool *ok = nullptr) const;
 
-    ExerciseSummary summary(int exercise) const;
+    // recentSince: the first day whose reviews count as recent, in the learner's time zone now.
+    ExerciseSummary summary(int exercise, QDate recentSince = {}) const;
     std::vector<MissedItem> mostMissed(int exercise, int limit) const;
     // One entry for every day from first to last, days without answers included.
     std::vector<DayAccuracy> dailyAccuracy(int exercise, QDate first, QDate last) const;

@@ -21,7 +21,7 @@ ExerciseFigures readFigures(const Record &record, int exercise, const QDateTime 
 {
     const QDate today = now.date();
     ExerciseFigures f;
-    f.summary = record.summary(exercise);
+    f.summary = record.summary(exercise, today.addDays(1 - ExerciseFigures::kRecentReviewDays));
     f.missed = record.mostMissed(exercise, ExerciseFigures::kMissedShown);
     f.days = record.dailyAccuracy(exercise, today.addDays(1 - ExerciseFigures::kChartDays), today);
     f.toPractise = record.toPractise(exercise);

@@ -20,6 +20,7 @@ namespace progress {
 struct ExerciseFigures {
     static constexpr int kMissedShown = 5;
     static constexpr int kChartDays = 30;
+    static constexpr int kRecentReviewDays = 30; // the reviews summary.recentReviews counts, today's included
 
     ExerciseSummary summary;
     std::vector<MissedItem> missed;  // at most kMissedShown

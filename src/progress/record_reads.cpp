@@ -86,7 +86,7 @@ int Record::highestExercise(bool *ok) const
     return highest;
 }
 
-ExerciseSummary Record::summary(int exercise) const
+ExerciseSummary Record::summary(int exercise, QDate recentSince) const
 {
     ExerciseSummary s;
     if (!m_db)
@@ -96,22 +96,42 @@ ExerciseSummary Record::summary(int exercise) const
         checkRead(forEachRow(q, [&a](const QSqlQuery &row) { a = {row.value(0).toInt(), row.value(1).toInt()}; }));
         return a;
     };
-    QSqlQuery &runs = m_db->prepared("SELECT count(*) FROM runs WHERE exercise = ? AND completed_at IS NOT NULL");
+    // A review asks items of many exercises and lists in one window: it is no run of theirs.
+    QSqlQuery &runs = m_db->prepared("SELECT count(*) FROM runs WHERE exercise = ? AND completed_at IS NOT NULL"
+                                     " AND mode != ?");
     runs.bindValue(0, exercise);
+    runs.bindValue(1, kReviewMode);
     checkRead(forEachRow(runs, [&s](const QSqlQuery &row) { s.runsCompleted = row.value(0).toInt(); }));
 
     QSqlQuery &all = m_db->prepared("SELECT count(*), coalesce(sum(verdict = 0), 0) FROM answers"
-                                    " WHERE exercise = ? AND first_try = 1");
+                                    " WHERE exercise = ? AND first_try = 1 AND mode != ?");
     all.bindValue(0, exercise);
+    all.bindValue(1, kReviewMode);
     s.allRuns = accuracyOf(all);
 
     // The latest run with an answer is found among the runs, not by sorting the answers.
     QSqlQuery &last = m_db->prepared("SELECT count(*), coalesce(sum(verdict = 0), 0) FROM answers"
                                      " WHERE first_try = 1 AND run_id = (SELECT r.id FROM runs r WHERE r.exercise = ?"
-                                     "  AND EXISTS (SELECT 1 FROM answers a WHERE a.run_id = r.id)"
+                                     "  AND r.mode != ? AND EXISTS (SELECT 1 FROM answers a WHERE a.run_id = r.id)"
                                      "  ORDER BY r.id DESC LIMIT 1)");
     last.bindValue(0, exercise);
+    last.bindValue(1, kReviewMode);
     s.lastRun = accuracyOf(last);
+
+    QSqlQuery &reviews = m_db->prepared("SELECT count(*), coalesce(sum(verdict = 0), 0),"
+                                        " coalesce(sum(answered_at >= ?), 0), coalesce(sum(verdict = 0 AND answered_at >= ?), 0)"
+                                        " FROM answers WHERE exercise = ? AND first_try = 1 AND mode = ?");
+    // Without a day given, no review is recent.
+    const qint64 recent = recentSince.isValid() ? recentSince.startOfDay().toMSecsSinceEpoch()
+                                                : std::numeric_limits<qint64>::max();
+    reviews.bindValue(0, recent);
+    reviews.bindValue(1, recent);
+    reviews.bindValue(2, exercise);
+    reviews.bindValue(3, kReviewMode);
+    checkRead(forEachRow(reviews, [&s](const QSqlQuery &row) {
+        s.reviews = {row.value(0).toInt(), row.value(1).toInt()};
+        s.recentReviews = {row.value(2).toInt(), row.value(3).toInt()};
+    }));
     return s;
 }
 
@@ -121,13 +141,14 @@ std::vector<MissedItem> Record::mostMissed(int exercise, int limit) const
     if (!m_db)
         return missed;
     // By key: a list's entries move when its file is edited, and what they say is what stays.
-    QSqlQuery &q = m_db->prepared("SELECT item_key, max(item), count(*) AS misses FROM answers"
+    QSqlQuery &q = m_db->prepared("SELECT item_key, max(item), count(*) AS misses, max(other), max(direction) FROM answers"
                                   " WHERE exercise = ? AND verdict IN (1, 2) AND position >= 0"
                                   " GROUP BY item_key ORDER BY misses DESC, min(position), item_key LIMIT ?");
     q.bindValue(0, exercise);
     q.bindValue(1, limit);
     checkRead(forEachRow(q, [&missed](const QSqlQuery &row) {
-        missed.push_back({row.value(0).toLongLong(), row.value(1).toString(), row.value(2).toInt()});
+        missed.push_back({row.value(0).toLongLong(), row.value(1).toString(), row.value(2).toInt(),
+                          row.value(3).toString(), row.value(4).toInt()});
     }));
     return missed;
 }

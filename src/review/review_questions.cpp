@@ -30,8 +30,23 @@ struct ListQuestions {
     QString note;
 };
 
+// What to type for a list's question, in the language the list gives its answers.
+QString listTask(const wordlists::Question &question, wordlists::Direction direction, const QString &language)
+{
+    const bool gap = !question.gapBefore.isEmpty() || !question.gapAfter.isEmpty();
+    if (language.isEmpty()) {
+        return gap ? QStringLiteral("Type the word missing from the sentence.")
+                   : QStringLiteral("Type the other side of the list's entry.");
+    }
+    if (gap)
+        return QStringLiteral("Type the word missing from the sentence, in %1.").arg(language);
+    if (direction == wordlists::Direction::DefinitionToWord)
+        return QStringLiteral("Type the word this defines, in %1.").arg(language);
+    return QStringLiteral("Type it in %1.").arg(language);
+}
+
 ReviewQuestion fromList(const QString &title, int exercise, const wordlists::Question &question,
-                        wordlists::Direction direction)
+                        wordlists::Direction direction, const QString &language)
 {
     ReviewQuestion asked;
     asked.exercise = exercise;
@@ -46,6 +61,10 @@ ReviewQuestion fromList(const QString &title, int exercise, const wordlists::Que
     asked.sound = question.sound;
     asked.item = wordlists::itemTextOf(question, direction);
     asked.answerIsHungarian = question.answerIsHungarian;
+    asked.task = listTask(question, direction, language);
+    asked.done = QStringLiteral("%1 \u2014 %2").arg(question.prompt, question.solution);
+    asked.gapBefore = question.gapBefore;
+    asked.gapAfter = question.gapAfter;
     return asked;
 }
 
@@ -65,7 +84,8 @@ void findDue(const wordlists::WordList &list, const progress::ListInfo &info, co
         set.entries = {entry};
         const wordlists::Question question = wordlists::questionAt(list, set, 0);
         if (question.entry >= 0 && !question.answers.isEmpty())
-            read.byKey.emplace(key, fromList(info.title, info.exercise, question, set.direction));
+            read.byKey.emplace(key, fromList(info.title, info.exercise, question, set.direction,
+                                             wordlists::answeredLanguage(list, set.direction)));
     });
 }
 
@@ -102,10 +122,19 @@ ReviewQuestion fromLesson(const progress::DueItem &due, const exercises::LessonI
     asked.solution = item.solution;
     asked.spoken = item.spoken;
     asked.item = events::ItemText(item.item);
+    asked.task = item.task;
+    asked.done = item.done;
     return asked;
 }
 
 } // namespace
+
+QString ReviewQuestion::transcriptLine(const QString &matched) const
+{
+    if (gapBefore.isEmpty() && gapAfter.isEmpty())
+        return done;
+    return gapBefore + matched + gapAfter;
+}
 
 int itemsPerRun()
 {

@@ -35,6 +35,13 @@ struct ReviewQuestion {
     QString sound;                       // a word list's recording, played instead of spoken
     events::ItemText item;               // what the record knows the item by
     bool answerIsHungarian = true;
+    QString task;                        // what to type: "Type it in Hungarian."
+    QString done;                        // the item as the transcript shows it once done
+    QString gapBefore;                   // a list's bracketed gap: the sentence around it
+    QString gapAfter;
+
+    // The transcript's line for the item, answered with matched (one of its answers).
+    QString transcriptLine(const QString &matched) const;
 };
 
 struct ReviewSet {

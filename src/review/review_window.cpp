@@ -12,9 +12,11 @@
 #include "shell/shared_state.h"
 #include "speech/spoken_text.h"
 #include "widgets/controls.h"
+#include "widgets/fonts.h"
 #include "widgets/messages.h"
 #include "widgets/scene.h"
 #include "widgets/text_box.h"
+#include "wordlists/drill_round.h"
 #include "wordlists/question_form.h"
 #include "wordlists/reading_aside.h"
 
@@ -39,13 +41,15 @@ constexpr TwipsRect kCountLabel{1440, 180, 6615, 375};
 constexpr TwipsRect kCloseButton{8160, 120, 1215, 495};
 constexpr TwipsRect kPicture{120, 720, 3375, 2535};
 constexpr TwipsRect kPrompt{120, 720, 9255, 1455};
-constexpr TwipsRect kSource{120, 2280, 9255, 555};
+constexpr TwipsRect kSource{120, 2220, 9255, 495};
+constexpr TwipsRect kTask{120, 2760, 9255, 495};
 constexpr TwipsRect kAnswerBox{2520, 3360, 4335, 420};
 constexpr TwipsRect kNextButton{6960, 3330, 1215, 495};
 constexpr TwipsRect kSolutionLabel{1200, 3900, 7095, 375};
-constexpr TwipsRect kCharButton{0, 4440, 1215, 375};
-constexpr TwipsRect kCharHelpLine{1200, 4440, 8295, 375};
-constexpr widgets::TwipsSize kClientSize{9510, 4830};
+constexpr TwipsRect kTranscript{120, 4380, 9255, 2655};
+constexpr TwipsRect kCharButton{0, 7140, 1215, 375};
+constexpr TwipsRect kCharHelpLine{1200, 7140, 8295, 375};
+constexpr widgets::TwipsSize kClientSize{9510, 7530};
 // The prompt and its source move right of the picture when there is one.
 constexpr int kBesidePictureLeft = 3600;
 
@@ -87,6 +91,16 @@ void ReviewWindow::buildControls()
     m_next = makeCommandButton(QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"));
     m_solution = wordlists::makeSolutionLabel(area, kSolutionLabel);
 
+    widgets::LabelStyle taskStyle;
+    taskStyle.font = widgets::designFont(QStringLiteral("MS Sans Serif"), 9.75, widgets::FontStyle::Bold);
+    taskStyle.alignment = Qt::AlignCenter;
+    taskStyle.wordWrap = true;
+    m_task = widgets::makeLabel(area, QStringLiteral("Label3"), kTask, QString(), taskStyle);
+    // Its text, what to type, stays its name for a screen reader.
+    m_task->setAccessibleDescription(QStringLiteral("What to type for this item"));
+    m_form.count->setAccessibleDescription(QStringLiteral("Items done in this review, and those missed"));
+    m_transcript.emplace(area, kTranscript, QStringLiteral("Items reviewed so far"));
+
     m_char = input::makeCharButton(area, QStringLiteral("Command11"), kCharButton);
     m_charHelp = input::makeCharHelpLine(area, kCharHelpLine);
 
@@ -100,7 +114,7 @@ void ReviewWindow::load()
 {
     loadFrame(kTitle);
     m_current = 0;
-    m_right = 0;
+    m_missed = 0;
     // The lists of the items due may be large: they are read on a thread, and the window is up at
     // once, saying so, with nothing to answer yet.
     for (QWidget *running : std::initializer_list<QWidget *>{m_form.answer, m_next, m_solutionButton, m_char})
@@ -152,7 +166,7 @@ events::ExerciseRun &ReviewWindow::runOf(int exercise)
 {
     auto [found, added] = m_runs.try_emplace(exercise, exercise);
     if (added)
-        found->second.start(kReviewMode);
+        found->second.start(progress::kReviewMode);
     return found->second;
 }
 
@@ -165,7 +179,9 @@ void ReviewWindow::ask()
     const bool besidePicture = !m_form.picture->isHidden();
     m_form.prompt->setGeometry(placed(kPrompt, besidePicture));
     m_form.note->setGeometry(placed(kSource, besidePicture));
+    m_task->setGeometry(placed(kTask, besidePicture));
     m_form.prompt->setText(question->prompt);
+    m_task->setText(question->task);
     m_form.note->setText(question->promptComment.isEmpty()
                              ? question->source
                              : QStringLiteral("%1 \u2014 %2").arg(question->promptComment, question->source));
@@ -175,10 +191,11 @@ void ReviewWindow::ask()
     m_answeredWrong = false;
     m_form.answer->setText(QString());
     m_form.answer->setAccessibleName(QStringLiteral("Answer: %1").arg(question->prompt));
+    m_form.answer->setAccessibleDescription(question->task);
     m_char->setVisible(question->answerIsHungarian);
     if (!question->answerIsHungarian)
         m_charHelp->hide();
-    m_form.count->setText(QStringLiteral("Item %1 of %2").arg(m_current + 1).arg(m_set.questions.size()));
+    showCount();
     m_form.answer->setFocus();
 }
 
@@ -199,12 +216,26 @@ void ReviewWindow::showPicture(const ReviewQuestion &question)
     m_form.picture->show();
 }
 
+void ReviewWindow::showCount()
+{
+    m_form.count->setText(wordlists::countText(int(m_current), int(m_set.questions.size()), m_missed));
+}
+
+// The item asked now was not known at the first try.
+void ReviewWindow::markMissed()
+{
+    if (!m_answeredWrong)
+        ++m_missed;
+    m_answeredWrong = true;
+}
+
 void ReviewWindow::next()
 {
     const ReviewQuestion *question = asked();
     if (!question)
         return;
     if (m_solutionShown) {
+        m_transcript->add(QStringLiteral("%1 (missed)").arg(question->transcriptLine(question->answers.value(0))));
         advance();
         return;
     }
@@ -217,12 +248,14 @@ void ReviewWindow::next()
     if (check.judgement == input::Judgement::Right || (typed.trimmed().isEmpty() && question->answers.contains(QString()))) {
         run.answer(question->position, typed, events::Verdict::Right,
                    {speech::spokenText(question->spoken), question->sound}, question->item);
-        if (!m_answeredWrong)
-            ++m_right;
+        // A right answer is shown done; one after a miss says so.
+        const QString line = question->transcriptLine(check.matched);
+        m_transcript->add(m_answeredWrong ? QStringLiteral("%1 (missed)").arg(line) : line);
         advance();
         return;
     }
-    m_answeredWrong = true;
+    markMissed();
+    showCount();
     run.answer(question->position, typed, events::Verdict::Wrong, {}, question->item,
                check.judgement != input::Judgement::Wrong);
     const QString text = check.judgement == input::Judgement::Wrong || check.message.isEmpty()
@@ -240,7 +273,8 @@ void ReviewWindow::showSolution()
     if (!question || m_solutionShown)
         return;
     m_solutionShown = true;
-    m_answeredWrong = true;
+    markMissed();
+    showCount();
     runOf(question->exercise)
         .answer(question->position, {}, events::Verdict::Shown, {speech::spokenText(question->spoken), question->sound},
                 question->item);
@@ -269,15 +303,19 @@ void ReviewWindow::finish()
     clearDefaultButton();
     m_form.prompt->clear();
     m_form.note->clear();
-    m_form.count->clear();
+    m_task->clear();
     const int total = int(m_set.questions.size());
-    if (total == 0)
+    if (total == 0) {
+        m_form.count->clear();
         return;
+    }
+    // The count and the transcript stay: what was done today.
+    showCount();
     m_form.prompt->setText(QStringLiteral("Done for today."));
     widgets::showMessage(kTitle,
                          QStringLiteral("You have reviewed %1, %2 of them at the first try.")
                              .arg(total == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(total))
-                             .arg(m_right),
+                             .arg(total - m_missed),
                          MessageIcon::None);
 }
 

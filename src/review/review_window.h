@@ -9,8 +9,10 @@
 #include "review/review_questions.h"
 #include "shell/exercise_form.h"
 #include "wordlists/question_form.h"
+#include "wordlists/transcript.h"
 
 #include <map>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -22,8 +24,6 @@ class TextBox;
 namespace review {
 
 inline const QString kReviewWindow = QStringLiteral("ismetles");
-// The run kind a review's runs are recorded with.
-inline constexpr int kReviewMode = 3;
 
 class ReviewWindow final : public shell::ExerciseForm {
     Q_OBJECT
@@ -48,6 +48,8 @@ private:
     void advance();
     void finish();
     void showPicture(const ReviewQuestion &question);
+    void showCount();
+    void markMissed();
     events::ExerciseRun &runOf(int exercise);
 
     ReviewSet m_set;
@@ -55,10 +57,12 @@ private:
     std::size_t m_current = 0;
     bool m_solutionShown = false;
     bool m_answeredWrong = false;
-    int m_right = 0;
+    int m_missed = 0; // items not known at the first try, the one asked now included
     std::map<int, events::ExerciseRun> m_runs; // one per exercise or list met, begun with its first item
 
     wordlists::QuestionControls m_form; // its note says where the item comes from
+    QLabel *m_task = nullptr;     // Label3: what to type for the item asked
+    std::optional<wordlists::Transcript> m_transcript; // Label6
     QLabel *m_solution = nullptr;
     QPushButton *m_next = nullptr;
     QPushButton *m_solutionButton = nullptr;

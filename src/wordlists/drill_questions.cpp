@@ -4,7 +4,7 @@
 #include "wordlists/drill_questions.h"
 
 #include <QHash>
-
+#include <QLocale>
 
 #include <algorithm>
 #include <numeric>
@@ -314,6 +314,20 @@ QuestionSet makeQuestions(const WordList &list, Direction direction, int lesson)
                                              : u"%1 duplicate entries were left out."_s.arg(set.duplicates));
     set.leftOutNote = sentences.join(u' ');
     return set;
+}
+
+QString answeredLanguage(const WordList &list, Direction direction)
+{
+    const int side = sidesOf(list, direction).answered;
+    if (side == list.hungarian)
+        return u"Hungarian"_s;
+    if (side < 0 || side >= int(list.languages.size()))
+        return {};
+    const Language &language = list.languages[std::size_t(side)];
+    if (!language.name.trimmed().isEmpty())
+        return language.name.trimmed();
+    const QLocale::Language named = language.locale.isEmpty() ? QLocale::AnyLanguage : QLocale(language.locale).language();
+    return named == QLocale::AnyLanguage || named == QLocale::C ? QString() : QLocale::languageToString(named);
 }
 
 EntrySides entrySides(const WordList &list, Direction direction, int entry)

@@ -64,6 +64,10 @@ struct QuestionSet {
 // of two languages neither of them Hungarian, the first language takes the Hungarian side's place.
 std::vector<Direction> directionsOf(const WordList &list);
 
+// The language the answers are typed in, in the direction given: "Hungarian" for the Hungarian
+// side, else the name the file gives (or its locale's language); "" when the file names neither.
+QString answeredLanguage(const WordList &list, Direction direction);
+
 // lesson: an index into WordList::lessons, or -1 for all entries.
 QuestionSet makeQuestions(const WordList &list, Direction direction, int lesson = -1);
 

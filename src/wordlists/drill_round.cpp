@@ -41,9 +41,9 @@ void DrillRound::putOff()
     m_waiting.pop_front();
 }
 
-QString DrillRound::countText() const
+QString countText(int done, int total, int missed)
 {
-    return QStringLiteral("%1 of %2, %3 missed").arg(done()).arg(total()).arg(missed());
+    return QStringLiteral("%1 of %2, %3 missed").arg(done).arg(total).arg(missed);
 }
 
 } // namespace wordlists

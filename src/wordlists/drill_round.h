@@ -18,6 +18,9 @@ class Draw;
 
 namespace wordlists {
 
+// "12 of 44, 3 missed": the questions done of all, and those not known at the first try.
+QString countText(int done, int total, int missed);
+
 class DrillRound {
 public:
     // questions: the positions (into the question set) to ask, in any order; they are drawn anew.
@@ -36,8 +39,7 @@ public:
     int missed() const { return int(m_missed.size()); }
     void markMissed() { if (!isOver()) m_missed.insert(current()); }
 
-    // "12 of 44, 3 missed"
-    QString countText() const;
+    QString countText() const { return wordlists::countText(done(), total(), missed()); }
 
 private:
     std::deque<int> m_waiting;

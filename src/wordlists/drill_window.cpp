@@ -28,9 +28,6 @@
 
 namespace wordlists {
 
-using widgets::designFont;
-using widgets::FontStyle;
-using widgets::LabelStyle;
 using widgets::MessageIcon;
 using widgets::TwipsRect;
 
@@ -53,9 +50,6 @@ constexpr TwipsRect kCharHelpLine{1200, 6720, 8295, 375};  // Label5
 constexpr widgets::TwipsSize kClientSize{9510, 7110};
 // The prompt and its comment move right of the picture when there is one.
 constexpr int kBesidePictureLeft = 2400;
-
-// As many lines as the transcript shows; the earlier ones are done and scrolled away.
-constexpr int kTranscriptLines = 8;
 
 const QColor kBackground(0xC0, 0xC0, 0xC0);
 
@@ -110,15 +104,7 @@ void DrillWindow::buildControls()
     m_next = makeCommandButton(QStringLiteral("Command2"), kNextButton, QStringLiteral("&Next"));
     m_solution = makeSolutionLabel(area, kSolutionLabel);
 
-    LabelStyle transcriptStyle;
-    transcriptStyle.font = designFont(QStringLiteral("Times New Roman"), 12, FontStyle::Bold);
-    transcriptStyle.border = true;
-    transcriptStyle.background = Qt::white;
-    transcriptStyle.wordWrap = true;
-    m_transcript = widgets::makeLabel(area, QStringLiteral("Label6"), kTranscript, QString(), transcriptStyle);
-    m_transcript->setMargin(2);
-    // The transcript's text is its accessible name, so a screen reader reads what has been done.
-    m_transcript->setAccessibleDescription(QStringLiteral("Words answered so far"));
+    m_transcript.emplace(area, kTranscript, QStringLiteral("Words answered so far"));
 
     m_char = input::makeCharButton(area, QStringLiteral("Command11"), kCharButton);
     m_char->hide();
@@ -204,7 +190,6 @@ void DrillWindow::start()
     const WordList &list = *m_values.list;
     m_set = m_values.takeQuestions();
     m_askedPosition = -1;
-    m_transcriptLines.clear();
     m_transcript->clear();
     if (m_set.empty()) {
         m_round = {};
@@ -316,7 +301,7 @@ void DrillWindow::next()
         m_run.answer(question->entry, typed, events::Verdict::Right,
                      {speech::spokenText(question->spoken), question->sound}, itemTextOf(*question, m_set.direction));
         const bool gap = !question->gapBefore.isEmpty() || !question->gapAfter.isEmpty();
-        addToTranscript(gap ? question->gapBefore + check.matched + question->gapAfter
+        m_transcript->add(gap ? question->gapBefore + check.matched + question->gapAfter
                             : QStringLiteral("%1 \u2014 %2").arg(question->prompt, question->solution));
         m_round.right();
         if (m_round.isOver())
@@ -385,14 +370,6 @@ void DrillWindow::chooseLesson(int lesson)
 {
     m_values.lesson = lesson;
     start();
-}
-
-void DrillWindow::addToTranscript(const QString &line)
-{
-    m_transcriptLines.append(line);
-    while (m_transcriptLines.size() > kTranscriptLines)
-        m_transcriptLines.removeFirst();
-    m_transcript->setText(m_transcriptLines.join(QLatin1Char('\n')));
 }
 
 void DrillWindow::showHowTo()

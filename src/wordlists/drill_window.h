@@ -13,9 +13,11 @@
 #include "wordlists/drill_questions.h"
 #include "wordlists/drill_round.h"
 #include "wordlists/drill_values.h"
+#include "wordlists/transcript.h"
 
 #include <QStringList>
 
+#include <optional>
 #include <set>
 
 class QActionGroup;
@@ -56,7 +58,6 @@ private:
     void chooseLesson(int lesson);
     void showPicture(const QString &path);
     void showCount();
-    void addToTranscript(const QString &line);
     // Shown at once while the window is up; before, kept for the first message over it.
     void tell(const QString &text, widgets::MessageIcon icon);
 
@@ -68,12 +69,11 @@ private:
     DrillRound m_round;
     events::ExerciseRun m_run;
     bool m_solutionShown = false;
-    QStringList m_transcriptLines;
     std::set<QString> m_notesTold;
     QStringList m_notes; // to tell once the window is up
 
     QuestionControls m_form; // Label4, Image1, Label1, Label2 (the comment), Text1
-    QLabel *m_transcript = nullptr; // Label6
+    std::optional<Transcript> m_transcript; // Label6
     QLabel *m_solution = nullptr;   // Label7
     QPushButton *m_start = nullptr;    // Command1
     QPushButton *m_next = nullptr;     // Command2

@@ -5,10 +5,14 @@
 
 #include "input/answer_check.h"
 #include "progress/item_key.h"
+#include "progress/item_sides.h"
 
 #include <algorithm>
 
 namespace wordlists {
+
+static_assert(int(Direction::FromHungarian) == progress::kAskedFromHungarian,
+              "the Progress window tells the sides of a missed entry by its direction");
 
 events::ItemText itemTextOf(const Question &question, Direction direction)
 {

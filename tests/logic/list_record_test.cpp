@@ -258,7 +258,7 @@ private Q_SLOTS:
             QVERIFY(r.takeProblem().isEmpty());
             QCOMPARE(r.summary(3).runsCompleted, 1);
             QCOMPARE(r.summary(3).allRuns, (progress::Accuracy{1, 0}));
-            QCOMPARE(r.mostMissed(5, 5), (std::vector<progress::MissedItem>{{4, u"ház"_s, 1}}));
+            QCOMPARE(r.mostMissed(5, 5), (std::vector<progress::MissedItem>{{4, u"ház"_s, 1, {}, progress::kNoDirection}}));
             QVERIFY(r.lists().empty());
             QCOMPARE(r.highestExercise(), 5);
             QCOMPARE(r.rememberList({1000, {u"/a"_s, "A", u"Állatok"_s}, 1, 1, false, 1, 0}), 1000);
@@ -297,7 +297,7 @@ private Q_SLOTS:
         QCOMPARE(record.summary(1).runsCompleted, 1);
         QCOMPARE(record.summary(1).lastRun, (progress::Accuracy{1, 0}));
         const qint64 macska = progress::listItemKey(progress::kNoDirection, u"mačka"_s, {});
-        QCOMPARE(record.mostMissed(list, 5), (std::vector<progress::MissedItem>{{macska, u"mačka"_s, 1}}));
+        QCOMPARE(record.mostMissed(list, 5), (std::vector<progress::MissedItem>{{macska, u"mačka"_s, 1, {}, progress::kNoDirection}}));
         // A slip is a wrong answer's mark: passed with a right one, it is not kept.
         Peek peek(path);
         QCOMPARE(peek.value(u"SELECT group_concat(slip, ' ') FROM (SELECT slip FROM answers ORDER BY id)"_s).toString(),

@@ -16,6 +16,7 @@
 #include "shell/navigation.h"
 #include "progress/progress_window.h"
 #include "progress/record_keeper.h"
+#include "progress/record.h"
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
 
@@ -29,8 +30,10 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -120,7 +123,7 @@ private Q_SLOTS:
 
         QCOMPARE(session.record.summary(1).allRuns, (Accuracy{2, 0}));
         QCOMPARE(session.record.summary(1).runsCompleted, 0);
-        const std::vector<progress::MissedItem> missed{{kOrvos, u"az orvos"_s, 1}, {kHid, u"a híd"_s, 1}};
+        const std::vector<progress::MissedItem> missed{{kOrvos, u"az orvos"_s, 1, {}, progress::kNoDirection}, {kHid, u"a híd"_s, 1, {}, progress::kNoDirection}};
         QCOMPARE(session.record.mostMissed(1, 5), missed);
         const std::set<qint64> toPractise{kOrvos, kHid};
         QCOMPARE(session.record.toPractise(1), toPractise);
@@ -140,7 +143,7 @@ private Q_SLOTS:
         answerPicture(0, u"Igen, az."_s);
         answerPicture(1, u"Nem, nem az."_s); // a museum, not a hotel: right at the first try
         QCOMPARE(session.messages.count(), 1);
-        CHECKED(verifyOneMissedOneRight(session.record, 2, {0, u"Ez autó?"_s, 1}));
+        CHECKED(verifyOneMissedOneRight(session.record, 2, {0, u"Ez autó?"_s, 1, {}, progress::kNoDirection}));
     }
 
     void exercise4AnswersAreRecorded()
@@ -156,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(session.messages.count(), 1);
         QCOMPARE(controlOf<QLabel>(window, u"Label3"_s)->text(),
                  u"Ez a szálloda olcsó, az drága. Ez a lány szép, az csúnya. "_s);
-        CHECKED(verifyOneMissedOneRight(session.record, 4, {26, u"Ez a szálloda olcsó, az drága."_s, 1}));
+        CHECKED(verifyOneMissedOneRight(session.record, 4, {26, u"Ez a szálloda olcsó, az drága."_s, 1, {}, progress::kNoDirection}));
     }
 
     void exercise5AnswersAreRecorded()
@@ -171,7 +174,7 @@ private Q_SLOTS:
         answerWord(box, u"ház"_s);
         answerWord(box, u"kulcs"_s); // the key: right at the first try
         QCOMPARE(session.messages.count(), 1);
-        CHECKED(verifyOneMissedOneRight(session.record, 5, {4, u"ház"_s, 1}));
+        CHECKED(verifyOneMissedOneRight(session.record, 5, {4, u"ház"_s, 1, {}, progress::kNoDirection}));
     }
 
     void progressWindowShowsEachExercise()
@@ -180,9 +183,9 @@ private Q_SLOTS:
         progress::Record &r = session.record;
         const QDateTime now = kAnsweredAt;
         const qint64 run = r.startRun(3, 0, now);
-        r.addAnswer(run, {3, 0, 7, u"Te tanár vagy."_s, u"vagyok"_s, AnswerVerdict::Wrong, true, now});
-        r.addAnswer(run, {3, 0, 7, u"Te tanár vagy."_s, u"vagy"_s, AnswerVerdict::Right, false, now});
-        r.addAnswer(run, {3, 0, 8, u"Én orvos vagyok."_s, u"vagyok"_s, AnswerVerdict::Right, true, now});
+        r.addAnswer(run, {3, 0, 1, u"Te nem mérnök vagy?"_s, u"vagyok"_s, AnswerVerdict::Wrong, true, now});
+        r.addAnswer(run, {3, 0, 1, u"Te nem mérnök vagy?"_s, u"vagy"_s, AnswerVerdict::Right, false, now});
+        r.addAnswer(run, {3, 0, 8, u"Te német vagy, ugye?"_s, u"vagy"_s, AnswerVerdict::Right, true, now});
         r.completeRun(run, 1, 1000, now);
 
         progress::ProgressWindow *progress = openProgress();
@@ -203,8 +206,9 @@ private Q_SLOTS:
         QWidget *page = controlOf<QWidget>(progress, u"exercise3"_s);
         auto *missed = controlOf<QTableWidget>(page, u"missed"_s);
         QCOMPARE(missed->rowCount(), 1);
-        QCOMPARE(missed->item(0, 0)->text(), u"Te tanár vagy."_s);
-        QCOMPARE(missed->item(0, 1)->text(), u"1"_s);
+        QCOMPARE(missed->item(0, 0)->text(), u"Te nem mérnök \u2026?"_s);
+        QCOMPARE(missed->item(0, 1)->text(), u"vagy"_s);
+        QCOMPARE(missed->item(0, 2)->text(), u"1"_s);
 
         // The chart reads as a table of the last 30 days, the window's day last.
         progress::ProgressWindow onTheDay(nullptr, kAnsweredAt.date());
@@ -300,6 +304,119 @@ private Q_SLOTS:
         QCOMPARE(figure(&later, 2, u"dueSoon"_s), u"0"_s);
     }
 
+    // A review asks items of every exercise and list in a window of its own: its answers are
+    // reviews of the items, never a run of their exercise or list, and the reviews of the last 30
+    // days tell how much of what fell due was remembered.
+    void reviewsAreCountedApartFromRuns()
+    {
+        TestSession session;
+        progress::RecordKeeper &keeper = progress::keeper();
+        const QDateTime now = kAnsweredAt;
+        const auto run = [&keeper](int exercise, int mode, const QDateTime &at,
+                                   std::vector<std::tuple<int, AnswerVerdict, bool>> answers) {
+            const qint64 id = keeper.startRun(exercise, mode, at);
+            for (const auto &[position, verdict, firstTry] : answers)
+                keeper.addAnswer(id, {exercise, mode, position, u"item %1"_s.arg(position), u"x"_s, verdict, firstTry, at});
+            keeper.completeRun(id, 0, 1000, at);
+        };
+        run(1, progress::kReviewMode, now.addDays(-40), {{3, AnswerVerdict::Right, true}}); // too long ago to be recent
+        run(1, 0, now.addDays(-3), {{3, AnswerVerdict::Wrong, true}, {3, AnswerVerdict::Right, false},
+                                    {9, AnswerVerdict::Right, true}});
+        run(1, progress::kReviewMode, now.addDays(-1), {{3, AnswerVerdict::Right, true}, {9, AnswerVerdict::Wrong, true},
+                                                        {9, AnswerVerdict::Right, false}});
+        const int list = keeper.listExercise({u"/lists/food.csv"_s, "F", u"Ételek"_s});
+        run(list, progress::kReviewMode, now, {{0, AnswerVerdict::Right, true}});
+
+        progress::ProgressWindow progress(nullptr, kAnsweredAt.date());
+        QCOMPARE(figure(&progress, 1, u"runs"_s), u"1"_s);
+        QCOMPARE(figure(&progress, 1, u"lastRun"_s), u"50% (1 of 2)"_s); // the run, not the later review
+        QCOMPARE(figure(&progress, 1, u"allRuns"_s), u"50% (1 of 2)"_s);
+        QCOMPARE(figure(&progress, 1, u"reviews"_s), u"3, right at once: 2"_s);
+        QCOMPARE(figure(&progress, 1, u"retention"_s), u"50% (1 of 2)"_s);
+        QCOMPARE(figure(&progress, 2, u"reviews"_s), u"none yet"_s);
+        QCOMPARE(figure(&progress, 2, u"retention"_s), u"no reviews yet"_s);
+
+        // A list reviewed, never drilled, has its page and no run.
+        auto *tabs = controlOf<QTabWidget>(&progress, u"exercises"_s);
+        tabs->setCurrentIndex(5);
+        QWidget *page = controlOf<QWidget>(&progress, u"list%1"_s.arg(list));
+        QCOMPARE(controlOf<QLabel>(page, u"runs"_s)->text(), u"0"_s);
+        QCOMPARE(controlOf<QLabel>(page, u"allRuns"_s)->text(), u"no answers yet"_s);
+        QCOMPARE(controlOf<QLabel>(page, u"reviews"_s)->text(), u"1, right at once: 1"_s);
+
+        // Each figure says what it is, in a tooltip a screen reader reads as its description.
+        QSet<QString> said;
+        for (const QString &name : {u"runs"_s, u"lastRun"_s, u"allRuns"_s, u"reviews"_s, u"dueToday"_s,
+                                    u"dueSoon"_s, u"recall"_s, u"retention"_s}) {
+            auto *value = controlOf<QLabel>(page, name);
+            QVERIFY2(!value->toolTip().isEmpty(), qPrintable(name));
+            QCOMPARE(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Description), value->toolTip());
+            const QList<QLabel *> labels = page->findChildren<QLabel *>();
+            const auto caption = std::find_if(labels.begin(), labels.end(), [value](QLabel *label) { return label->buddy() == value; });
+            QVERIFY2(caption != labels.end(), qPrintable(name));
+            QCOMPARE((*caption)->toolTip(), value->toolTip());
+            said.insert(value->toolTip());
+        }
+        QCOMPARE(said.size(), 8);
+        QVERIFY(controlOf<QLabel>(page, u"recall"_s)->toolTip().contains(u"near 100%"_s));
+        QVERIFY(controlOf<QLabel>(page, u"retention"_s)->toolTip().contains(u"right at the first try"_s));
+    }
+
+    // The most-missed table gives what was asked beside its answer: a lesson item as its exercise
+    // asks it, a list entry in the direction it was asked.
+    void missedTableShowsWhatWasAskedAndItsAnswer_data()
+    {
+        QTest::addColumn<bool>("inList");
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("answer");
+        QTest::addRow("article") << false << 1 << 3 << u"az orvos"_s << QString() << -1 << u"\u2026 orvos"_s
+                                 << u"az orvos"_s;
+        QTest::addRow("picture's question") << false << 2 << 0 << u"Ez autó?"_s << QString() << -1 << u"Ez autó?"_s
+                                            << u"Igen, ez autó."_s;
+        QTest::addRow("no verb belongs") << false << 3 << 2 << u"Ő bolgár."_s << QString() << -1 << u"Ő bolgár \u2026."_s
+                                         << u"(no word)"_s;
+        QTest::addRow("picture's noun") << false << 5 << 0 << u"autó"_s << QString() << -1 << u"A car"_s << u"autó"_s;
+        QTest::addRow("list, to Hungarian") << true << 0 << 4 << u"kenyér"_s << u"bread"_s << 0 << u"bread"_s
+                                            << u"kenyér"_s;
+        QTest::addRow("list, from Hungarian") << true << 0 << 4 << u"kenyér"_s << u"bread"_s << 1 << u"kenyér"_s
+                                              << u"bread"_s;
+        QTest::addRow("list, by definition") << true << 0 << 4 << u"kenyér"_s << u"sütött tészta"_s << 2
+                                             << u"sütött tészta"_s << u"kenyér"_s;
+    }
+
+    void missedTableShowsWhatWasAskedAndItsAnswer()
+    {
+        QFETCH(bool, inList);
+        QFETCH(int, exercise);
+        QFETCH(int, position);
+        QFETCH(QString, item);
+        QFETCH(QString, other);
+        QFETCH(int, direction);
+        QFETCH(QString, asked);
+        QFETCH(QString, answer);
+        TestSession session;
+        progress::RecordKeeper &keeper = progress::keeper();
+        if (inList)
+            exercise = keeper.listExercise({u"/lists/food.csv"_s, "F", u"Ételek"_s});
+        keeper.addAnswer(keeper.startRun(exercise, 0, kAnsweredAt),
+                         {exercise, 0, position, item, u"x"_s, AnswerVerdict::Wrong, true, kAnsweredAt, false, other, direction});
+        progress::ProgressWindow progress(nullptr, kAnsweredAt.date());
+        const int page = inList ? progress::ProgressWindow::kExerciseCount : exercise - 1;
+        controlOf<QTabWidget>(&progress, u"exercises"_s)->setCurrentIndex(page);
+        auto *missed = controlOf<QTableWidget>(controlOf<QTabWidget>(&progress, u"exercises"_s)->widget(page), u"missed"_s);
+        QCOMPARE(missed->rowCount(), 1);
+        QCOMPARE(missed->item(0, 0)->text(), asked);
+        QCOMPARE(missed->item(0, 1)->text(), answer);
+        QCOMPARE(missed->item(0, 2)->text(), u"1"_s);
+        QCOMPARE(missed->horizontalHeaderItem(0)->text(), u"Asked"_s);
+        QCOMPARE(missed->horizontalHeaderItem(1)->text(), u"Answer"_s);
+    }
+
     // A word list answered in gets a page after the five exercises, which stay as they were.
     void eachListAnsweredHasItsPage()
     {
@@ -308,8 +425,8 @@ private Q_SLOTS:
         const QDateTime now = kAnsweredAt;
         const int list = keeper.listExercise({u"/lists/food.csv"_s, "F", u"Ételek & italok"_s});
         const qint64 run = keeper.startRun(list, 0, now);
-        keeper.addAnswer(run, {list, 0, 4, u"kenyér"_s, u"kenyer"_s, AnswerVerdict::Wrong, true, now, true});
-        keeper.addAnswer(run, {list, 0, 4, u"kenyér"_s, u"kenyér"_s, AnswerVerdict::Right, false, now});
+        keeper.addAnswer(run, {list, 0, 4, u"kenyér"_s, u"kenyer"_s, AnswerVerdict::Wrong, true, now, true, u"bread"_s, 0});
+        keeper.addAnswer(run, {list, 0, 4, u"kenyér"_s, u"kenyér"_s, AnswerVerdict::Right, false, now, false, u"bread"_s, 0});
         keeper.addAnswer(run, {list, 0, 9, u"víz"_s, u"víz"_s, AnswerVerdict::Right, true, now});
         keeper.completeRun(run, 1, 1000, now);
         keeper.listExercise({u"/lists/unused.csv"_s, "U", u"Never answered"_s});
@@ -337,8 +454,9 @@ private Q_SLOTS:
         QCOMPARE(controlOf<QLabel>(page, u"allRuns"_s)->text(), u"50% (1 of 2)"_s);
         auto *missed = controlOf<QTableWidget>(page, u"missed"_s);
         QCOMPARE(missed->rowCount(), 1);
-        QCOMPARE(missed->item(0, 0)->text(), u"kenyér"_s);
-        QCOMPARE(missed->item(0, 1)->text(), u"1"_s);
+        QCOMPARE(missed->item(0, 0)->text(), u"bread"_s);
+        QCOMPARE(missed->item(0, 1)->text(), u"kenyér"_s);
+        QCOMPARE(missed->item(0, 2)->text(), u"1"_s);
         QAccessibleInterface *chart =
             QAccessible::queryAccessibleInterface(controlOf<progress::AccuracyChart>(page, u"chart"_s));
         QVERIFY(chart && chart->tableInterface());

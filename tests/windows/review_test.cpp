@@ -25,6 +25,7 @@
 #include "widgets/text_box.h"
 #include "wordlists/list_reading.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -140,6 +141,10 @@ private Q_SLOTS:
         QVERIFY(!TestSession::window(shell::kMenu) || !TestSession::window(shell::kMenu)->isVisible());
         auto *prompt = controlOf<QLabel>(window, u"Label1"_s);
         auto *picture = controlOf<QLabel>(window, u"Image1"_s);
+        auto *count = controlOf<QLabel>(window, u"Label4"_s);
+        const auto transcript = [window] { return controlOf<QLabel>(window, u"Label6"_s)->text().split(u'\n'); };
+        QCOMPARE(count->text(), u"0 of 4, 0 missed"_s);
+        QVERIFY(controlOf<QLabel>(window, u"Label6"_s)->text().isEmpty());
 
         // Exercise 1: the noun for its article, the article typed through the key map.
         QCOMPARE(itemOf({window->asked()->exercise, window->asked()->position}), std::pair(1, 3));
@@ -149,6 +154,10 @@ private Q_SLOTS:
         auto *box = controlOf<widgets::TextBox>(window, u"Text1"_s);
         typeKeys(box, word.article);
         QTest::keyClick(box, Qt::Key_Return);
+        // A right answer is seen done, as the drill window shows it.
+        QCOMPARE(transcript(), QStringList{u"az orvos"_s});
+        QCOMPARE(count->text(), u"1 of 4, 0 missed"_s);
+        QCOMPARE(session.messages.count(), 0);
 
         // Exercise 2: the picture's question beside its picture; the solution shown.
         QCOMPARE(window->asked()->exercise, 2);
@@ -156,7 +165,9 @@ private Q_SLOTS:
         QVERIFY(!picture->isHidden() && !picture->pixmap().isNull());
         controlOf<QPushButton>(window, u"Command3"_s)->click();
         QVERIFY(controlOf<QLabel>(window, u"Label7"_s)->isVisible());
+        QCOMPARE(count->text(), u"1 of 4, 1 missed"_s);
         controlOf<QPushButton>(window, u"Command2"_s)->click();
+        QCOMPARE(transcript().last(), u"Anna magyar? \u2014 Nem, Anna nem magyar. (missed)"_s);
 
         // Exercise 3: the sentence with its gap.
         QCOMPARE(window->asked()->exercise, 3);
@@ -164,6 +175,8 @@ private Q_SLOTS:
         QVERIFY(prompt->text().contains(u"\u2026"_s));
         QVERIFY(prompt->text().startsWith(sentence.begin.trimmed()));
         answerWith(window, sentence.answer);
+        QCOMPARE(transcript().last(), u"\u0150 bolg\u00e1r."_s);
+        QCOMPARE(count->text(), u"3 of 4, 1 missed"_s);
 
         // Exercise 5: a picture for its noun; a slip in the accents is told and grades Hard.
         QCOMPARE(window->asked()->exercise, 5);
@@ -174,8 +187,13 @@ private Q_SLOTS:
         QVERIFY(session.messages.last().text.startsWith(u"Almost"_s));
         // The slip stays in the box, selected, for the learner to type over or mend.
         QCOMPARE(controlOf<widgets::TextBox>(window, u"Text1"_s)->textCursor().selectedText(), u"auto"_s);
+        QCOMPARE(count->text(), u"3 of 4, 2 missed"_s);
         answerWith(window, u"aut\u00f3"_s); // the later right answer does not review it again
         QVERIFY(!window->asked());
+        // What was done stays on the window after the last item.
+        QCOMPARE(count->text(), u"4 of 4, 2 missed"_s);
+        QCOMPARE(transcript().size(), 4);
+        QCOMPARE(transcript().last(), u"aut\u00f3 (missed)"_s);
         QVERIFY(session.messages.last().text.startsWith(u"You have reviewed 4 items, 2 of them at the first try."_s));
 
         const Instant at = clock.at.toMSecsSinceEpoch();
@@ -185,7 +203,10 @@ private Q_SLOTS:
             QCOMPARE(session.record.memoryState(exercise, position)->reviews, 2);
             QVERIFY(session.record.memoryState(exercise, position)->due >= progress::endOfDay(clock.at));
         }
-        QCOMPARE(session.record.summary(1).runsCompleted, 1);
+        // A review is no run of the exercise: its answers are counted as reviews.
+        QCOMPARE(session.record.summary(1).runsCompleted, 0);
+        QCOMPARE(session.record.summary(1).reviews, (progress::Accuracy{1, 1}));
+        QCOMPARE(session.record.summary(5).reviews, (progress::Accuracy{1, 0}));
 
         // Closing brings the lesson menu back, with nothing left for today.
         window->close();
@@ -194,6 +215,96 @@ private Q_SLOTS:
         QAction *item = reviewItem();
         QCOMPARE(item->text(), u"Re&view due items (0)"_s);
         QVERIFY(item->toolTip().startsWith(u"The next item is due"_s));
+    }
+
+    // Above the answer box a line says what to type for the item's kind; a screen reader reads
+    // the line itself, told what it is for.
+    void taskLineSaysWhatToType_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("task");
+        QTest::addRow("article") << 1 << 3 << u"Type the article that goes before the noun: \"a\" or \"az\"."_s;
+        QTest::addRow("picture's question")
+            << 2 << 0 << u"Answer the question about the picture in a full sentence, beginning with \"Igen\" or \"Nem\"."_s;
+        QTest::addRow("missing verb")
+            << 3 << 2 << u"Type the word missing from the sentence, or nothing where no word belongs."_s;
+        QTest::addRow("antonym") << 4 << 30
+                                 << u"Type the missing adjective: the opposite of the other one in the sentence."_s;
+        QTest::addRow("picture's noun") << 5 << 0 << u"Type the Hungarian noun for what the picture shows."_s;
+    }
+
+    void taskLineSaysWhatToType()
+    {
+        QFETCH(int, exercise);
+        QFETCH(int, position);
+        QFETCH(QString, task);
+        TestSession session;
+        Moved clock;
+        answer(session.record, exercise, position, AnswerVerdict::Wrong, kDay0);
+        clock.at = kDay0.addDays(1).addSecs(3600);
+        review::ReviewWindow *window = startReview();
+        QVERIFY(window && window->asked());
+        auto *line = controlOf<QLabel>(window, u"Label3"_s);
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->text(), task);
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(line);
+        QCOMPARE(read->text(QAccessible::Name), task);
+        QCOMPARE(read->text(QAccessible::Description), u"What to type for this item"_s);
+        QCOMPARE(controlOf<widgets::TextBox>(window, u"Text1"_s)->accessibleDescription(), task);
+        QCOMPARE(QAccessible::queryAccessibleInterface(controlOf<QLabel>(window, u"Label6"_s))->text(QAccessible::Description),
+                 u"Items reviewed so far"_s);
+        // Once done, the line goes: there is nothing more to type.
+        controlOf<QPushButton>(window, u"Command3"_s)->click();
+        controlOf<QPushButton>(window, u"Command2"_s)->click();
+        QVERIFY(!window->asked());
+        QVERIFY(line->text().isEmpty());
+    }
+
+    // A list's entry is typed in the language of the side asked for, named as the file names it
+    // (here by its locale alone); a gap's sentence is written out whole once done.
+    void aListsEntryNamesTheLanguageToType()
+    {
+        TestSession session;
+        Moved clock;
+        QTemporaryDir dir;
+        const QString path = wav_bytes::writeFile(dir.path(), u"animals.kvtml"_s, R"(<?xml version="1.0" encoding="UTF-8"?>
+<kvtml version="2.0"><identifiers><identifier id="0"><locale>en</locale></identifier>
+<identifier id="1"><locale>hu</locale></identifier></identifiers>
+<entries><entry id="0"><translation id="0"><text>dog</text></translation><translation id="1"><text>kutya</text></translation></entry>
+<entry id="1"><translation id="0"><text>cat</text></translation><translation id="1"><text>macska</text></translation></entry>
+<entry id="2"><translation id="0"><text>The dog barks.</text></translation><translation id="1"><text>A [kutya] ugat.</text></translation></entry>
+</entries></kvtml>)");
+        const wordlists::ReadOutcome read = wordlists::readWordList(path);
+        QVERIFY(read.list);
+        progress::RecordKeeper &keeper = progress::keeper();
+        const int exercise = keeper.listExercise({read.list->path, wordlists::contentHash(*read.list), read.list->title});
+        const qint64 run = keeper.startRun(exercise, 0, kDay0.toUTC());
+        const auto missed = [&](int entry, const QString &item, const QString &other, int direction, int seconds) {
+            keeper.addAnswer(run, {exercise, 0, entry, item, u"x"_s, AnswerVerdict::Wrong, true,
+                                   kDay0.addSecs(seconds).toUTC(), false, other, direction});
+        };
+        missed(0, u"kutya"_s, u"dog"_s, 0, 0);       // the other side asked for the Hungarian
+        missed(1, u"macska"_s, u"cat"_s, 1, 10);     // the Hungarian asked for the other side
+        missed(2, u"A kutya ugat."_s, u"The dog barks."_s, 0, 20);
+        clock.at = kDay0.addDays(1).addSecs(3600);
+
+        review::ReviewWindow *window = startReview();
+        QVERIFY(window && window->asked());
+        auto *task = controlOf<QLabel>(window, u"Label3"_s);
+        auto *transcript = controlOf<QLabel>(window, u"Label6"_s);
+        const QStringList tasks{u"Type it in Hungarian."_s, u"Type it in English."_s,
+                                u"Type the word missing from the sentence, in Hungarian."_s};
+        const QStringList typed{u"kutya"_s, u"cat"_s, u"kutya"_s};
+        const QStringList done{u"dog \u2014 kutya"_s, u"macska \u2014 cat"_s, u"A kutya ugat."_s};
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY(window->asked());
+            QCOMPARE(task->text(), tasks[k]);
+            answerWith(window, typed[k]);
+            QCOMPARE(transcript->text().split(u'\n').last(), done[k]);
+        }
+        QVERIFY(!window->asked());
+        QCOMPARE(session.messages.last().text, u"You have reviewed 3 items, 3 of them at the first try."_s);
     }
 
     // A word list's entry brings its own recording into the review, played instead of the voice.
