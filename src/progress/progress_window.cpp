@@ -7,6 +7,7 @@
 #include "progress/record_keeper.h"
 #include "progress/accuracy_chart.h"
 #include "progress/forecast_chart.h"
+#include "progress/progress_help.h"
 #include "progress/progress_recorder.h"
 
 #include <QDialogButtonBox>
@@ -52,6 +53,7 @@ ProgressWindow::ProgressWindow(QWidget *parent, QDate today) : QDialog(parent), 
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
+    addProgressHelp(this, layout);
     m_notRecording = new QLabel(QStringLiteral("Your progress is not being recorded in this session."), this);
     m_notRecording->setObjectName(QStringLiteral("notRecording"));
     layout->addWidget(m_notRecording);

@@ -54,6 +54,11 @@ private:
     void finish();
     void chooseDirection(Direction direction);
     void chooseLesson(int lesson);
+    // Asks first when a change would end a run the learner is in the middle of; change names it
+    // ("Changing the direction"), question asks it.
+    bool mayEndRun(const QString &change, const QString &question);
+    // The Options menu's ticks as the values have them.
+    void showChoices();
     void showPicture(const QString &path);
     void showCount();
     void addToTranscript(const QString &line);
@@ -71,6 +76,8 @@ private:
     QStringList m_transcriptLines;
     std::set<QString> m_notesTold;
     QStringList m_notes; // to tell once the window is up
+    QActionGroup *m_directionItems = nullptr; // each item's data is its Direction
+    QActionGroup *m_lessonItems = nullptr;    // each item's data is its lesson, -1 for all
 
     QuestionControls m_form; // Label4, Image1, Label1, Label2 (the comment), Text1
     QLabel *m_transcript = nullptr; // Label6

@@ -12,6 +12,8 @@
 #include "widgets/pointer.h"
 #include "wordlists/drill_values.h"
 #include "wordlists/drill_window.h"
+#include "wordlists/list_caption.h"
+#include "wordlists/list_directions.h"
 #include "wordlists/list_exercise.h"
 #include "wordlists/list_preparing.h"
 #include "wordlists/reading_aside.h"
@@ -75,7 +77,7 @@ void showList(widgets::Form *from, const QString &path, PreparedList prepared,
                              widgets::MessageIcon::Exclamation);
         return;
     }
-    rememberList(path);
+    rememberList(path, listCaption(*outcome.list));
     auto list = std::make_shared<const WordList>(std::move(*outcome.list));
     const QByteArray hash = prepared.hash;
     auto questions = std::make_shared<std::optional<QuestionSet>>(std::move(prepared.questions));
@@ -86,7 +88,7 @@ void showList(widgets::Form *from, const QString &path, PreparedList prepared,
     widgets::afterMessages(from, [context, list, hash, questions, keys, values] {
         if (!context || context->isClosing())
             return;
-        values->setList(list, exerciseOfList(*list, hash));
+        values->setList(list, exerciseOfList(*list, hash), rememberedDirection(list->path));
         if (keys)
             progress::keeper().keepListItems(values->exercise, keys);
         values->prepared = std::exchange(*questions, std::nullopt);
@@ -121,7 +123,7 @@ void openWordList(widgets::Form &from, const QString &path, const std::shared_pt
     const QString absolute = QFileInfo(path).absoluteFilePath();
     QPointer<widgets::Form> context(&from);
     if (QFileInfo(absolute).size() < kReadAsideFromBytes) {
-        showList(context, absolute, prepareList(absolute), values);
+        showList(context, absolute, prepareList(absolute, rememberedDirection(absolute)), values);
         return;
     }
     g_reading = true;
@@ -134,7 +136,8 @@ void openWordList(widgets::Form &from, const QString &path, const std::shared_pt
             widgets::setPointer(context, widgets::Pointer::Default);
     };
     readAside<PreparedList>(
-        QCoreApplication::instance(), [absolute] { return prepareList(absolute); },
+        QCoreApplication::instance(),
+        [absolute, preferred = rememberedDirection(absolute)] { return prepareList(absolute, preferred); },
         [ended, context, absolute, values](PreparedList prepared) {
             ended();
             if (!context)
