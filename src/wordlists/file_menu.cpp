@@ -34,7 +34,7 @@ void fillRecent(QMenu *recent, const OpenList &open)
     const QStringList paths = recentLists();
     for (int k = 0; k < int(paths.size()); ++k) {
         const QString &path = paths.at(k);
-        // "&1 Állatok (Hungarian; 44 entries)" as the list was opened last, or its file's name; the
+        // "&1 Állatok — Hungarian, 44 entries" as the list was opened last, or its file's name; the
         // folder in the tooltip. An ampersand in a name is a letter.
         QString name = recentCaption(path);
         if (name.isEmpty())

@@ -23,9 +23,12 @@ QString listCaption(const WordList &list)
     const auto count = std::count_if(list.entries.begin(), list.entries.end(),
                                      [](const Entry &entry) { return !entry.inactive; });
     const QString entries = count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count);
-    const QString about =
-        languages.isEmpty() ? entries : QStringLiteral("%1; %2").arg(languages.join(QStringLiteral(", ")), entries);
-    return QStringLiteral("%1 (%2)").arg(list.title.trimmed(), about);
+    if (languages.isEmpty())
+        return QStringLiteral("%1 \u2014 %2").arg(list.title.trimmed(), entries);
+    // "English and Hungarian", "English, German and Hungarian"
+    const QString last = languages.takeLast();
+    const QString named = languages.isEmpty() ? last : QStringLiteral("%1 and %2").arg(languages.join(u", "), last);
+    return QStringLiteral("%1 \u2014 %2, %3").arg(list.title.trimmed(), named, entries);
 }
 
 int compareAsHungarian(const QString &a, const QString &b)

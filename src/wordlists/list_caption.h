@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How a word list is named where the learner picks one (the installed lists, "Open recent"): its
-// title with its languages and size, "Állatok (Hungarian; 44 entries)", and titles in the order
+// title with its languages and size, "Otthon — English and Hungarian, 6 entries", and titles in the order
 // Hungarian sorts them (Á after A, Sz after S).
 #pragma once
 

@@ -788,7 +788,7 @@ private Q_SLOTS:
         wordlists::InstalledListsDialog dialog(nullptr);
         QCOMPARE(dialog.lists()->count(), 1);
         // Named by the file at first; by its title once that is read aside.
-        QTRY_COMPARE(dialog.lists()->item(0)->text(), u"Words at home (English, Hungarian; 3 entries)"_s);
+        QTRY_COMPARE(dialog.lists()->item(0)->text(), u"Words at home \u2014 English and Hungarian, 3 entries"_s);
         QCOMPARE(dialog.chosen(), files.dir.filePath(u"kvtml/hu/home.kvtml"_s));
     }
 
@@ -810,13 +810,13 @@ private Q_SLOTS:
             files.write(u"kvtml/hu/%1.kvtml"_s.arg(sorted.size() - k), kvtml(sorted.at(k), entries));
         }
         wordlists::InstalledListsDialog dialog(nullptr);
-        QTRY_COMPARE(dialog.lists()->item(0)->text(), u"Ablak (English, Hungarian; 1 entry)"_s);
+        QTRY_COMPARE(dialog.lists()->item(0)->text(), u"Ablak \u2014 English and Hungarian, 1 entry"_s);
         QStringList shown;
         for (int row = 0; row < dialog.lists()->count(); ++row)
             shown << dialog.lists()->item(row)->text();
         QStringList expected;
         for (int k = 0; k < sorted.size(); ++k)
-            expected << u"%1 (English, Hungarian; %2 entr%3)"_s.arg(sorted.at(k)).arg(k + 1).arg(k == 0 ? u"y"_s : u"ies"_s);
+            expected << u"%1 \u2014 English and Hungarian, %2 entr%3"_s.arg(sorted.at(k)).arg(k + 1).arg(k == 0 ? u"y"_s : u"ies"_s);
         QCOMPARE(shown, expected);
 
         dialog.lists()->setCurrentRow(1);
@@ -824,7 +824,7 @@ private Q_SLOTS:
         controlOf<QPushButton>(d.window, u"Command4"_s)->click();
         QMenu *recent = controlOf<QMenu>(TestSession::window(shell::kMenu), u"mnuRecent"_s);
         Q_EMIT controlOf<QMenu>(TestSession::window(shell::kMenu), u"mnuFile"_s)->aboutToShow();
-        QCOMPARE(recent->actions().constFirst()->text(), u"&1 Állatok (English, Hungarian; 2 entries)"_s);
+        QCOMPARE(recent->actions().constFirst()->text(), u"&1 Állatok \u2014 English and Hungarian, 2 entries"_s);
         QCOMPARE(recent->actions().constFirst()->toolTip(), dialog.chosen());
     }
 
@@ -843,7 +843,7 @@ private Q_SLOTS:
         widgets::Form *menu = TestSession::window(shell::kMenu);
         QMenu *recent = controlOf<QMenu>(menu, u"mnuRecent"_s);
         QCOMPARE(recent->actions().size(), wordlists::kRecentListsKept);
-        QCOMPARE(recent->actions().constFirst()->text(), u"&1 list9 (First column, Second column; 2 entries)"_s);
+        QCOMPARE(recent->actions().constFirst()->text(), u"&1 list9 \u2014 First column and Second column, 2 entries"_s);
         recent->actions().at(2)->trigger();
         QCOMPARE(wordlists::recentLists().constFirst(), opened.at(2));
         QVERIFY(TestSession::window(wordlists::kDrillWindow));

@@ -32,6 +32,8 @@ void tourReview(Tour &tour)
     // The word list the walks drilled was a file of their own, gone since: the run says so first.
     Tour::wait(1000);
     tour.shot(QStringLiteral("review-run"));
+    tour.expectMessage(QStringLiteral("review-how-to"));
+    window->findChild<QAction *>(QStringLiteral("mnuHow"))->trigger();
     window->close();
     Tour::wait(100);
 }
