@@ -49,7 +49,7 @@ void PracticeItem::refresh()
         tip = QStringLiteral("Your answers are not being recorded in this session, so there are no mistakes to "
                              "practise.");
     else if (count == 0)
-        tip = QStringLiteral("No mistakes to practise: you missed nothing in your last three runs of %1.")
+        tip = QStringLiteral("No mistakes to practise: there are none in your last three runs of %1.")
                   .arg(runsOf(exercise));
     else if (count == 1)
         tip = QStringLiteral("The next run asks only the item you missed in your last three runs of %1.")

@@ -24,8 +24,9 @@ QString drillHowToText()
                        "UTF-8: one entry a line, a word and its translation in two columns (either may be the "
                        "Hungarian), and a comment in a third column if you like. The columns are separated by "
                        "tabs, semicolons or commas, as the first line has them; a word with the separator in it "
-                       "goes in double quotes. A first line that names the two languages is the header; without "
-                       "it, the accented letters tell which column is Hungarian."),
+                       "goes in double quotes. A first line that names the two languages in English or in "
+                       "Hungarian (\"angol;magyar\") is the header; without it, the accented letters tell which "
+                       "column is Hungarian."),
         QStringLiteral("For example:\r\nEnglish;Hungarian\r\ndog;kutya\r\nhouse;ház;a building"),
         QStringLiteral("Open it with File > \"Open a word list...\" in the lesson menu. Debian's package "
                        "kdeedu-kvtml-data installs ready-made lists in /usr/share/apps/kvtml/, the Hungarian "
