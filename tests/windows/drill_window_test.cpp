@@ -556,6 +556,13 @@ private Q_SLOTS:
         QVERIFY2(!englishFor(first.prompt->text()).isEmpty(), qPrintable(first.prompt->text()));
         QVERIFY(wordlists::rememberedDirection(home) == wordlists::Direction::FromHungarian);
         QVERIFY(!wordlists::rememberedDirection(other));
+
+        // A direction the list no longer offers (a hand-edited file, a list made monolingual) and a
+        // line that is no direction at all leave the list to open in its first.
+        file.setTexts(wordlists::kListDirectionsSetting, {u"definition-to-word\t"_s + other, u"garbage"_s});
+        Drill third(other);
+        QVERIFY(controlOf<QAction>(third.window, u"mnuDirection(0)"_s)->isChecked());
+        QCOMPARE(third.prompt->text(), u"cat"_s);
     }
 
     // In the middle of a run, a change of direction or lesson would throw the answers away: it is
