@@ -5,12 +5,24 @@
 
 #include "progress/record_keeper.h"
 #include "progress/progress_recorder.h"
+#include "progress/list_identity.h"
+#include "widgets/menu_tips.h"
 
 #include <QAction>
 #include <QDate>
 #include <QMenu>
 
 namespace progress {
+
+namespace {
+
+// A word list's runs are the list's, not an exercise's.
+QString runsOf(int exercise)
+{
+    return isListExercise(exercise) ? QStringLiteral("this list") : QStringLiteral("this exercise");
+}
+
+} // namespace
 
 PracticeItem::PracticeItem(QMenu *options, std::function<int()> exercise)
     : QObject(options), m_action(options->addAction(QStringLiteral("Practise my &mistakes"))),
@@ -22,25 +34,31 @@ PracticeItem::PracticeItem(QMenu *options, std::function<int()> exercise)
     // Read from the record when the menu opens, not when the window loads: the window opens
     // without waiting for the database.
     connect(options, &QMenu::aboutToShow, this, &PracticeItem::refresh);
-    m_action->setEnabled(false);
-    m_action->setToolTip(QStringLiteral("No mistakes to practise in your last three runs of this exercise."));
+    widgets::setItemState(m_action, false, QStringLiteral("Your record is being read."));
 }
 
 void PracticeItem::refresh()
 {
-    const std::size_t count = keeper().figures(m_exercise(), QDate::currentDate()).toPractise.size();
+    const int exercise = m_exercise();
+    const std::size_t count = keeper().figures(exercise, QDate::currentDate()).toPractise.size();
     tellRecordProblem();
-    m_action->setEnabled(count > 0);
-    if (count == 0) {
+    if (count == 0)
         m_action->setChecked(false);
-        m_action->setToolTip(QStringLiteral("No mistakes to practise in your last three runs of this exercise."));
-    } else {
-        m_action->setToolTip(count == 1 ? QStringLiteral("The next run asks only the item you missed in your last "
-                                                         "three runs of this exercise.")
-                                        : QStringLiteral("The next run asks only the %1 items you missed in your "
-                                                         "last three runs of this exercise.")
-                                              .arg(count));
-    }
+    QString tip;
+    if (!keeper().isRecording())
+        tip = QStringLiteral("Your answers are not being recorded in this session, so there are no mistakes to "
+                             "practise.");
+    else if (count == 0)
+        tip = QStringLiteral("No mistakes to practise: there are none in your last three runs of %1.")
+                  .arg(runsOf(exercise));
+    else if (count == 1)
+        tip = QStringLiteral("The next run asks only the item you missed in your last three runs of %1.")
+                  .arg(runsOf(exercise));
+    else
+        tip = QStringLiteral("The next run asks only the %1 items you missed in your last three runs of %2.")
+                  .arg(count)
+                  .arg(runsOf(exercise));
+    widgets::setItemState(m_action, count > 0, tip);
 }
 
 std::optional<std::set<qint64>> PracticeItem::takeForRun()

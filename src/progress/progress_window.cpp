@@ -8,6 +8,7 @@
 #include "progress/accuracy_chart.h"
 #include "progress/forecast_chart.h"
 #include "progress/item_sides.h"
+#include "progress/progress_help.h"
 #include "progress/progress_recorder.h"
 
 #include <QDialogButtonBox>
@@ -93,6 +94,7 @@ ProgressWindow::ProgressWindow(QWidget *parent, QDate today) : QDialog(parent), 
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
+    addProgressHelp(this, layout);
     m_notRecording = new QLabel(QStringLiteral("Your progress is not being recorded in this session."), this);
     m_notRecording->setObjectName(QStringLiteral("notRecording"));
     layout->addWidget(m_notRecording);

@@ -11,6 +11,7 @@
 #include "shell/menu_window.h"
 #include "shell/window_registry.h"
 #include "widgets/form.h"
+#include "widgets/menu_tips.h"
 
 #include <QAction>
 #include <QLocale>
@@ -28,11 +29,10 @@ void showCount(QAction *item)
     const bool open = progress::isRecordOpen();
     const int due = open ? int(progress::keeper().dueItems(at).size()) : 0;
     item->setText(QStringLiteral("Re&view due items (%1)").arg(due));
-    item->setEnabled(due > 0);
     std::optional<QDateTime> next;
     if (const std::optional<progress::fsrs::Instant> instant = open ? progress::keeper().nextDue(at) : std::nullopt)
         next = QDateTime::fromMSecsSinceEpoch(*instant, at.timeZone());
-    item->setToolTip(due > 0 ? QString() : nextDueText(next, at));
+    widgets::setItemState(item, due > 0, due > 0 ? QString() : nextDueText(next, at));
 }
 
 void addReviewItem(widgets::Form &menu)

@@ -324,7 +324,12 @@ void ReviewWindow::showHowTo()
     widgets::showMessage(kTitle,
                          QStringLiteral("Pitrenka brings back each item you have met just before you would forget "
                                         "it. Type the answer the item asks for and click \"Next\". \"Solution\" "
-                                        "shows the answer; an item you missed comes back sooner."),
+                                        "shows the answer; an item you missed comes back sooner.")
+                             + shell::kLineBreak + shell::kLineBreak
+                             + QStringLiteral("The line under the question says which exercise or word list the "
+                                              "item comes from. The lesson menu's File menu counts the items due "
+                                              "today, and Help > \"Progress\" shows those due in the days to "
+                                              "come."),
                          MessageIcon::Information);
 }
 

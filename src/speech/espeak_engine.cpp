@@ -88,7 +88,8 @@ bool EspeakEngine::open()
         return true;
     QLibrary library(QStringLiteral("espeak-ng"), 1);
     if (!library.load() || !resolveAll(library)) {
-        m_problem = QStringLiteral("The speech engine espeak-ng is not installed.");
+        m_problem = QStringLiteral("The speech program espeak-ng is not installed; installing Debian's package "
+                                   "libespeak-ng1 mends this.");
         return false;
     }
     g_api.initializePath(nullptr);
@@ -96,7 +97,9 @@ bool EspeakEngine::open()
     espeak_ng_STATUS status = g_api.initialize(&context);
     g_api.clearErrorContext(&context);
     if (status != ENS_OK) {
-        m_problem = QStringLiteral("The voice data of espeak-ng cannot be read (%1).").arg(statusText(status));
+        m_problem = QStringLiteral("The voices of the speech program espeak-ng cannot be read (%1); installing "
+                                   "Debian's package espeak-ng-data again mends this.")
+                        .arg(statusText(status));
         return false;
     }
     // Synchronous retrieval: the sound comes back through the callback, and the caller plays it.
@@ -105,7 +108,9 @@ bool EspeakEngine::open()
         status = g_api.setVoiceByName("hu");
     if (status != ENS_OK) {
         g_api.terminate();
-        m_problem = QStringLiteral("espeak-ng has no Hungarian voice (%1).").arg(statusText(status));
+        m_problem = QStringLiteral("The speech program espeak-ng has no Hungarian voice (%1); Debian's package "
+                                   "espeak-ng-data has one.")
+                        .arg(statusText(status));
         return false;
     }
     g_api.setSynthCallback(onSound);

@@ -56,7 +56,8 @@ bool SoundOutput::open(int sampleRate)
     if (m_stream)
         return true;
     if (!loadApi()) {
-        m_problem = QStringLiteral("The PulseAudio client library is not installed.");
+        m_problem = QStringLiteral("The sound library libpulse is not installed; installing Debian's package "
+                                   "libpulse0 mends this.");
         return false;
     }
     const pa_sample_spec format{PA_SAMPLE_S16LE, uint32_t(sampleRate), 1};
@@ -68,7 +69,9 @@ bool SoundOutput::open(int sampleRate)
     m_stream = g_api.create(nullptr, "Pitrenka", PA_STREAM_PLAYBACK, nullptr, "Hungarian pronunciation", &format,
                             nullptr, &buffer, &error);
     if (!m_stream) {
-        m_problem = QStringLiteral("No sound output: no sound server (PulseAudio or PipeWire) answers (%1).")
+        m_problem = QStringLiteral("No sound server is running on this computer (%1). Start PulseAudio or "
+                                   "PipeWire (logging out and in again usually does), and see in your sound "
+                                   "settings that an output is chosen and not muted.")
                         .arg(QString::fromLocal8Bit(g_api.strerror(error)));
         return false;
     }

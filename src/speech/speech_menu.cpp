@@ -6,6 +6,7 @@
 #include "platform/settings.h"
 #include "speech/speech.h"
 #include "speech/spoken_word.h"
+#include "widgets/menu_tips.h"
 
 #include <QAction>
 #include <QMenu>
@@ -37,10 +38,10 @@ void showState(const SpeechItems &items)
     // The switches stay the learner's even while nothing can be heard: a sound server may come.
     items.sayAloud->setChecked(on);
     items.slowly->setChecked(settings.flag(kSpeakSlowlyKey, false));
-    items.again->setEnabled(on);
     const QString why = heard ? QString() : voice.unavailableReason();
-    for (QAction *item : {items.sayAloud, items.slowly, items.again})
-        item->setToolTip(why);
+    for (QAction *item : {items.sayAloud, items.slowly})
+        widgets::setItemState(item, true, why);
+    widgets::setItemState(items.again, on, on ? why : QStringLiteral("Turn on \"Say it aloud\" first."));
 }
 
 } // namespace
@@ -52,7 +53,7 @@ void addSpeechItems(QMenu *options, QWidget *window, int exercise)
     items.slowly = addItem(options, QStringLiteral("S&peak slowly"), QStringLiteral("mnuSpeakSlowly"), true);
     items.again = addItem(options, QStringLiteral("Say it &again"), QStringLiteral("mnuSayAgain"), false);
     items.again->setShortcut(Qt::Key_F5);
-    // Only the speech items carry a tooltip: the reason why nothing can be heard.
+    // The tooltips say why nothing can be heard, or why an item cannot be chosen.
     options->setToolTipsVisible(true);
     spokenWord(); // follows the exercise windows from the first one built
 

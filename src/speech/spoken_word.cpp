@@ -72,9 +72,9 @@ void SpokenWord::tellWhyNotHeard(const QString &reason)
     widgets::afterMessages(this, [reason] {
         widgets::showMessage(
             QStringLiteral("Pitrenka"),
-            QStringLiteral("The words cannot be said aloud: %1\n\n\"Say it aloud\" stays on, and the words "
-                           "are heard as soon as there is a sound output; Options > \"Say it aloud\" "
-                           "turns it off.")
+            QStringLiteral("Pitrenka cannot say the words aloud. %1\n\n\"Say it aloud\" stays on, and the "
+                           "words are heard as soon as sound works; this is told once while Pitrenka runs. "
+                           "Options > \"Say it aloud\" turns it off.")
                 .arg(reason),
             widgets::MessageIcon::Information);
     });

@@ -24,19 +24,27 @@ struct DrillValues {
     // window's first run takes them rather than make them again.
     std::optional<QuestionSet> prepared;
 
-    // A list opened again keeps the direction and lesson chosen for it; another starts in its
-    // first direction (towards the Hungarian where it has one), with all its lessons.
-    void setList(std::shared_ptr<const WordList> opened, int exerciseNumber)
+    // A list opened again keeps the direction and lesson chosen for it; another starts with all
+    // its lessons, in the direction remembered for it when it still has that one, else in its
+    // first (towards the Hungarian where it has one).
+    void setList(std::shared_ptr<const WordList> opened, int exerciseNumber,
+                 std::optional<Direction> remembered = std::nullopt)
     {
         const bool same = list && exercise == exerciseNumber && lesson < int(opened->lessons.size());
         list = std::move(opened);
         exercise = exerciseNumber;
         prepared.reset();
         const std::vector<Direction> directions = directionsOf(*list);
-        if (same && std::find(directions.begin(), directions.end(), direction) != directions.end())
-            return;
-        direction = directions.empty() ? Direction::ToHungarian : directions.front();
-        lesson = -1;
+        const auto offered = [&directions](Direction d) {
+            return std::find(directions.begin(), directions.end(), d) != directions.end();
+        };
+        const bool keep = same && offered(direction);
+        if (!keep)
+            lesson = -1;
+        if (remembered && offered(*remembered))
+            direction = *remembered;
+        else if (!keep)
+            direction = directions.empty() ? Direction::ToHungarian : directions.front();
     }
 
     // The questions of the direction and lesson chosen now: the prepared ones when they are those.

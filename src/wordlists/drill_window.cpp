@@ -3,7 +3,9 @@
 
 #include "wordlists/drill_window.h"
 
+#include "wordlists/drill_help.h"
 #include "wordlists/entry_keys.h"
+#include "wordlists/list_directions.h"
 #include "wordlists/question_form.h"
 
 #include "input/answer_check.h"
@@ -15,6 +17,7 @@
 #include "shell/shared_state.h"
 #include "speech/spoken_text.h"
 #include "widgets/controls.h"
+#include "widgets/menu_tips.h"
 #include "widgets/messages.h"
 #include "widgets/text_box.h"
 
@@ -126,11 +129,13 @@ void DrillWindow::buildListItems()
     QMenu *options = optionsMenu();
     options->addSeparator();
     auto *directions = new QActionGroup(this);
+    m_directionItems = directions;
     int k = 0;
     for (const Direction direction : directionsOf(list)) {
         QAction *item = addMenuItem(options, directionCaption(list, direction),
                                     widgets::indexedName(QStringLiteral("mnuDirection"), k++), true);
         directions->addAction(item);
+        item->setData(int(direction));
         item->setChecked(direction == m_values.direction);
         connect(item, &QAction::triggered, this,
                 [this, direction] { platform::guarded([this, direction] { chooseDirection(direction); }); });
@@ -139,9 +144,11 @@ void DrillWindow::buildListItems()
     QMenu *lessons = options->addMenu(QStringLiteral("&Lesson"));
     lessons->setObjectName(QStringLiteral("mnuLesson"));
     auto *lessonGroup = new QActionGroup(this);
+    m_lessonItems = lessonGroup;
     const auto addLesson = [&](const QString &caption, const QString &name, int lesson) {
         QAction *item = addMenuItem(lessons, caption, name, true);
         lessonGroup->addAction(item);
+        item->setData(lesson);
         item->setChecked(lesson == m_values.lesson);
         connect(item, &QAction::triggered, this,
                 [this, lesson] { platform::guarded([this, lesson] { chooseLesson(lesson); }); });
@@ -155,7 +162,9 @@ void DrillWindow::buildListItems()
         addLesson(caption.replace(QLatin1Char('&'), QStringLiteral("&&")),
                   widgets::indexedName(QStringLiteral("mnuLesson"), lesson), lesson);
     }
-    lessons->menuAction()->setEnabled(!list.lessons.empty());
+    widgets::setItemState(lessons->menuAction(), !list.lessons.empty(),
+                          list.lessons.empty() ? QStringLiteral("This list has no lessons: every word is asked.")
+                                               : QString());
 }
 
 void DrillWindow::load()
@@ -362,26 +371,54 @@ void DrillWindow::finish()
 
 void DrillWindow::chooseDirection(Direction direction)
 {
+    if (direction == m_values.direction)
+        return;
+    if (!mayEndRun(QStringLiteral("Changing the direction"), QStringLiteral("Change the direction?"))) {
+        showChoices();
+        return;
+    }
     m_values.direction = direction;
+    rememberDirection(m_values.list->path, direction);
     start();
 }
 
 void DrillWindow::chooseLesson(int lesson)
 {
+    if (lesson == m_values.lesson)
+        return;
+    if (!mayEndRun(QStringLiteral("Choosing another lesson"), QStringLiteral("Choose the other lesson?"))) {
+        showChoices();
+        return;
+    }
     m_values.lesson = lesson;
     start();
 }
 
+bool DrillWindow::mayEndRun(const QString &change, const QString &question)
+{
+    // Before the first answer, and after the last, a new run loses nothing.
+    if (m_round.isOver() || (m_round.done() == 0 && m_round.missed() == 0))
+        return true;
+    return widgets::messages().confirm(
+        m_values.list->title,
+        QStringLiteral("%1 ends this run (%2) and starts a new one from the beginning. %3")
+            .arg(change, m_round.countText(), question));
+}
+
+void DrillWindow::showChoices()
+{
+    for (QActionGroup *group : {m_directionItems, m_lessonItems}) {
+        if (!group)
+            continue;
+        const int chosen = group == m_directionItems ? int(m_values.direction) : m_values.lesson;
+        for (QAction *item : group->actions())
+            item->setChecked(item->data().toInt() == chosen);
+    }
+}
+
 void DrillWindow::showHowTo()
 {
-    widgets::showMessage(m_values.list ? m_values.list->title : QStringLiteral("Pitrenka"),
-                         QStringLiteral("Type the answer to what is shown in the box and press \"Enter\". A right "
-                                        "answer takes the word out of the run; a wrong one may be tried again. "
-                                        "\"Solution\" shows the answer and puts the word back for later, and "
-                                        "\"Next\" with an empty box passes it on.")
-                             + shell::kLineBreak + shell::kLineBreak
-                             + QStringLiteral("The direction and the lesson are chosen in the Options menu.")
-                             + shell::kLineBreak + shell::kLineBreak + input::kCharHelpSentence,
+    widgets::showMessage(m_values.list ? m_values.list->title : QStringLiteral("Pitrenka"), drillHowToText(),
                          MessageIcon::Information);
     platform::focusIfPossible(m_form.answer);
 }

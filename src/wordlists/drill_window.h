@@ -56,6 +56,11 @@ private:
     void finish();
     void chooseDirection(Direction direction);
     void chooseLesson(int lesson);
+    // Asks first when a change would end a run the learner is in the middle of; change names it
+    // ("Changing the direction"), question asks it.
+    bool mayEndRun(const QString &change, const QString &question);
+    // The Options menu's ticks as the values have them.
+    void showChoices();
     void showPicture(const QString &path);
     void showCount();
     // Shown at once while the window is up; before, kept for the first message over it.
@@ -71,6 +76,8 @@ private:
     bool m_solutionShown = false;
     std::set<QString> m_notesTold;
     QStringList m_notes; // to tell once the window is up
+    QActionGroup *m_directionItems = nullptr; // each item's data is its Direction
+    QActionGroup *m_lessonItems = nullptr;    // each item's data is its lesson, -1 for all
 
     QuestionControls m_form; // Label4, Image1, Label1, Label2 (the comment), Text1
     std::optional<Transcript> m_transcript; // Label6

@@ -6,6 +6,7 @@
 #include "platform/stacking.h"
 #include "widgets/controls.h"
 #include "widgets/form.h"
+#include "widgets/menu_tips.h"
 #include "wordlists/installed_lists_dialog.h"
 #include "wordlists/list_finder.h"
 #include "wordlists/name_only_icons.h"
@@ -33,24 +34,28 @@ void fillRecent(QMenu *recent, const OpenList &open)
     const QStringList paths = recentLists();
     for (int k = 0; k < int(paths.size()); ++k) {
         const QString &path = paths.at(k);
-        // "&1 words.kvtml", the folder in the tooltip; an ampersand in a name is a letter.
-        QString name = QFileInfo(path).fileName();
+        // "&1 Állatok — Hungarian, 44 entries" as the list was opened last, or its file's name; the
+        // folder in the tooltip. An ampersand in a name is a letter.
+        QString name = recentCaption(path);
+        if (name.isEmpty())
+            name = QFileInfo(path).fileName();
         QAction *item = recent->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(name.replace(
             QLatin1Char('&'), QStringLiteral("&&"))));
         item->setObjectName(widgets::indexedName(QStringLiteral("mnuRecent"), k));
         item->setToolTip(QDir::toNativeSeparators(path));
         QObject::connect(item, &QAction::triggered, recent, [open, path] { open(path); });
     }
-    recent->menuAction()->setEnabled(!paths.isEmpty());
+    widgets::setItemState(recent->menuAction(), !paths.isEmpty(),
+                          paths.isEmpty() ? QStringLiteral("No word list has been opened yet.") : QString());
 }
 
 void showInstalledState(QAction *item)
 {
     const bool any = !installedHungarianListPaths().empty();
-    item->setEnabled(any);
-    item->setToolTip(any ? QString()
-                         : QStringLiteral("No Hungarian word lists were found (Debian's kdeedu-kvtml-data "
-                                          "package installs some)."));
+    widgets::setItemState(item, any,
+                          any ? QString()
+                              : QStringLiteral("No Hungarian word lists were found (Debian's kdeedu-kvtml-data "
+                                               "package installs some)."));
 }
 
 // The file dialog warns with message boxes of its own (a name that is too long, a folder that is

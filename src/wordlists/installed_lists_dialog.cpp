@@ -18,7 +18,7 @@ namespace wordlists {
 
 namespace {
 
-// The titles are in the first few kilobytes of each file: this is for files that never answer.
+// The lists are read whole only when small: this is for files that never answer.
 constexpr std::chrono::milliseconds kTitlesTimeLimit = std::chrono::seconds(10);
 
 } // namespace
@@ -33,10 +33,11 @@ InstalledListsDialog::InstalledListsDialog(QWidget *parent) : QDialog(parent), m
     layout->addWidget(caption);
     m_lists->setObjectName(QStringLiteral("lists"));
     m_lists->setAccessibleName(QStringLiteral("Word lists"));
-    // The files by name at once; their titles once they are read, off the window's thread.
+    // The files by name at once; their titles, languages and sizes once they are read, off the
+    // window's thread.
     std::vector<InstalledList> named;
     for (const QString &path : installedHungarianListPaths())
-        named.push_back({path, titleFromPath(path)});
+        named.push_back({path, titleFromPath(path), titleFromPath(path)});
     sortByTitle(named);
     showLists(named);
     readAside<std::vector<InstalledList>>(
@@ -58,7 +59,7 @@ void InstalledListsDialog::showLists(const std::vector<InstalledList> &lists)
     const QString wasChosen = chosen();
     m_lists->clear();
     for (const InstalledList &list : lists) {
-        auto *item = new QListWidgetItem(list.title, m_lists);
+        auto *item = new QListWidgetItem(list.caption, m_lists);
         item->setData(Qt::UserRole, list.path);
         item->setToolTip(QDir::toNativeSeparators(list.path));
         if (list.path == wasChosen)

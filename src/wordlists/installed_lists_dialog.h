@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// "Hungarian word lists on this computer": the installed lists by title, one to choose.
+// "Hungarian word lists on this computer": the installed lists by title, with their languages
+// and sizes, one to choose.
 #pragma once
 
 #include "wordlists/list_finder.h"

@@ -4,6 +4,8 @@
 #include "wordlists/list_finder.h"
 
 #include "platform/regular_file.h"
+#include "wordlists/list_caption.h"
+#include "wordlists/list_reading.h"
 #include "wordlists/reading_helpers.h"
 
 #include <QDir>
@@ -24,6 +26,8 @@ namespace {
 
 // The title sits in <information> at the top; a list of lists must not read whole files.
 constexpr qint64 kTitleBytes = 16 * 1024;
+// A list up to this size is read whole for its languages and entries; a larger one gives its title.
+constexpr qint64 kCaptionBytes = 4 * 1024 * 1024;
 
 } // namespace
 
@@ -94,8 +98,16 @@ std::vector<QString> installedHungarianListPaths()
 std::vector<InstalledList> installedHungarianLists()
 {
     std::vector<InstalledList> lists;
-    for (const QString &path : installedHungarianListPaths())
-        lists.push_back({path, kvtmlTitle(path)});
+    for (const QString &path : installedHungarianListPaths()) {
+        if (QFileInfo(path).size() <= kCaptionBytes) {
+            if (const ReadOutcome read = readWordList(path); read.list) {
+                lists.push_back({path, read.list->title, listCaption(*read.list)});
+                continue;
+            }
+        }
+        const QString title = kvtmlTitle(path);
+        lists.push_back({path, title, title});
+    }
     sortByTitle(lists);
     return lists;
 }
@@ -103,7 +115,7 @@ std::vector<InstalledList> installedHungarianLists()
 void sortByTitle(std::vector<InstalledList> &lists)
 {
     std::sort(lists.begin(), lists.end(), [](const InstalledList &a, const InstalledList &b) {
-        const int order = QString::localeAwareCompare(a.title, b.title);
+        const int order = compareAsHungarian(a.title, b.title);
         return order != 0 ? order < 0 : a.path < b.path;
     });
 }

@@ -12,13 +12,14 @@
 namespace wordlists {
 
 struct InstalledList {
-    QString path;  // absolute
-    QString title; // the file's own title, or its name without the extension
+    QString path;    // absolute
+    QString title;   // the file's own title, or its name without the extension
+    QString caption; // as the learner picks it (see listCaption()); the title alone until read
 };
 
 // The .kvtml files in apps/kvtml/hu and kvtml/hu of every XDG data folder, each once, sorted by
-// title; empty when there are none. Only the start of each file is read, off the window's thread:
-// a file may be on a mount that does not answer.
+// title; empty when there are none. Each file is read for its caption (only the start of one too
+// large to read whole), off the window's thread: a file may be on a mount that does not answer.
 std::vector<InstalledList> installedHungarianLists();
 
 // The same files' paths in the folders' order, none of them read: quick enough for a menu.
@@ -28,6 +29,7 @@ std::vector<QString> installedHungarianListPaths();
 // name without the extension when it has none (or is no file to read).
 QString kvtmlTitle(const QString &path);
 
+// As Hungarian sorts the titles; the same title by path.
 void sortByTitle(std::vector<InstalledList> &lists);
 
 } // namespace wordlists

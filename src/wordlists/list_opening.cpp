@@ -12,6 +12,8 @@
 #include "widgets/pointer.h"
 #include "wordlists/drill_values.h"
 #include "wordlists/drill_window.h"
+#include "wordlists/list_caption.h"
+#include "wordlists/list_directions.h"
 #include "wordlists/list_exercise.h"
 #include "wordlists/list_preparing.h"
 #include "wordlists/reading_aside.h"
@@ -75,7 +77,7 @@ void showList(widgets::Form *from, const QString &path, PreparedList prepared,
                              widgets::MessageIcon::Exclamation);
         return;
     }
-    rememberList(path);
+    rememberList(path, listCaption(*outcome.list));
     auto list = std::make_shared<const WordList>(std::move(*outcome.list));
     const QByteArray hash = prepared.hash;
     auto questions = std::make_shared<std::optional<QuestionSet>>(std::move(prepared.questions));
@@ -86,7 +88,7 @@ void showList(widgets::Form *from, const QString &path, PreparedList prepared,
     widgets::afterMessages(from, [context, list, hash, questions, keys, values] {
         if (!context || context->isClosing())
             return;
-        values->setList(list, exerciseOfList(*list, hash));
+        values->setList(list, exerciseOfList(*list, hash), rememberedDirection(list->path));
         if (keys)
             progress::keeper().keepListItems(values->exercise, keys);
         values->prepared = std::exchange(*questions, std::nullopt);
@@ -132,7 +134,8 @@ void readListAtStart(const QString &path)
         return;
     headStart() = HeadStart{absolute, {}, false, {}, {}};
     readAside<PreparedList>(
-        QCoreApplication::instance(), [absolute] { return prepareList(absolute); },
+        QCoreApplication::instance(),
+        [absolute, preferred = rememberedDirection(absolute)] { return prepareList(absolute, preferred); },
         [](PreparedList prepared) {
             HeadStart &state = headStart();
             if (!state.onRead) {
@@ -164,7 +167,7 @@ void openWordList(widgets::Form &from, const QString &path, const std::shared_pt
     QPointer<widgets::Form> context(&from);
     const bool readAtStart = headStart().path == absolute;
     if (!readAtStart && QFileInfo(absolute).size() < kReadAsideFromBytes) {
-        showList(context, absolute, prepareList(absolute), values);
+        showList(context, absolute, prepareList(absolute, rememberedDirection(absolute)), values);
         return;
     }
     g_reading = true;
@@ -207,8 +210,10 @@ void openWordList(widgets::Form &from, const QString &path, const std::shared_pt
         }
         return;
     }
-    readAside<PreparedList>(QCoreApplication::instance(), [absolute] { return prepareList(absolute); },
-                            std::move(onRead), kReadingTimeLimit, std::move(onGaveUp));
+    readAside<PreparedList>(
+        QCoreApplication::instance(),
+        [absolute, preferred = rememberedDirection(absolute)] { return prepareList(absolute, preferred); },
+        std::move(onRead), kReadingTimeLimit, std::move(onGaveUp));
 }
 
 } // namespace wordlists

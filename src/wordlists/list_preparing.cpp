@@ -5,6 +5,7 @@
 
 #include "wordlists/entry_keys.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace wordlists {
@@ -16,13 +17,15 @@ constexpr std::size_t kHashAsideFromEntries = 4096;
 
 } // namespace
 
-PreparedList prepareList(const QString &path)
+PreparedList prepareList(const QString &path, std::optional<Direction> preferred)
 {
     PreparedList prepared{readWordList(path), {}, {}, {}};
     if (!prepared.read.list)
         return prepared;
     const WordList &list = *prepared.read.list;
-    const std::vector<Direction> directions = directionsOf(list);
+    std::vector<Direction> directions = directionsOf(list);
+    if (preferred && std::find(directions.begin(), directions.end(), *preferred) != directions.end())
+        directions.insert(directions.begin(), *preferred);
     if (list.entries.size() < kHashAsideFromEntries) {
         prepared.hash = contentHash(list);
         prepared.keys = std::make_shared<const std::vector<qint64>>(listKeys(list));

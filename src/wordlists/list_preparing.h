@@ -20,12 +20,14 @@ namespace wordlists {
 struct PreparedList {
     ReadOutcome read;
     QByteArray hash; // contentHash() of the list, "" when there is none
-    // The questions of the list's first direction with all its lessons, when it has a direction.
+    // The questions of the direction the list opens in, with all its lessons, when it has one.
     std::optional<QuestionSet> questions;
     // The keys the learner's record knows its entries by (see entry_keys.h).
     std::shared_ptr<const std::vector<qint64>> keys;
 };
 
-PreparedList prepareList(const QString &path);
+// preferred: the direction remembered for the list, taken when the list still offers it; else
+// the list's first.
+PreparedList prepareList(const QString &path, std::optional<Direction> preferred = std::nullopt);
 
 } // namespace wordlists

@@ -15,12 +15,42 @@ QStringList recentLists()
     return paths.mid(0, kRecentListsKept);
 }
 
-void rememberList(const QString &path)
+namespace {
+
+constexpr QChar kSeparator = u'\t';
+
+QString pathOf(const QString &line)
+{
+    const qsizetype tab = line.indexOf(kSeparator);
+    return tab < 0 ? QString() : line.sliced(tab + 1);
+}
+
+} // namespace
+
+void rememberList(const QString &path, const QString &caption)
 {
     QStringList paths = recentLists();
     paths.removeAll(path);
     paths.prepend(path);
-    platform::settings().setTexts(kRecentListsSetting, paths.mid(0, kRecentListsKept));
+    paths = paths.mid(0, kRecentListsKept);
+    platform::settings().setTexts(kRecentListsSetting, paths);
+
+    QStringList captions = platform::settings().texts(kRecentCaptionsSetting);
+    captions.removeIf([&](const QString &line) { return pathOf(line) == path || !paths.contains(pathOf(line)); });
+    if (!caption.isEmpty()) {
+        // A tab ends the caption: one in a title becomes a space.
+        captions.prepend(QString(caption).replace(kSeparator, u' ') + kSeparator + path);
+    }
+    platform::settings().setTexts(kRecentCaptionsSetting, captions);
+}
+
+QString recentCaption(const QString &path)
+{
+    for (const QString &line : platform::settings().texts(kRecentCaptionsSetting)) {
+        if (pathOf(line) == path)
+            return line.left(line.indexOf(kSeparator));
+    }
+    return {};
 }
 
 } // namespace wordlists

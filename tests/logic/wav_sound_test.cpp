@@ -6,11 +6,13 @@
 // the output's rate, and damaged files by the thousand from a seed that replays them.
 #include "speech/espeak_speech.h"
 #include "speech/recording_file.h"
+#include "speech/sound_output.h"
 #include "speech/wav_sound.h"
 #include "wav_bytes.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -246,6 +248,31 @@ private Q_SLOTS:
         voice.play(good, u"alma"_s, speech::SpeechRate::Normal);
         voice.play(good, u"alma"_s, speech::SpeechRate::Normal);
         QTRY_VERIFY(answered() >= 4);
+    }
+
+    // A sound server that does not answer is told in words a learner can act on, the technical
+    // reason kept in brackets.
+    void noSoundServerIsToldHowToMend()
+    {
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        const auto restore = qScopeGuard([server] {
+            if (server.isNull())
+                qunsetenv("PULSE_SERVER");
+            else
+                qputenv("PULSE_SERVER", server);
+        });
+        QTemporaryDir dir;
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(dir.filePath(u"no-server"_s)));
+        speech::SoundOutput output;
+        QVERIFY(!output.open(16000));
+        const QString problem = output.problem();
+        if (problem.contains(u"libpulse"_s)) {
+            QVERIFY(problem.contains(u"libpulse0"_s));
+            return;
+        }
+        QVERIFY2(problem.startsWith(u"No sound server is running on this computer ("_s), qPrintable(problem));
+        QVERIFY(problem.contains(u"Start PulseAudio or PipeWire"_s));
+        QVERIFY(problem.contains(u"sound settings"_s));
     }
 
     // Damaged files from good ones of every kind: sizes overwritten with lies, bytes flipped,

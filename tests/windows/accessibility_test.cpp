@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a screen reader finds in each window, the keyboard switch in every exercise window, access
-// keys that each reach one control, and message boxes wide enough for their titles.
+// keys that each reach one control, greyed menu items that say why, a "How to ..." in each window
+// of ours, and message boxes wide enough for their titles.
 #include "learner_windows.h"
 #include "test_session.h"
 
@@ -286,6 +287,81 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u"; "_s)));
+    }
+
+    // A greyed menu item says why in its tooltip and status tip, in every window: the lesson
+    // menu with no list opened yet, the exercises with nothing to practise, the drill window of a
+    // list without lessons.
+    void everyGreyedItemSaysWhy_data() { accessKeysAreUniquePerLevel_data(); }
+
+    void everyGreyedItemSaysWhy()
+    {
+        QFETCH(int, window);
+        TestSession session;
+        QTemporaryDir folder;
+        const QString listPath = folder.filePath(u"one.csv"_s);
+        QFile list(listPath);
+        QVERIFY(list.open(QIODevice::WriteOnly) && list.write("dog;kutya\n") > 0);
+        list.close();
+        QWidget *shown = windowsWithAccessKeys(listPath)[std::size_t(window)].second();
+        QVERIFY(shown);
+        QStringList unexplained;
+        std::function<void(QMenu *)> check = [&](QMenu *menu) {
+            Q_EMIT menu->aboutToShow(); // the items' states are worked out as their menu opens
+            for (QAction *item : menu->actions()) {
+                if (item->isSeparator() || !item->isVisible())
+                    continue;
+                if (!item->isEnabled() && (item->statusTip().isEmpty() || item->toolTip() != item->statusTip()))
+                    unexplained << item->text();
+                if (item->menu() && item->isEnabled())
+                    check(item->menu());
+            }
+        };
+        for (QMenuBar *bar : shown->findChildren<QMenuBar *>()) {
+            for (QAction *title : bar->actions()) {
+                if (title->menu())
+                    check(title->menu());
+            }
+        }
+        QVERIFY2(unexplained.isEmpty(), qPrintable(unexplained.join(u", "_s)));
+    }
+
+    // "How to ..." in the windows of ours: the drill, the review and Progress each explain
+    // themselves in one message, as the lesson's windows do.
+    void ourWindowsHaveAHowTo_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("says");
+        QTest::addRow("drill window") << u"drill window"_s << u"A list of your own"_s;
+        QTest::addRow("review window") << u"review window"_s << u"before you would forget"_s;
+        QTest::addRow("Progress window") << u"Progress window"_s << u"spaced review"_s;
+    }
+
+    void ourWindowsHaveAHowTo()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, says);
+        TestSession session;
+        QTemporaryDir folder;
+        const QString listPath = folder.filePath(u"one.kvtml"_s);
+        QFile list(listPath);
+        QVERIFY(list.open(QIODevice::WriteOnly) && list.write(kOneWordList) == kOneWordList.size());
+        list.close();
+        QWidget *shown = nullptr;
+        for (const auto &[name, open] : windowsWithAccessKeys(listPath)) {
+            if (name == label)
+                shown = open();
+        }
+        QVERIFY(shown);
+        auto *help = controlOf<QMenu>(shown, u"mnuHelp"_s);
+        QCOMPARE(help->title(), u"&Help"_s);
+        QAction *howTo = controlOf<QAction>(shown, u"mnuHow"_s);
+        QVERIFY(help->actions().contains(howTo));
+        session.messages.clear();
+        howTo->trigger();
+        QCOMPARE(session.messages.count(), 1);
+        QCOMPARE(session.messages.last().icon, widgets::MessageIcon::Information);
+        QVERIFY2(session.messages.last().text.contains(says), qPrintable(session.messages.last().text));
     }
 
     void namesFollowTheQuestion()

@@ -8,6 +8,7 @@
 
 #include "events/exercise_events.h"
 #include "input/hungarian_keys.h"
+#include "platform/settings.h"
 #include "platform/stacking.h"
 #include "progress/record_keeper.h"
 #include "shell/menu_hooks.h"
@@ -22,6 +23,7 @@
 #include "wordlists/drill_questions.h"
 #include "wordlists/drill_window.h"
 #include "wordlists/installed_lists_dialog.h"
+#include "wordlists/list_directions.h"
 #include "wordlists/list_opening.h"
 #include "wordlists/list_reading.h"
 #include "wordlists/name_only_icons.h"
@@ -534,6 +536,114 @@ private Q_SLOTS:
         QVERIFY(englishFor(again.prompt->text()).size() > 0);
     }
 
+    // The direction is kept for each list in the settings file: another start, with fresh window
+    // values, opens the list the way it was drilled last, and another list in its own first way.
+    void directionKeptPerListAcrossStarts()
+    {
+        QTemporaryDir config;
+        const QString settingsPath = config.filePath(u"pitrenka.conf"_s);
+        Files files;
+        // A tab and a semicolon in the folder's name: the settings line must still give the path back.
+        QVERIFY(QDir(files.dir.path()).mkpath(u"my\tlists;x"_s));
+        const QString home = files.write(u"my\tlists;x/home.kvtml"_s, wordsList());
+        const QString other = files.write(u"other.kvtml"_s, kvtml(u"Other"_s, entry(0, u"cat"_s, u"macska"_s)));
+        {
+            TestSession session;
+            platform::FileSettings file(settingsPath);
+            platform::setSettings(&file);
+            Drill d(home);
+            QVERIFY(controlOf<QAction>(d.window, u"mnuDirection(0)"_s)->isChecked());
+            d.trigger(u"mnuDirection(1)"_s);
+            QVERIFY(!englishFor(d.prompt->text()).isEmpty());
+            platform::setSettings(&session.settings);
+        }
+        TestSession session;
+        platform::FileSettings file(settingsPath);
+        platform::setSettings(&file);
+        const auto restore = qScopeGuard([&session] { platform::setSettings(&session.settings); });
+        Drill second(other);
+        QVERIFY(controlOf<QAction>(second.window, u"mnuDirection(0)"_s)->isChecked());
+        QCOMPARE(second.prompt->text(), u"cat"_s);
+        Drill first(home);
+        QVERIFY(controlOf<QAction>(first.window, u"mnuDirection(1)"_s)->isChecked());
+        QVERIFY2(!englishFor(first.prompt->text()).isEmpty(), qPrintable(first.prompt->text()));
+        QVERIFY(wordlists::rememberedDirection(home) == wordlists::Direction::FromHungarian);
+        QVERIFY(!wordlists::rememberedDirection(other));
+
+        // A direction the list no longer offers (a hand-edited file, a list made monolingual) and a
+        // line that is no direction at all leave the list to open in its first.
+        file.setTexts(wordlists::kListDirectionsSetting, {u"definition-to-word\t"_s + other, u"garbage"_s});
+        Drill third(other);
+        QVERIFY(controlOf<QAction>(third.window, u"mnuDirection(0)"_s)->isChecked());
+        QCOMPARE(third.prompt->text(), u"cat"_s);
+    }
+
+    // In the middle of a run, a change of direction or lesson would throw the answers away: it is
+    // asked first, and a "No" leaves the run and the ticks as they were.
+    void switchingMidRunAsksFirst()
+    {
+        TestSession session;
+        Files files;
+        const QString path = files.write(u"home.kvtml"_s, wordsList());
+        Drill d(path);
+        // Before the first answer a switch loses nothing and asks nothing.
+        d.trigger(u"mnuDirection(1)"_s);
+        d.trigger(u"mnuDirection(0)"_s);
+        QVERIFY(session.messages.isEmpty());
+        d.put(hungarianFor(d.prompt->text()));
+        QCOMPARE(d.count->text(), u"1 of 3, 0 missed"_s);
+        const QString asked = d.prompt->text();
+
+        session.messages.confirmAnswer = false;
+        d.trigger(u"mnuDirection(1)"_s);
+        QCOMPARE(session.messages.count(), 1);
+        QVERIFY2(session.messages.last().text.startsWith(u"Changing the direction ends this run (1 of 3, 0 missed)"_s),
+                 qPrintable(session.messages.last().text));
+        QCOMPARE(d.count->text(), u"1 of 3, 0 missed"_s);
+        QCOMPARE(d.prompt->text(), asked);
+        QVERIFY(controlOf<QAction>(d.window, u"mnuDirection(0)"_s)->isChecked());
+        QVERIFY(!controlOf<QAction>(d.window, u"mnuDirection(1)"_s)->isChecked());
+        QVERIFY(wordlists::rememberedDirection(path) == wordlists::Direction::ToHungarian);
+        d.trigger(u"mnuLesson(1)"_s);
+        QCOMPARE(session.messages.count(), 2);
+        QVERIFY(controlOf<QAction>(d.window, u"mnuLessonAll"_s)->isChecked());
+        QCOMPARE(d.count->text(), u"1 of 3, 0 missed"_s);
+
+        session.messages.confirmAnswer = true;
+        d.trigger(u"mnuDirection(1)"_s);
+        QCOMPARE(d.count->text(), u"0 of 3, 0 missed"_s);
+        QVERIFY(!englishFor(d.prompt->text()).isEmpty());
+        QVERIFY(wordlists::rememberedDirection(path) == wordlists::Direction::FromHungarian);
+    }
+
+    // The drill window's "How to..." explains writing a list; its example is a list that reads as
+    // the text says.
+    void howToTellsHowToWriteAList()
+    {
+        TestSession session;
+        Files files;
+        Drill d(files.write(u"home.kvtml"_s, wordsList()));
+        session.messages.clear();
+        d.trigger(u"mnuHow"_s);
+        QCOMPARE(session.messages.count(), 1);
+        const QString text = session.messages.last().text;
+        for (const QString &said : {u"KVTML"_s, u"CSV"_s, u"UTF-8"_s, u"tabs, semicolons or commas"_s,
+                                    u"header"_s, u"kdeedu-kvtml-data"_s, u"/usr/share/apps/kvtml/hu"_s})
+            QVERIFY2(text.contains(said), qPrintable(said));
+        const QString marker = u"For example:\r\n"_s;
+        const qsizetype from = text.indexOf(marker) + marker.size();
+        QVERIFY(from >= marker.size());
+        const QString example = text.sliced(from, text.indexOf(u"\r\n\r\n"_s, from) - from);
+        const wordlists::ReadOutcome read = wordlists::readWordList(files.write(u"example.csv"_s, example));
+        QVERIFY2(read.list, qPrintable(read.problem));
+        QCOMPARE(read.list->entries.size(), std::size_t(2));
+        QCOMPARE(read.list->languages.at(0).name, u"English"_s);
+        QCOMPARE(read.list->hungarian, 1);
+        QCOMPARE(read.list->entries.at(1).translations.at(1).text, u"ház"_s);
+        QVERIFY(!read.list->entries.at(1).translations.at(0).comment().isEmpty());
+        QVERIFY(read.list->notes.isEmpty());
+    }
+
     void practisesTheListsMistakes()
     {
         TestSession session;
@@ -698,8 +808,44 @@ private Q_SLOTS:
         wordlists::InstalledListsDialog dialog(nullptr);
         QCOMPARE(dialog.lists()->count(), 1);
         // Named by the file at first; by its title once that is read aside.
-        QTRY_COMPARE(dialog.lists()->item(0)->text(), u"Words at home"_s);
+        QTRY_COMPARE(dialog.lists()->item(0)->text(), u"Words at home \u2014 English and Hungarian, 3 entries"_s);
         QCOMPARE(dialog.chosen(), files.dir.filePath(u"kvtml/hu/home.kvtml"_s));
+    }
+
+    // Titles in a Hungarian dictionary's order (Á with A, Cs after C, Ö after O, Sz after S, all
+    // before Z), each with its languages and size; "Open recent" names a list the same way.
+    void installedListsSortedAsHungarianWithLanguagesAndSizes()
+    {
+        TestSession session;
+        Files files;
+        const auto restore = qScopeGuard([dataDirs = qgetenv("XDG_DATA_DIRS")] { qputenv("XDG_DATA_DIRS", dataDirs); });
+        QVERIFY(QDir(files.dir.path()).mkpath(u"kvtml/hu"_s));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(files.dir.path()));
+        const QStringList sorted{u"Ablak"_s, u"Állatok"_s, u"Cukor"_s, u"Csiga"_s, u"Orvos"_s,
+                                 u"Öltözködés"_s, u"Sör"_s, u"Szavak"_s, u"Zene"_s};
+        for (int k = 0; k < sorted.size(); ++k) {
+            QString entries;
+            for (int e = 0; e <= k; ++e)
+                entries += entry(e, u"word%1"_s.arg(e), u"szó%1"_s.arg(e));
+            files.write(u"kvtml/hu/%1.kvtml"_s.arg(sorted.size() - k), kvtml(sorted.at(k), entries));
+        }
+        wordlists::InstalledListsDialog dialog(nullptr);
+        QTRY_COMPARE(dialog.lists()->item(0)->text(), u"Ablak \u2014 English and Hungarian, 1 entry"_s);
+        QStringList shown;
+        for (int row = 0; row < dialog.lists()->count(); ++row)
+            shown << dialog.lists()->item(row)->text();
+        QStringList expected;
+        for (int k = 0; k < sorted.size(); ++k)
+            expected << u"%1 \u2014 English and Hungarian, %2 entr%3"_s.arg(sorted.at(k)).arg(k + 1).arg(k == 0 ? u"y"_s : u"ies"_s);
+        QCOMPARE(shown, expected);
+
+        dialog.lists()->setCurrentRow(1);
+        Drill d(dialog.chosen());
+        controlOf<QPushButton>(d.window, u"Command4"_s)->click();
+        QMenu *recent = controlOf<QMenu>(TestSession::window(shell::kMenu), u"mnuRecent"_s);
+        Q_EMIT controlOf<QMenu>(TestSession::window(shell::kMenu), u"mnuFile"_s)->aboutToShow();
+        QCOMPARE(recent->actions().constFirst()->text(), u"&1 Állatok \u2014 English and Hungarian, 2 entries"_s);
+        QCOMPARE(recent->actions().constFirst()->toolTip(), dialog.chosen());
     }
 
     void recentListsNewestFirst()
@@ -717,7 +863,7 @@ private Q_SLOTS:
         widgets::Form *menu = TestSession::window(shell::kMenu);
         QMenu *recent = controlOf<QMenu>(menu, u"mnuRecent"_s);
         QCOMPARE(recent->actions().size(), wordlists::kRecentListsKept);
-        QCOMPARE(recent->actions().constFirst()->text(), u"&1 list9.csv"_s);
+        QCOMPARE(recent->actions().constFirst()->text(), u"&1 list9 \u2014 First column and Second column, 2 entries"_s);
         recent->actions().at(2)->trigger();
         QCOMPARE(wordlists::recentLists().constFirst(), opened.at(2));
         QVERIFY(TestSession::window(wordlists::kDrillWindow));

@@ -66,6 +66,7 @@ private Q_SLOTS:
         widgets::Form *w = open(1);
         QVERIFY(!item(w, "mnuSayAloud")->isChecked());
         QVERIFY(!item(w, "mnuSayAgain")->isEnabled());
+        QVERIFY(item(w, "mnuSayAgain")->toolTip().contains(u"Say it aloud"_s));
         control(w, u"Command1"_s)->click();
         control(w, u"Command8"_s)->click();
         answer(control<widgets::TextBox>(w, u"Text2"_s), u"az"_s);
@@ -226,7 +227,8 @@ private Q_SLOTS:
         control(w, u"Command1"_s)->click();
         answer(box, u"az"_s);
         QCOMPARE(session.messages.count(), 1);
-        QVERIFY(session.messages.last().text.contains(reason));
+        QVERIFY(session.messages.last().text.startsWith(u"Pitrenka cannot say the words aloud. "_s + reason));
+        QVERIFY(session.messages.last().text.contains(u"once while Pitrenka runs"_s));
         item(w, "mnuSayAgain")->trigger();
         w->close();
         TestSession::settle();

@@ -13,8 +13,10 @@
 #include "shell/navigation.h"
 #include "shell/window_registry.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -47,10 +49,15 @@ void tourArticles(Tour &tour)
         return;
     tour.shot(QStringLiteral("exercise1-before-start"));
 
-    // The Options menu with the speech items after the design's own.
+    // The Options menu with the speech items after the design's own, the pointer resting on the
+    // greyed "Practise my mistakes" so that its tooltip says why.
     if (auto *options = window->findChild<QMenu *>(QStringLiteral("mnuOptions"))) {
         options->popup(window->mapToGlobal(QPoint(0, 0)));
         Tour::wait(150);
+        if (auto *practise = window->findChild<QAction *>(QStringLiteral("mnuPractise"))) {
+            QTest::mouseMove(options, options->actionGeometry(practise).center());
+            Tour::wait(1500);
+        }
         tour.shot(QStringLiteral("exercise1-options-menu"));
         options->hide();
         Tour::wait(50);

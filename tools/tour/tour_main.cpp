@@ -14,6 +14,7 @@
 #include "progress/progress_recorder.h"
 #include "shell/window_registry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
@@ -90,6 +91,20 @@ public:
                 box->accept();
         });
         m_real.show(title, text, icon, beep);
+    }
+
+    // Photographed as a message is, and answered with its default, No: the tour changes nothing.
+    bool confirm(const QString &title, const QString &text) override
+    {
+        const QString name = m_tour.pendingMessage().isEmpty() ? QStringLiteral("question")
+                                                               : m_tour.pendingMessage();
+        QTimer::singleShot(400, qApp, [this, name] {
+            m_tour.shot(name);
+            m_tour.messageCaptured();
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::No)->click();
+        });
+        return m_real.confirm(title, text);
     }
 
 private:

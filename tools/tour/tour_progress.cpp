@@ -98,6 +98,8 @@ void tourProgress(Tour &tour)
     // The list drilled in the weeks before: items due today and a forecast spread over the month.
     tabs->setCurrentIndex(progress::ProgressWindow::kExerciseCount);
     tour.shot(QStringLiteral("progress-review-forecast"));
+    tour.expectMessage(QStringLiteral("progress-how-to"));
+    progress->findChild<QAction *>(QStringLiteral("mnuHow"))->trigger();
     progress->close();
     Tour::wait(100);
 

@@ -34,6 +34,8 @@ void tourReview(Tour &tour)
     // The word list the walks drilled was a file of their own, gone since: the run says so first.
     Tour::wait(1000);
     tour.shot(QStringLiteral("review-run"));
+    tour.expectMessage(QStringLiteral("review-how-to"));
+    window->findChild<QAction *>(QStringLiteral("mnuHow"))->trigger();
     // One item answered right, the next one's solution shown: the count, the transcript and the
     // line saying what to type, as a learner sees them a few items in.
     auto *box = window->findChild<widgets::TextBox *>(QStringLiteral("Text1"));

@@ -15,8 +15,11 @@
 #include "widgets/scene.h"
 #include "widgets/text_box.h"
 #include "wordlists/drill_window.h"
+#include "wordlists/installed_lists_dialog.h"
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -128,6 +131,13 @@ void tourWordLists(Tour &tour)
     Tour::type(box, QStringLiteral("furdoszoba"));
     Tour::pressEnter(box);
     Tour::wait(600);
+    // Halfway through the run, the other direction is asked for first (and refused).
+    tour.expectMessage(QStringLiteral("wordlist-direction-asks"));
+    drill->findChild<QAction *>(QStringLiteral("mnuDirection(1)"))->trigger();
+    Tour::wait(600);
+    tour.expectMessage(QStringLiteral("wordlist-how-to"));
+    drill->findChild<QAction *>(QStringLiteral("mnuHow"))->trigger();
+    Tour::wait(600);
     close(drill);
 
     QString definitions = QStringLiteral("/usr/share/apps/kvtml/hu/animals.kvtml");
@@ -161,4 +171,30 @@ void tourWordLists(Tour &tour)
         tour.shot(QStringLiteral("wordlist-gap"));
         close(drill);
     }
+
+    // The lists opened, by title, languages and size; then those installed, in Hungarian order.
+    widgets::Form *menu = shell::WindowRegistry::instance().find(shell::kMenu);
+    if (!menu)
+        return;
+    auto *file = menu->findChild<QMenu *>(QStringLiteral("mnuFile"));
+    auto *recent = menu->findChild<QMenu *>(QStringLiteral("mnuRecent"));
+    if (file && recent) {
+        file->popup(menu->mapToGlobal(QPoint(0, 0)));
+        Tour::wait(300);
+        file->setActiveAction(recent->menuAction());
+        recent->popup(file->mapToGlobal(file->actionGeometry(recent->menuAction()).topRight()));
+        tour.shot(QStringLiteral("menu-open-recent"));
+        recent->hide();
+        file->hide();
+    }
+    auto *installed = menu->findChild<QAction *>(QStringLiteral("mnuInstalledLists"));
+    if (installed && installed->isEnabled()) {
+        installed->trigger();
+        Tour::wait(1500);
+        if (auto *dialog = menu->findChild<wordlists::InstalledListsDialog *>()) {
+            tour.shot(QStringLiteral("installed-lists"));
+            dialog->reject();
+        }
+    }
+    Tour::wait(100);
 }
