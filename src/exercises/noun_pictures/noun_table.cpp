@@ -53,7 +53,7 @@ const std::array<NounPicture, kNounCount> &nounPictures()
                {draw(u"own:lex1-engineer", 0, 0, 96, 72)})},
         {QStringLiteral("m\u00fazeum"),
          scene(u"A building with columns, a banner with an old vase on it hanging in its entrance",
-               {draw(u"own:museum", 0, 0, 96, 72)})},
+               {draw(u"own:lex1-lawn", 0, 0, 96, 72), draw(u"own:museum", 0, 0, 96, 72)})},
         {QStringLiteral("orvos"),
          scene(u"A doctor in a white coat with a stethoscope and a bag", {draw(u"own:lex1-doctor", 0, 0, 96, 72)})},
         {QStringLiteral("sof\u0151r"),
