@@ -197,19 +197,15 @@ QSqlError moveStates(const QSqlDatabase &db, const ListPlaces &places)
 
 const std::vector<const char *> &itemKeysSchema()
 {
-    static const std::vector<const char *> steps = [] {
-        std::vector<const char *> sql{
-            "ALTER TABLE answers ADD COLUMN item_key INTEGER NOT NULL DEFAULT 0", // see item_key.h
-            "ALTER TABLE answers ADD COLUMN other TEXT NOT NULL DEFAULT ''",      // a list entry's other side
-            "ALTER TABLE answers ADD COLUMN direction INTEGER NOT NULL DEFAULT -1", // a list's direction asked
-            "DROP INDEX answers_missed", // answers_by_item takes its place once the answers are keyed
-            "DROP INDEX memory_states_by_due",
-            "ALTER TABLE memory_states RENAME TO memory_states_by_position",
-        };
-        const std::vector<const char *> &states = keyedMemoryStatesSchema();
-        sql.insert(sql.end(), states.begin(), states.end());
-        return sql;
-    }();
+    static const std::vector<const char *> steps{
+        "ALTER TABLE answers ADD COLUMN item_key INTEGER NOT NULL DEFAULT 0",   // see item_key.h
+        "ALTER TABLE answers ADD COLUMN other TEXT NOT NULL DEFAULT ''",        // a list entry's other side
+        "ALTER TABLE answers ADD COLUMN direction INTEGER NOT NULL DEFAULT -1", // a list's direction asked
+        "DROP INDEX answers_missed", // answers_by_item takes its place once the answers are keyed
+        "DROP INDEX memory_states_by_due",
+        "ALTER TABLE memory_states RENAME TO memory_states_by_position",
+        keyedMemoryStatesTable(),
+    };
     return steps;
 }
 
@@ -235,7 +231,11 @@ QSqlError keyOlderAnswers(const QSqlDatabase &db, bool statesKept)
     const QSqlError error = statesKept ? moveStates(db, places) : rebuildMemoryStates(db);
     if (error.isValid())
         return error;
-    return q.exec(QStringLiteral("DROP TABLE memory_states_by_position")) ? QSqlError() : q.lastError();
+    // The index by due made from the states in one go, rather than kept up through each of them.
+    if (!q.exec(QString::fromLatin1(memoryStatesByDue()))
+        || !q.exec(QStringLiteral("DROP TABLE memory_states_by_position")))
+        return q.lastError();
+    return {};
 }
 
 } // namespace progress
