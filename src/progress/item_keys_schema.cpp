@@ -55,20 +55,19 @@ public:
     // The key of an answer's text (arguments exercise, position, item), its place noted.
     qint64 keyOf(const SqlArguments &answer)
     {
-        const int exercise = int(answer.integer(0));
-        const int position = int(answer.integer(1));
+        const Place place{int(answer.integer(0)), int(answer.integer(1))};
         // Texts told apart as SQL tells them, by their bytes.
-        const QByteArrayView stored = answer.utf8(2);
-        auto text = m_texts.find(std::string_view(stored.data(), std::size_t(stored.size())));
-        if (text == m_texts.end()) {
-            std::string copied(stored.data(), std::size_t(stored.size())); // before the text is read again
-            const Text made{listItemKey(kNoDirection, answer.text(2), {}), int(m_texts.size())};
-            text = m_texts.emplace(std::move(copied), made).first;
-        }
+        const QByteArrayView bytes = answer.utf8(2);
+        const std::string_view stored(bytes.data(), std::size_t(bytes.size()));
         // An answer to no item has no state to move.
-        if (position >= 0)
-            noteText({exercise, position}, text->second.id, text->second.key);
-        return text->second.key;
+        const Text **first = place.position >= 0 ? &firstTextAt(place) : nullptr;
+        // Most answers repeat the text their place was first answered with: nothing to hash then.
+        if (first && *first && (*first)->first == stored)
+            return (*first)->second;
+        const Text &text = textOf(stored, answer);
+        if (first)
+            noteText(place, *first, text);
+        return text.second;
     }
 
     // The item's key a state kept at the place moves to; none when the item is replayed.
@@ -81,8 +80,15 @@ public:
     // The key the place's first text gives, if it was answered.
     std::optional<qint64> keyAt(const Place &place) const
     {
-        const auto found = m_keyOf.find(place);
-        return found == m_keyOf.end() ? std::nullopt : std::optional(found->second);
+        const Text *first = nullptr;
+        if (place.position >= kTabledPositions) {
+            if (const auto found = m_farFirstText.find(place); found != m_farFirstText.end())
+                first = found->second;
+        } else if (const auto table = m_firstText.find(place.exercise); table != m_firstText.end()) {
+            if (place.position >= 0 && std::size_t(place.position) < table->second.size())
+                first = table->second[std::size_t(place.position)];
+        }
+        return first ? std::optional(first->second) : std::nullopt;
     }
 
     // Items whose state is made again from their answers: answered at two places, or at a place
@@ -90,47 +96,6 @@ public:
     std::set<ItemOf> replayed;
 
 private:
-    struct Text {
-        qint64 key;
-        int id;
-    };
-    static constexpr int kNone = -1;
-    // A list's places are its entries, numbered from 0: a table by position finds a place's
-    // first text without chasing a hash table's nodes for each of a million answers. A place
-    // beyond any list's length, which only a damaged record holds, is looked up by hashing.
-    static constexpr int kTabledPositions = 1 << 20;
-
-    int &firstTextAt(const Place &place)
-    {
-        if (place.position >= kTabledPositions)
-            return m_farFirstText.try_emplace(place, kNone).first->second;
-        if (m_lastExercise != place.exercise || !m_lastTable) {
-            m_lastTable = &m_firstText[place.exercise];
-            m_lastExercise = place.exercise;
-        }
-        std::vector<int> &table = *m_lastTable;
-        if (std::size_t(place.position) >= table.size())
-            table.resize(std::size_t(place.position) + 1, kNone);
-        return table[std::size_t(place.position)];
-    }
-
-    void noteText(const Place &place, int id, qint64 key)
-    {
-        int &first = firstTextAt(place);
-        if (first == id)
-            return;
-        if (first == kNone) {
-            first = id;
-            m_keyOf.emplace(place, key);
-            if (++m_placesOf[{place.exercise, key}] > 1)
-                replayed.insert({place.exercise, key});
-            return;
-        }
-        // Another text at a place: its items' states mix answers to both.
-        replayed.insert({place.exercise, m_keyOf.at(place)});
-        replayed.insert({place.exercise, key});
-    }
-
     // Each text's key worked out once, however many answers name it: looked up by the bytes SQLite
     // holds, without copying them, and with the standard library's hash, which costs less than
     // Qt's seeded one a million times over.
@@ -138,12 +103,56 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
     };
-    std::unordered_map<std::string, Text, TextHash, std::equal_to<>> m_texts;
-    std::unordered_map<int, std::vector<int>> m_firstText; // by exercise, then position
-    std::unordered_map<Place, int, PlaceHash> m_farFirstText;
-    std::vector<int> *m_lastTable = nullptr; // the answers come in runs of one exercise
+    using Texts = std::unordered_map<std::string, qint64, TextHash, std::equal_to<>>;
+    using Text = Texts::value_type; // where it lies stays put while texts are added
+
+    // A list's places are its entries, numbered from 0: a table by position finds a place's
+    // first text without hashing for each of a million answers. A place beyond any list's
+    // length, which only a damaged record holds, is looked up by hashing.
+    static constexpr int kTabledPositions = 1 << 20;
+
+    const Text *&firstTextAt(const Place &place)
+    {
+        if (place.position >= kTabledPositions)
+            return m_farFirstText.try_emplace(place, nullptr).first->second;
+        if (m_lastExercise != place.exercise || !m_lastTable) {
+            m_lastTable = &m_firstText[place.exercise];
+            m_lastExercise = place.exercise;
+        }
+        std::vector<const Text *> &table = *m_lastTable;
+        if (std::size_t(place.position) >= table.size())
+            table.resize(std::size_t(place.position) + 1, nullptr);
+        return table[std::size_t(place.position)];
+    }
+
+    const Text &textOf(std::string_view stored, const SqlArguments &answer)
+    {
+        auto text = m_texts.find(stored);
+        if (text == m_texts.end()) {
+            std::string copied(stored); // before the text is read again
+            text = m_texts.emplace(std::move(copied), listItemKey(kNoDirection, answer.text(2), {})).first;
+        }
+        return *text;
+    }
+
+    void noteText(const Place &place, const Text *&first, const Text &text)
+    {
+        if (!first) {
+            first = &text;
+            if (++m_placesOf[{place.exercise, text.second}] > 1)
+                replayed.insert({place.exercise, text.second});
+        } else if (first != &text) {
+            // Another text at a place: its items' states mix answers to both.
+            replayed.insert({place.exercise, first->second});
+            replayed.insert({place.exercise, text.second});
+        }
+    }
+
+    Texts m_texts;
+    std::unordered_map<int, std::vector<const Text *>> m_firstText; // by exercise, then position
+    std::unordered_map<Place, const Text *, PlaceHash> m_farFirstText;
+    std::vector<const Text *> *m_lastTable = nullptr; // the answers come in runs of one exercise
     int m_lastExercise = 0;
-    std::unordered_map<Place, qint64, PlaceHash> m_keyOf;
     std::unordered_map<ItemOf, int, ItemOfHash> m_placesOf;
 };
 
