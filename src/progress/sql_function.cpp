@@ -21,8 +21,8 @@ namespace {
 constexpr int kFlags = SQLITE_UTF8 | SQLITE_DIRECTONLY;
 
 // SQLite's entry points, from the very library the Qt driver has loaded: the connection's handle
-// belongs to it, and another copy must never touch it. Looked up when first wanted, so that
-// the program maps nothing of SQLite before its record is opened.
+// belongs to it, and another copy must never touch it. Looked up rather than linked, so that the
+// program itself loads nothing of SQLite at its start.
 struct SqliteApi {
     decltype(&sqlite3_create_function_v2) createFunction = nullptr;
     decltype(&sqlite3_user_data) userData = nullptr;

@@ -5,8 +5,8 @@
 // rows needs from C++ is worked out as SQLite walks the rows, instead of in a second pass.
 #pragma once
 
-#include <QSqlError>
 #include <QByteArrayView>
+#include <QSqlError>
 #include <QString>
 
 #include <functional>
@@ -22,7 +22,7 @@ class SqlArguments {
 public:
     explicit SqlArguments(sqlite3_value **values) : m_values(values) {}
     qint64 integer(int index) const;
-    // A text as stored, valid until the call returns: reading it costs nothing.
+    // A text as stored, read without a copy: valid until the call returns or text() reads it.
     QByteArrayView utf8(int index) const;
     // The same text as the driver reads it from a column.
     QString text(int index) const;
@@ -31,8 +31,8 @@ private:
     sqlite3_value **m_values;
 };
 
-// Known to db's statements as name while the object lives. The body gives an integer, or SQL's
-// NULL without one.
+// Known to db's statements as name (a literal) while the object lives. The body gives an integer,
+// or SQL's NULL without one.
 class SqlFunction {
 public:
     using Body = std::function<std::optional<qint64>(const SqlArguments &)>;
