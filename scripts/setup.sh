@@ -13,7 +13,7 @@ debian_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sql6-sqlite libgl-dev libxcb1-dev libxcb-xkb-dev
   fonts-liberation fonts-dejavu-core
-  libespeak-ng-dev espeak-ng-data libpulse-dev libssl-dev libsndfile1-dev
+  libespeak-ng-dev espeak-ng-data libpulse-dev libssl-dev libsndfile1-dev libsqlite3-dev
   xvfb xauth openbox x11-utils x11-xkb-utils xdotool
   reuse desktop-file-utils appstream lintian dpkg-dev file
   dbus at-spi2-core python3-pyatspi

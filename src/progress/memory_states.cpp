@@ -146,23 +146,24 @@ const std::vector<const char *> &memoryStatesSchema()
     return steps;
 }
 
-const std::vector<const char *> &keyedMemoryStatesSchema()
+const char *keyedMemoryStatesTable()
 {
-    static const std::vector<const char *> steps{
-        "CREATE TABLE memory_states ("
-        " exercise INTEGER NOT NULL,"
-        " item_key INTEGER NOT NULL,"    // see item_key.h: a lesson item's position
-        " stability REAL NOT NULL,"
-        " difficulty REAL NOT NULL,"
-        " last_review INTEGER NOT NULL," // ms since the epoch, UTC
-        " due INTEGER NOT NULL,"         // ms since the epoch, UTC
-        " reviews INTEGER NOT NULL,"
-        " lapses INTEGER NOT NULL,"
-        " last_run INTEGER,"             // the run of the latest review
-        " PRIMARY KEY (exercise, item_key)) WITHOUT ROWID",
-        "CREATE INDEX memory_states_by_due ON memory_states(due)",
-    };
-    return steps;
+    return "CREATE TABLE memory_states ("
+           " exercise INTEGER NOT NULL,"
+           " item_key INTEGER NOT NULL,"    // see item_key.h: a lesson item's position
+           " stability REAL NOT NULL,"
+           " difficulty REAL NOT NULL,"
+           " last_review INTEGER NOT NULL," // ms since the epoch, UTC
+           " due INTEGER NOT NULL,"         // ms since the epoch, UTC
+           " reviews INTEGER NOT NULL,"
+           " lapses INTEGER NOT NULL,"
+           " last_run INTEGER,"             // the run of the latest review
+           " PRIMARY KEY (exercise, item_key)) WITHOUT ROWID";
+}
+
+const char *memoryStatesByDue()
+{
+    return "CREATE INDEX memory_states_by_due ON memory_states(due)";
 }
 
 QSqlError reviewItem(const QSqlDatabase &db, qint64 run, int exercise, qint64 key, fsrs::Grade grade,

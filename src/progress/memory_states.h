@@ -28,8 +28,9 @@ struct DueItem {
 // The schema step that added the table, by position; the answers already recorded were then replayed.
 const std::vector<const char *> &memoryStatesSchema();
 // The table again, by the items' keys, made by the step that keys items by what they say once the
-// table by position is out of the way.
-const std::vector<const char *> &keyedMemoryStatesSchema();
+// table by position is out of the way; and its index by due, made once the states are in it.
+const char *keyedMemoryStatesTable();
+const char *memoryStatesByDue();
 
 // Reviews the item (by its key) an answer of the run was given to, unless the run has reviewed it
 // already. run 0 is an answer given outside a run, which always reviews. The error is empty on success.

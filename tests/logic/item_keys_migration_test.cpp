@@ -49,7 +49,8 @@ struct Given {
 const std::vector<Run> kRuns{{1, 1, true}, {2, 1000, true}, {3, 1001, false}};
 
 // Lesson items, a word naming no picture, a list's entry answered at two places and with spaces
-// around it, the same word in another list, slips, and answers outside any run.
+// around it, the same word in another list, slips, answers outside any run, and an entry far down
+// a very long list.
 const std::vector<Given> kAnswers{
     {1, 1, 3, u"az orvos"_s, AnswerVerdict::Wrong, true, 0, true},
     {1, 1, 3, u"az orvos"_s, AnswerVerdict::Right, false, 1},
@@ -62,6 +63,8 @@ const std::vector<Given> kAnswers{
     {0, 1000, 9, u" szilva "_s, AnswerVerdict::Wrong, true, 60 * 24 * 2},
     {0, 1000, 4, u"körte"_s, AnswerVerdict::Right, true, 60 * 24 * 3},
     {0, 1000, 0, u"barack"_s, AnswerVerdict::Wrong, true, 60 * 24 * 4}, // the list edited: another word there
+    {0, 1002, 3000000, u"dió"_s, AnswerVerdict::Right, true, 60 * 24 * 5},
+    {0, 1002, 3000000, u"dió"_s, AnswerVerdict::Wrong, true, 60 * 24 * 6},
 };
 
 // A second connection to a record file, for the duration of a scope.
@@ -252,6 +255,7 @@ private Q_SLOTS:
         QCOMPARE(older.memoryState(1000, szilva)->reviews, 2);
         QVERIFY(older.memoryState(1000, progress::listItemKey(progress::kNoDirection, u"alma"_s, {})));
         QVERIFY(!older.memoryState(1000, 2));
+        QCOMPARE(older.memoryState(1002, progress::listItemKey(progress::kNoDirection, u"dió"_s, {}))->reviews, 2);
 
         // The entry answered now, in a direction, takes that history over in both alike.
         const progress::RecordedAnswer now{1000, 0, 7, u"szilva"_s, u"szilva"_s, AnswerVerdict::Right, true,
