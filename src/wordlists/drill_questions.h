@@ -5,7 +5,7 @@
 // in the direction chosen, with every answer that counts.
 #pragma once
 
-#include "wordlists/word_list.h"
+#include "listfiles/word_list.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,7 +44,7 @@ struct EntrySides {
     QString item;
     QString other;
 };
-EntrySides entrySides(const WordList &list, Direction direction, int entry);
+EntrySides entrySides(const listfiles::WordList &list, Direction direction, int entry);
 
 // A run's questions as the entries they ask: a question is made whole only when it is asked, so
 // that a list of 100,000 entries costs little more than the list.
@@ -62,14 +62,14 @@ struct QuestionSet {
 
 // The directions a list can be drilled in (monolingual Hungarian: DefinitionToWord only). In a list
 // of two languages neither of them Hungarian, the first language takes the Hungarian side's place.
-std::vector<Direction> directionsOf(const WordList &list);
+std::vector<Direction> directionsOf(const listfiles::WordList &list);
 
 // lesson: an index into WordList::lessons, or -1 for all entries.
-QuestionSet makeQuestions(const WordList &list, Direction direction, int lesson = -1);
+QuestionSet makeQuestions(const listfiles::WordList &list, Direction direction, int lesson = -1);
 
 // The question k of set, which makeQuestions made from list: k from 0 to set.size() - 1.
-Question questionAt(const WordList &list, const QuestionSet &set, int k);
+Question questionAt(const listfiles::WordList &list, const QuestionSet &set, int k);
 // Every question of the set at once, for sets known to be small.
-std::vector<Question> allQuestions(const WordList &list, const QuestionSet &set);
+std::vector<Question> allQuestions(const listfiles::WordList &list, const QuestionSet &set);
 
 } // namespace wordlists

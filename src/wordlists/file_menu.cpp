@@ -7,7 +7,7 @@
 #include "widgets/controls.h"
 #include "widgets/form.h"
 #include "wordlists/installed_lists_dialog.h"
-#include "wordlists/list_finder.h"
+#include "listfiles/list_finder.h"
 #include "wordlists/name_only_icons.h"
 #include "wordlists/recent_lists.h"
 
@@ -46,7 +46,7 @@ void fillRecent(QMenu *recent, const OpenList &open)
 
 void showInstalledState(QAction *item)
 {
-    const bool any = !installedHungarianListPaths().empty();
+    const bool any = !listfiles::installedHungarianListPaths().empty();
     item->setEnabled(any);
     item->setToolTip(any ? QString()
                          : QStringLiteral("No Hungarian word lists were found (Debian's kdeedu-kvtml-data "

@@ -4,7 +4,7 @@
 // "Hungarian word lists on this computer": the installed lists by title, one to choose.
 #pragma once
 
-#include "wordlists/list_finder.h"
+#include "listfiles/list_finder.h"
 
 #include <QDialog>
 
@@ -24,7 +24,7 @@ public:
     QListWidget *lists() const { return m_lists; }
 
 private:
-    void showLists(const std::vector<InstalledList> &lists);
+    void showLists(const std::vector<listfiles::InstalledList> &lists);
 
     QListWidget *m_lists;
 };

@@ -4,14 +4,14 @@
 // Word lists as learners bring them: KVTML 2.0 and 1.0, CSV and TSV in their dialects, the lists
 // Debian installs, and files that are damaged, hostile or no word list at all. Then the questions
 // made from them in each direction.
-#include "wordlists/delimited_reader.h"
+#include "listfiles/delimited_reader.h"
 #include "wordlists/drill_questions.h"
-#include "wordlists/kvtml_reader.h"
-#include "wordlists/list_finder.h"
-#include "wordlists/list_reading.h"
-#include "wordlists/reading_aside.h"
-#include "wordlists/reading_helpers.h"
-#include "wordlists/xml_scanner.h"
+#include "listfiles/kvtml_reader.h"
+#include "listfiles/list_finder.h"
+#include "listfiles/list_reading.h"
+#include "listfiles/reading_aside.h"
+#include "listfiles/reading_helpers.h"
+#include "listfiles/xml_scanner.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +26,7 @@
 
 #include <sys/stat.h>
 
+using namespace listfiles;
 using namespace wordlists;
 using namespace Qt::Literals::StringLiterals;
 

@@ -23,7 +23,7 @@
 #include "wordlists/drill_window.h"
 #include "wordlists/installed_lists_dialog.h"
 #include "wordlists/list_opening.h"
-#include "wordlists/list_reading.h"
+#include "listfiles/list_reading.h"
 #include "wordlists/name_only_icons.h"
 #include "wordlists/recent_lists.h"
 
@@ -538,10 +538,10 @@ private Q_SLOTS:
         TestSession session;
         Files files;
         const QString path = files.write(u"home.kvtml"_s, wordsList());
-        const wordlists::ReadOutcome read = wordlists::readWordList(path);
+        const listfiles::ReadOutcome read = listfiles::readWordList(path);
         QVERIFY(read.list);
         const int exercise = progress::keeper().listExercise(
-            {read.list->path, wordlists::contentHash(*read.list), read.list->title});
+            {read.list->path, listfiles::contentHash(*read.list), read.list->title});
         const QDateTime now = QDateTime::currentDateTimeUtc();
         const qint64 run = session.record.startRun(exercise, 0, now);
         session.record.addAnswer(run, {exercise, 0, 1, u"ház"_s, u"haz"_s, progress::AnswerVerdict::Wrong, true, now});
@@ -571,7 +571,7 @@ private Q_SLOTS:
     void everyDebianListToCompletion()
     {
         QFETCH(QString, path);
-        const wordlists::ReadOutcome read = wordlists::readWordList(path);
+        const listfiles::ReadOutcome read = listfiles::readWordList(path);
         QVERIFY2(read.list, qPrintable(read.problem));
         const std::vector<wordlists::Direction> directions = wordlists::directionsOf(*read.list);
         QVERIFY(!directions.empty());

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "wordlists/kvtml_reader.h"
+#include "listfiles/kvtml_reader.h"
 
-#include "wordlists/reading_helpers.h"
-#include "wordlists/xml_scanner.h"
+#include "listfiles/reading_helpers.h"
+#include "listfiles/xml_scanner.h"
 
 #include <QHash>
 #include <QLocale>
@@ -18,7 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace wordlists {
+namespace listfiles {
 
 namespace {
 
@@ -784,4 +784,4 @@ ReadOutcome readKvtml(const QByteArray &bytes, const QString &path)
     return readKvtmlStrictly(bytes, path);
 }
 
-} // namespace wordlists
+} // namespace listfiles

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-namespace wordlists {
+namespace listfiles {
 
 // Elements nested deeper than this are in no word list; a file that has them is refused (the quick
 // reader gives up, and the strict one names where) before the nesting costs anything.
@@ -88,4 +88,4 @@ private:
     bool m_stopped = false;
 };
 
-} // namespace wordlists
+} // namespace listfiles

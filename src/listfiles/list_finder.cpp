@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "wordlists/list_finder.h"
+#include "listfiles/list_finder.h"
 
 #include "platform/regular_file.h"
-#include "wordlists/reading_helpers.h"
+#include "listfiles/reading_helpers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace wordlists {
+namespace listfiles {
 
 namespace {
 
@@ -108,4 +108,4 @@ void sortByTitle(std::vector<InstalledList> &lists)
     });
 }
 
-} // namespace wordlists
+} // namespace listfiles

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace wordlists {
+namespace listfiles {
 
 struct InstalledList {
     QString path;  // absolute
@@ -30,4 +30,4 @@ QString kvtmlTitle(const QString &path);
 
 void sortByTitle(std::vector<InstalledList> &lists);
 
-} // namespace wordlists
+} // namespace listfiles

@@ -6,14 +6,14 @@
 // that is not well-formed. Both make the same list of the same file.
 #pragma once
 
-#include "wordlists/read_outcome.h"
+#include "listfiles/read_outcome.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
 
-namespace wordlists {
+namespace listfiles {
 
 // On bytes already read; path names the file in messages and anchors relative image and sound
 // paths.
@@ -24,4 +24,4 @@ std::optional<ReadOutcome> readKvtmlQuickly(const QByteArray &bytes, const QStri
 ReadOutcome readKvtmlStrictly(const QByteArray &bytes, const QString &path);
 
 
-} // namespace wordlists
+} // namespace listfiles

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "wordlists/xml_scanner.h"
+#include "listfiles/xml_scanner.h"
 
 #include <array>
 #include <cstring>
@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace wordlists {
+namespace listfiles {
 
 namespace {
 
@@ -604,4 +604,4 @@ bool XmlScanner::finish()
     }
 }
 
-} // namespace wordlists
+} // namespace listfiles
