@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -168,12 +169,15 @@ void benchXmlReaders(int runs)
     const QByteArray bytes = file.readAll();
     const QString path = lists.kvtml;
     const auto entries = [](const listfiles::ReadOutcome &read) { return read.list ? read.list->entries.size() : 0; };
-    row("the whole list: the quick scanner (two halves at once)", runs, [&] {
-        const std::optional<listfiles::ReadOutcome> read = listfiles::readKvtmlQuickly(bytes, path);
-        return read ? entries(*read) : 0;
-    });
-    row("the whole list: QXmlStreamReader with our text loop", runs,
-        [&] { return entries(listfiles::readKvtmlStrictly(bytes, path)); });
+    row("the whole list: the scanner (two halves at once)", runs, [&] { return entries(listfiles::readKvtml(bytes, path)); });
+    // The same list in other encodings, decoded to UTF-8 before the scanning.
+    const QString text = QString::fromUtf8(bytes);
+    const QByteArray utf16 = QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(text);
+    row("the whole list in UTF-16: the scanner", runs, [&] { return entries(listfiles::readKvtml(utf16, path)); });
+    QStringEncoder latin2("ISO-8859-2");
+    QByteArray declared = latin2(text);
+    declared.replace(R"(encoding="UTF-8")", R"(encoding="ISO-8859-2")");
+    row("the whole list in ISO-8859-2: the scanner", runs, [&] { return entries(listfiles::readKvtml(declared, path)); });
     row("a walk (texts and ids): QXmlStreamReader", runs, [&] {
         const Walked walked = walkWithQt(bytes);
         return walked.texts.size() + walked.ids.size();

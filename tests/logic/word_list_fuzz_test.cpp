@@ -3,9 +3,9 @@
 
 // Damaged word lists by the hundred thousand (see list_mutations.h), read with the list files'
 // layer alone. Any crash, sanitizer report or broken promise of the readers fails with the command
-// that replays it; so does a KVTML file that the quick reader takes and reads otherwise than
-// QXmlStreamReader. FUZZ_SEED (else one from the clock), FUZZ_RUNS (100,000) and FUZZ_FIRST (0)
-// choose the runs; FUZZ_DUMP=FILE keeps the last run's input.
+// that replays it; so does a KVTML file read otherwise in two halves than in order, or otherwise in
+// UTF-16 or ISO-8859-2 than in UTF-8. FUZZ_SEED (else one from the clock), FUZZ_RUNS (100,000) and
+// FUZZ_FIRST (0) choose the runs; FUZZ_DUMP=FILE keeps the last run's input.
 #include "list_mutations.h"
 #include "listfiles/delimited_reader.h"
 #include "listfiles/kvtml_reader.h"
@@ -13,6 +13,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 using namespace listfiles;
@@ -42,15 +45,67 @@ QString brokenPromise(const WordList &list)
     return {};
 }
 
-// Where the quick reader's list differs from the strict one's, "" when it does not.
-QString difference(const ReadOutcome &quick, const ReadOutcome &strict)
+// The text of a document in UTF-8 that declares no other encoding; nullopt for any other, and for
+// one whose zero bytes at the start make it UTF-16.
+std::optional<QString> utf8Document(QByteArrayView bytes)
 {
-    if (quick.problem != strict.problem)
-        return u"problem \"%1\" against \"%2\""_s.arg(quick.problem, strict.problem);
-    if (!quick.list || !strict.list)
-        return quick.list || strict.list ? u"only one has a list"_s : QString();
-    const WordList &a = *quick.list;
-    const WordList &b = *strict.list;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    else if (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0'))
+        return std::nullopt;
+    static const QRegularExpression declared(u"^<\\?xml[^>]*?encoding\\s*=\\s*[\"']([^\"']*)[\"']"_s);
+    const QRegularExpressionMatch match = declared.match(QString::fromLatin1(bytes.first(std::min<qsizetype>(bytes.size(), 200))));
+    if (match.hasMatch() && match.captured(1).compare(u"UTF-8"_s, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    // A character cut short at the end is no error to a decoder that waits for more.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError() || text.toUtf8() != bytes)
+        return std::nullopt;
+    return text;
+}
+
+// The same document in ISO-8859-2, declared so in place of UTF-8 (or in a declaration of its own);
+// empty when a character of it has no place in ISO-8859-2, or its declaration is not plain.
+QByteArray inLatin2(QString text)
+{
+    // Only a declaration closed soon names the encoding; any other leaves the file UTF-8.
+    static const QRegularExpression encoding(u"^<\\?xml[^?>]*?encoding\\s*=\\s*[\"']([\\w.-]*)[\"'][^?>]*\\?>"_s);
+    static const QRegularExpression version(u"^(<\\?xml\\s+version\\s*=\\s*([\"'])[^\"']*\\2)[^?>]*\\?>"_s);
+    if (text.startsWith(u"<?xml"_s) && !text.first(std::min<qsizetype>(text.size(), 250)).contains(u"?>"_s))
+        return {};
+    const QString declaration = u" encoding=\"ISO-8859-2\""_s;
+    if (const QRegularExpressionMatch match = encoding.match(text); match.hasMatch())
+        text.replace(match.capturedStart(1), match.capturedLength(1), u"ISO-8859-2"_s);
+    else if (const QRegularExpressionMatch plain = version.match(text); plain.hasMatch())
+        text.insert(plain.capturedEnd(1), declaration);
+    else if (text.startsWith(u"<?xml"_s))
+        return {};
+    else
+        text.prepend(u"<?xml version=\"1.0\""_s + declaration + u"?>"_s);
+    QStringEncoder encoder("ISO-8859-2");
+    const QByteArray bytes = encoder(text);
+    QStringDecoder decoder("ISO-8859-2");
+    return QString(decoder(bytes)) == text ? bytes : QByteArray();
+}
+
+// A problem without its line and column, where another declaration has moved them.
+ReadOutcome withoutPlace(ReadOutcome outcome)
+{
+    static const QRegularExpression place(u" \\(line \\d+, column \\d+\\)\\.$"_s);
+    outcome.problem.remove(place);
+    return outcome;
+}
+
+// Where one reading's list differs from another's, "" when it does not.
+QString difference(const ReadOutcome &first, const ReadOutcome &second)
+{
+    if (first.problem != second.problem)
+        return u"problem \"%1\" against \"%2\""_s.arg(first.problem, second.problem);
+    if (!first.list || !second.list)
+        return first.list || second.list ? u"only one has a list"_s : QString();
+    const WordList &a = *first.list;
+    const WordList &b = *second.list;
     if (a.title != b.title || a.format != b.format || a.hungarian != b.hungarian || a.notes != b.notes)
         return u"title, format, Hungarian side or notes: %1 against %2"_s.arg(a.title, b.title);
     if (a.languages.size() != b.languages.size())
@@ -95,7 +150,7 @@ private Q_SLOTS:
         const FuzzRuns runs(100000, samples.size());
 
         long long opened = 0;
-        long long quickly = 0;
+        long long reencoded = 0;
         for (long long run = runs.first; run < runs.first + runs.count; ++run) {
             std::mt19937_64 random = runs.start(run);
             const Sample &sample = samples[random() % samples.size()];
@@ -111,15 +166,29 @@ private Q_SLOTS:
             QString broken;
             if (kvtml) {
                 // Read in two halves however small (every fourth run, as a thread is dear under the
-                // sanitizers), the list must still be the one read in order.
-                setTwoHalvesAlways(run % 4 == 0);
-                const std::optional<ReadOutcome> quick = readKvtmlQuickly(bytes, sample.path);
-                setTwoHalvesAlways(false);
-                if (quick) {
-                    ++quickly;
-                    const QString differs = difference(*quick, readKvtmlStrictly(bytes, sample.path));
+                // sanitizers), the list must still be the one read in order; in UTF-16 or
+                // ISO-8859-2, the one read in UTF-8.
+                if (run % 4 == 0) {
+                    setTwoHalvesAlways(true);
+                    const QString differs = difference(readKvtml(bytes, sample.path), outcome);
+                    setTwoHalvesAlways(false);
                     if (!differs.isEmpty())
-                        broken = u"the quick reader differs: "_s + differs;
+                        broken = u"read in two halves, the list differs: "_s + differs;
+                } else if (const std::optional<QString> text = run % 4 != 1 ? utf8Document(bytes) : std::nullopt) {
+                    if (run % 4 == 2) {
+                        const auto order = random() % 2 ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE;
+                        const QByteArray utf16 = QStringEncoder(order, QStringEncoder::Flag::WriteBom)(*text);
+                        const QString differs = difference(readKvtml(utf16, sample.path), outcome);
+                        if (!differs.isEmpty())
+                            broken = u"read in UTF-16, the list differs: "_s + differs;
+                        ++reencoded;
+                    } else if (const QByteArray latin2 = inLatin2(*text); !latin2.isEmpty()) {
+                        const QString differs =
+                            difference(withoutPlace(readKvtml(latin2, sample.path)), withoutPlace(outcome));
+                        if (!differs.isEmpty())
+                            broken = u"read in ISO-8859-2, the list differs: "_s + differs;
+                        ++reencoded;
+                    }
                 }
             }
             if (!kvtml && run % 4 == 1) {
@@ -141,8 +210,8 @@ private Q_SLOTS:
                                                                broken, runs.replay(run))));
             }
         }
-        std::fprintf(stderr, "word list fuzz: %lld runs, %lld lists opened, %lld KVTML files read quickly\n",
-                     runs.count, opened, quickly);
+        std::fprintf(stderr, "word list fuzz: %lld runs, %lld lists opened, %lld KVTML files read in another encoding too\n",
+                     runs.count, opened, reencoded);
     }
 };
 

@@ -173,8 +173,8 @@ inline const std::array<QByteArray, 18> kTokens = {
     "&amp;", "&lol;", "<![CDATA[", "]]>", "<!DOCTYPE kvtml [<!ENTITY a \"aaaa\">]>", "\"\"", "\",\"",
     "[gap]", "\xC5\x91",
 };
-// Text that keeps a well-formed file well-formed, put right after a tag: the quick KVTML reader
-// must then read exactly what QXmlStreamReader reads.
+// Text that keeps a well-formed file well-formed, put right after a tag: references, line ends,
+// CDATA and comments where the reader must still read a list.
 inline const std::array<QByteArray, 12> kText = {
     "&amp;", "&#337;", "&#x151;", " ", "\r\n", "\r", "\t", "\xC5\x91", "[a] ", "; ", "<![CDATA[<&]]>", "<!-- - -->",
 };
