@@ -5,6 +5,7 @@
 
 #include "listfiles/reading_helpers.h"
 
+#include <QSet>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -259,15 +260,31 @@ bool namesWideUnicode(QByteArrayView encoding)
 
 // Expands the entity name of declared, as its references are replaced (see XmlScanner::Entity).
 // Character references become their characters, but "<" and "&" stay references: text, not markup.
-XmlScanner::Entity expandEntity(const QByteArray &name, const QHash<QByteArray, QByteArray> &literals,
-                                QHash<QByteArray, XmlScanner::Entity> &done, std::vector<QByteArray> &open,
-                                bool moreElsewhere)
+// What the expansions of a document type's entities hold in all: a file cannot make them take
+// more memory than this, however many it declares.
+struct Expansions {
+    const QHash<QByteArray, QByteArray> &literals;
+    QHash<QByteArray, XmlScanner::Entity> &done;
+    std::vector<QByteArray> open; // the entities being expanded, outermost first
+    bool moreElsewhere = false;
+    qsizetype stored = 0;
+};
+
+// Entities that refer to others this deep are no word list's; the limit also bounds the recursion.
+constexpr std::size_t kMaxEntityNesting = 16;
+
+XmlScanner::Entity expandEntity(const QByteArray &name, Expansions &expansions)
 {
     using Entity = XmlScanner::Entity;
+    const QHash<QByteArray, QByteArray> &literals = expansions.literals;
+    QHash<QByteArray, Entity> &done = expansions.done;
+    std::vector<QByteArray> &open = expansions.open;
     if (const auto found = done.constFind(name); found != done.cend())
         return found.value();
     if (std::find(open.cbegin(), open.cend(), name) != open.cend())
         return {Entity::State::Recursive, {}, {}};
+    if (open.size() >= kMaxEntityNesting)
+        return {Entity::State::TooDeep, {}, {}};
     const auto literal = literals.constFind(name);
     if (literal == literals.cend()) // an external entity: never fetched, it stands for nothing
         return {};
@@ -292,12 +309,12 @@ XmlScanner::Entity expandEntity(const QByteArray &name, const QHash<QByteArray, 
         } else if (ref.name.isEmpty()) {
             entity.text += textOf(ref.character).toUtf8();
         } else if (const QByteArray inner = ref.name.toByteArray(); literals.contains(inner) || done.contains(inner)) {
-            const Entity expanded = expandEntity(inner, literals, done, open, moreElsewhere);
+            const Entity expanded = expandEntity(inner, expansions);
             if (expanded.state != Entity::State::Text)
                 entity = expanded;
             else
                 entity.text += expanded.text;
-        } else if (!moreElsewhere) {
+        } else if (!expansions.moreElsewhere) {
             entity = {Entity::State::Undeclared, {}, inner};
         }
         if (entity.text.size() > kEntityExpansionLimit)
@@ -305,6 +322,9 @@ XmlScanner::Entity expandEntity(const QByteArray &name, const QHash<QByteArray, 
     }
     if (entity.state == Entity::State::Text && entity.text.contains('<'))
         entity = {Entity::State::Markup, {}, {}};
+    expansions.stored += entity.text.size();
+    if (expansions.stored > kEntityExpansionTotal)
+        entity = {Entity::State::TooLarge, {}, {}};
     open.pop_back();
     done.insert(name, entity);
     return entity;
@@ -477,6 +497,10 @@ bool XmlScanner::checkReferences(QByteArrayView raw, qsizetype from)
             return failAt(from + at, {}, Failure::EntityTooLarge);
         case Entity::State::Recursive:
             return failAt(from + at, u"the entity “%1” refers to itself"_s.arg(name));
+        case Entity::State::TooDeep:
+            return failAt(from + at, u"its entity “%1” refers to entities more than %2 deep"_s.arg(
+                                         name, QString::number(kMaxEntityNesting)),
+                          Failure::Refused);
         case Entity::State::Markup:
             return failAt(from + at, u"its entity “%1” holds markup, which no word list needs"_s.arg(name),
                           Failure::Refused);
@@ -530,6 +554,7 @@ bool XmlScanner::scanName(qsizetype &at, QByteArrayView &qualified, QByteArrayVi
 bool XmlScanner::scanAttributes(qsizetype &at)
 {
     m_attributes.clear();
+    QSet<QByteArrayView> names;
     for (;;) {
         const qsizetype before = at;
         while (at < m_size && isSpace(m_data[at]))
@@ -572,10 +597,22 @@ bool XmlScanner::scanAttributes(qsizetype &at)
             return failAt(at + lt, u"“<” in an attribute's value"_s);
         if (value.contains('&') && !checkReferences(value, at))
             return false;
-        for (const auto &[other, unused] : m_attributes) {
-            if (other == name)
-                return failAt(at, u"the attribute “%1” given twice"_s.arg(QString::fromUtf8(name)));
+        // Elements have a few attributes: past that many, a set finds a repeated name.
+        constexpr std::size_t kFewAttributes = 16;
+        bool repeated = false;
+        if (m_attributes.size() < kFewAttributes) {
+            for (const auto &[other, unused] : m_attributes)
+                repeated = repeated || other == name;
+        } else {
+            if (names.isEmpty()) {
+                for (const auto &[other, unused] : m_attributes)
+                    names.insert(other);
+            }
+            repeated = names.contains(name);
+            names.insert(name);
         }
+        if (repeated)
+            return failAt(at, u"the attribute “%1” given twice"_s.arg(QString::fromUtf8(name)));
         m_attributes.emplace_back(name, value);
         at = valueEnd + 1;
     }
@@ -646,6 +683,7 @@ bool XmlScanner::scanInternalSubset(QByteArrayView rest, qsizetype &at, Entities
     const qsizetype base = m_at;
     const QString malformed = u"a malformed document type declaration"_s;
     QHash<QByteArray, QByteArray> literals;
+    std::vector<QByteArray> order;
     QHash<QByteArray, Entity> external;
     const auto spaces = [&] {
         const qsizetype before = at;
@@ -738,6 +776,7 @@ bool XmlScanner::scanInternalSubset(QByteArrayView rest, qsizetype &at, Entities
                     text.replace("\r\n", "\n");
                     text.replace('\r', '\n');
                     literals.insert(key, text);
+                    order.push_back(key);
                 }
             } else {
                 return failAt(base + at, malformed);
@@ -764,10 +803,11 @@ bool XmlScanner::scanInternalSubset(QByteArrayView rest, qsizetype &at, Entities
             return failAt(base + at, malformed);
         }
     }
-    std::vector<QByteArray> open;
+    // In the order of their declarations, so that the same file always comes to the same entities.
     QHash<QByteArray, Entity> done = external;
-    for (auto it = literals.cbegin(); it != literals.cend(); ++it)
-        expandEntity(it.key(), literals, done, open, entities.moreElsewhere);
+    Expansions expansions{literals, done, {}, entities.moreElsewhere, 0};
+    for (const QByteArray &declaredName : order)
+        expandEntity(declaredName, expansions);
     entities.declared = std::move(done);
     return true;
 }

@@ -80,7 +80,7 @@ public:
     // An entity the document type declares, as its references are replaced: UTF-8 text in which
     // only the five predefined references are left, or why it is refused.
     struct Entity {
-        enum class State { Text, TooLarge, Recursive, Markup, Undeclared };
+        enum class State { Text, TooLarge, Recursive, TooDeep, Markup, Undeclared };
         State state = State::Text;
         QByteArray text;
         QByteArray undeclared; // for Undeclared: the name it refers to

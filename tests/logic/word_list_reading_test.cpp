@@ -372,6 +372,25 @@ private Q_SLOTS:
         QTest::addRow("an entity holding markup")
             << oneWordKvtml("<!DOCTYPE kvtml [<!ENTITY m \"<b>x</b>\">]>", "&m;") << QString() << QString()
             << u"is refused: its entity “m” holds markup, which no word list needs"_s;
+        // Nothing a document type declares may cost the reading more than a little time and memory.
+        QByteArray chain = "<!DOCTYPE kvtml [";
+        for (int i = 20; i > 0; --i)
+            chain += "<!ENTITY e" + QByteArray::number(i) + " \"&e" + QByteArray::number(i - 1) + ";\">";
+        chain += "<!ENTITY e0 \"x\">]>";
+        QTest::addRow("entities nested deep") << oneWordKvtml(chain, "&e20;") << QString() << QString()
+                                              << u"is refused: its entity “e20” refers to entities more than 16 deep"_s;
+        QByteArray many = "<!DOCTYPE kvtml [";
+        for (int i = 0; i < 1100; ++i)
+            many += "<!ENTITY a" + QByteArray::number(i) + " \"" + QByteArray(1000, 'x') + "\">";
+        many += "]>";
+        QTest::addRow("entities of more than a megabyte in all") << oneWordKvtml(many, "&a0;&a1099;") << QString()
+                                                                 << QString() << u"is refused: an entity in it expands"_s;
+        QByteArray attributes;
+        for (int i = 0; i < 40; ++i)
+            attributes += " a" + QByteArray::number(i) + "=\"\"";
+        QTest::addRow("an attribute given twice among many")
+            << oneWordKvtml({}, "<b" + attributes + " a5=\"\"/>") << QString() << QString()
+            << u"is not well-formed XML: the attribute “a5” given twice"_s;
         QTest::addRow("a declaration not at the start") << oneWordKvtml(" <?xml version=\"1.0\"?>", "a") << QString()
                                                         << QString() << u"an XML declaration that is not at the document's start"_s;
         QTest::addRow("XML 1.1") << oneWordKvtml("<?xml version=\"1.1\"?>", "a") << QString() << QString()
