@@ -217,13 +217,16 @@ QByteArrayView declaredEncoding(QByteArrayView bytes, qsizetype &at)
     if (close < 0 || close > 256)
         return {}; // no declaration: the scanning says so
     const QByteArrayView declaration = bytes.first(close);
-    const qsizetype name = declaration.indexOf("encoding");
-    if (name < 0)
-        return {};
-    qsizetype i = name + 8;
-    while (i < declaration.size() && isSpace(declaration[i]))
-        ++i;
-    if (i >= declaration.size() || declaration[i] != '=')
+    // The first "encoding" that a value follows.
+    qsizetype i = -1;
+    for (qsizetype name = declaration.indexOf("encoding"); name >= 0 && i < 0;
+         name = declaration.indexOf("encoding", name + 1)) {
+        i = name + 8;
+        while (i < declaration.size() && isSpace(declaration[i]))
+            ++i;
+        i = i < declaration.size() && declaration[i] == '=' ? i : -1;
+    }
+    if (i < 0)
         return {};
     ++i;
     while (i < declaration.size() && isSpace(declaration[i]))

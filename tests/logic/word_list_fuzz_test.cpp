@@ -45,7 +45,13 @@ QString brokenPromise(const WordList &list)
     return {};
 }
 
-// The text of a document in UTF-8 that declares no other encoding; nullopt for any other, and for
+// A declaration as programs write it, naming UTF-8 or no encoding: one a mutation has changed may
+// still name another encoding in a way this test does not tell.
+const QRegularExpression kPlainDeclaration(
+    u"^(<\\?xml\\s+version\\s*=\\s*([\"'])1\\.0\\2)(\\s+encoding\\s*=\\s*([\"'])(?i:utf-8)\\4)?"
+    u"(\\s+standalone\\s*=\\s*([\"'])(yes|no)\\6)?\\s*\\?>"_s);
+
+// The text of a document in UTF-8 with such a declaration or none; nullopt for any other, and for
 // one whose zero bytes at the start make it UTF-16.
 std::optional<QString> utf8Document(QByteArrayView bytes)
 {
@@ -53,36 +59,27 @@ std::optional<QString> utf8Document(QByteArrayView bytes)
         bytes = bytes.sliced(3);
     else if (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0'))
         return std::nullopt;
-    static const QRegularExpression declared(u"^<\\?xml[^>]*?encoding\\s*=\\s*[\"']([^\"']*)[\"']"_s);
-    const QRegularExpressionMatch match = declared.match(QString::fromLatin1(bytes.first(std::min<qsizetype>(bytes.size(), 200))));
-    if (match.hasMatch() && match.captured(1).compare(u"UTF-8"_s, Qt::CaseInsensitive) != 0)
-        return std::nullopt;
     // A character cut short at the end is no error to a decoder that waits for more.
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
     if (utf8.hasError() || text.toUtf8() != bytes)
         return std::nullopt;
+    if (text.startsWith(u"<?xml"_s) && !kPlainDeclaration.match(text).hasMatch())
+        return std::nullopt;
     return text;
 }
 
-// The same document in ISO-8859-2, declared so in place of UTF-8 (or in a declaration of its own);
-// empty when a character of it has no place in ISO-8859-2, or its declaration is not plain.
+// The same document in ISO-8859-2, declared so; empty when a character of it has no place in
+// ISO-8859-2.
 QByteArray inLatin2(QString text)
 {
-    // Only a declaration closed soon names the encoding; any other leaves the file UTF-8.
-    static const QRegularExpression encoding(u"^<\\?xml[^?>]*?encoding\\s*=\\s*[\"']([\\w.-]*)[\"'][^?>]*\\?>"_s);
-    static const QRegularExpression version(u"^(<\\?xml\\s+version\\s*=\\s*([\"'])[^\"']*\\2)[^?>]*\\?>"_s);
-    if (text.startsWith(u"<?xml"_s) && !text.first(std::min<qsizetype>(text.size(), 250)).contains(u"?>"_s))
-        return {};
-    const QString declaration = u" encoding=\"ISO-8859-2\""_s;
-    if (const QRegularExpressionMatch match = encoding.match(text); match.hasMatch())
-        text.replace(match.capturedStart(1), match.capturedLength(1), u"ISO-8859-2"_s);
-    else if (const QRegularExpressionMatch plain = version.match(text); plain.hasMatch())
-        text.insert(plain.capturedEnd(1), declaration);
-    else if (text.startsWith(u"<?xml"_s))
-        return {};
-    else
-        text.prepend(u"<?xml version=\"1.0\""_s + declaration + u"?>"_s);
+    const QString encoding = u" encoding=\"ISO-8859-2\""_s;
+    if (const QRegularExpressionMatch match = kPlainDeclaration.match(text); match.hasMatch()) {
+        const qsizetype end = match.hasCaptured(3) ? match.capturedEnd(3) : match.capturedEnd(1);
+        text.replace(match.capturedEnd(1), end - match.capturedEnd(1), encoding);
+    } else {
+        text.prepend(u"<?xml version=\"1.0\""_s + encoding + u"?>"_s);
+    }
     QStringEncoder encoder("ISO-8859-2");
     const QByteArray bytes = encoder(text);
     QStringDecoder decoder("ISO-8859-2");
