@@ -10,9 +10,10 @@
 // naming the line and column.
 #pragma once
 
+#include "listfiles/xml_doctype.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QLatin1StringView>
 #include <QString>
 
@@ -25,11 +26,6 @@ namespace listfiles {
 // Elements nested deeper than this are in no word list; a file that has them is refused before the
 // nesting costs anything.
 inline constexpr std::size_t kMaxXmlDepth = 256;
-// No entity of a word list needs more (bytes of UTF-8 that one entity expands to); a "billion
-// laughs" file stops at the first one past it. All references of a document together expand to
-// no more than the total.
-inline constexpr qsizetype kEntityExpansionLimit = 1024;
-inline constexpr qsizetype kEntityExpansionTotal = 1024 * 1024;
 
 // QString::fromUtf8() drops a byte order mark that begins what it decodes; inside a document
 // U+FEFF is a character like any other, and is kept.
@@ -77,26 +73,10 @@ public:
     bool reachedStop() const { return m_stopped; }
     void dropStop() { m_stop = -1; }
 
-    // An entity the document type declares, as its references are replaced: UTF-8 text in which
-    // only the five predefined references are left, or why it is refused.
-    struct Entity {
-        enum class State { Text, TooLarge, Recursive, TooDeep, Markup, Undeclared };
-        State state = State::Text;
-        QByteArray text;
-        QByteArray undeclared; // for Undeclared: the name it refers to
-    };
-    struct Entities {
-        QHash<QByteArray, Entity> declared;
-        // An external subset or a parameter entity this reader does not read may declare what is
-        // referred to: an undeclared reference is then left out rather than refused.
-        bool moreElsewhere = false;
-    };
-
 private:
     enum class Token { Start, End, Text, Done, Failed, Stopped };
     enum class Failure { None, Malformed, TooDeep, EntityTooLarge, Refused };
 
-    void decode(const QByteArray &bytes, Extent extent);
     Token next();
     Token fail(qsizetype at, const QString &reason, Failure kind = Failure::Malformed);
     bool failAt(qsizetype at, const QString &reason, Failure kind = Failure::Malformed);
@@ -109,8 +89,6 @@ private:
     bool scanStartTag(Token &token);
     bool scanEndTag(Token &token);
     bool scanDeclaration(qsizetype end);
-    bool scanDoctype(QByteArrayView rest);
-    bool scanInternalSubset(QByteArrayView rest, qsizetype &at, Entities &entities);
     QString decoded(QByteArrayView raw, bool references, bool attribute) const;
 
     QByteArray m_owned; // the document, or what it decoded to in UTF-8
@@ -122,7 +100,7 @@ private:
     QByteArrayView m_name;
     std::vector<std::pair<QByteArrayView, QByteArrayView>> m_attributes;
     QByteArrayView m_text;
-    std::shared_ptr<const Entities> m_entities;
+    std::shared_ptr<const xml::Entities> m_entities;
     qsizetype m_expanded = 0; // bytes the document's references have expanded to so far
     bool m_cdata = false;
     bool m_closeNext = false; // a <tag/> ends right after it starts
