@@ -5,7 +5,7 @@
 
 #include "input/answer_check.h"
 #include "platform/sha256.h"
-#include "wordlists/word_list.h"
+#include "listfiles/word_list.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -111,7 +111,7 @@ LargeLists writeLargeLists(const QString &folder, int entries)
 
 OpenedList openList(const QString &path)
 {
-    OpenedList opened{wordlists::readWordList(path), {}};
+    OpenedList opened{listfiles::readWordList(path), {}};
     if (opened.read.list) {
         const std::vector<wordlists::Direction> directions = wordlists::directionsOf(*opened.read.list);
         if (!directions.empty())
@@ -178,7 +178,7 @@ void benchWordLists(int runs)
     }
 
     // A list's identity in the record: the SHA-256 of its texts, made each time it is opened.
-    if (const wordlists::ReadOutcome read = wordlists::readWordList(lists.kvtml); read.list) {
+    if (const listfiles::ReadOutcome read = listfiles::readWordList(lists.kvtml); read.list) {
         std::vector<double> times;
         std::vector<double> cpuTimes;
         QByteArray digest;
@@ -186,7 +186,7 @@ void benchWordLists(int runs)
             QElapsedTimer timer;
             const double cpuBefore = processCpuMs();
             timer.start();
-            digest = wordlists::contentHash(*read.list);
+            digest = listfiles::contentHash(*read.list);
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
             cpuTimes.push_back(processCpuMs() - cpuBefore);
         }

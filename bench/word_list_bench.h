@@ -6,7 +6,7 @@
 #pragma once
 
 #include "wordlists/drill_questions.h"
-#include "wordlists/list_reading.h"
+#include "listfiles/list_reading.h"
 
 #include <QString>
 
@@ -21,7 +21,7 @@ struct LargeLists {
 LargeLists writeLargeLists(const QString &folder, int entries);
 
 struct OpenedList {
-    wordlists::ReadOutcome read;
+    listfiles::ReadOutcome read;
     wordlists::QuestionSet questions;
 };
 

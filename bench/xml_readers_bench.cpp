@@ -5,11 +5,12 @@
 
 #include "word_list_bench.h"
 
-#include "wordlists/kvtml_reader.h"
-#include "wordlists/xml_scanner.h"
+#include "listfiles/kvtml_reader.h"
+#include "listfiles/xml_scanner.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -63,7 +64,7 @@ Walked walkWithQt(const QByteArray &bytes)
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (++depth > wordlists::kMaxXmlDepth)
+            if (++depth > listfiles::kMaxXmlDepth)
                 return walked;
             text.clear();
             if (const QStringView id = xml.attributes().value("id"_L1); !id.isNull())
@@ -98,7 +99,7 @@ struct ExpatWalk {
 void XMLCALL expatStart(void *data, const XML_Char *, const XML_Char **attributes)
 {
     auto *walk = static_cast<ExpatWalk *>(data);
-    if (++walk->depth > wordlists::kMaxXmlDepth) {
+    if (++walk->depth > listfiles::kMaxXmlDepth) {
         XML_StopParser(walk->parser, XML_FALSE);
         return;
     }
@@ -167,13 +168,16 @@ void benchXmlReaders(int runs)
     }
     const QByteArray bytes = file.readAll();
     const QString path = lists.kvtml;
-    const auto entries = [](const wordlists::ReadOutcome &read) { return read.list ? read.list->entries.size() : 0; };
-    row("the whole list: the quick scanner (two halves at once)", runs, [&] {
-        const std::optional<wordlists::ReadOutcome> read = wordlists::readKvtmlQuickly(bytes, path);
-        return read ? entries(*read) : 0;
-    });
-    row("the whole list: QXmlStreamReader with our text loop", runs,
-        [&] { return entries(wordlists::readKvtmlStrictly(bytes, path)); });
+    const auto entries = [](const listfiles::ReadOutcome &read) { return read.list ? read.list->entries.size() : 0; };
+    row("the whole list: the scanner (two halves at once)", runs, [&] { return entries(listfiles::readKvtml(bytes, path)); });
+    // The same list in other encodings, decoded to UTF-8 before the scanning.
+    const QString text = QString::fromUtf8(bytes);
+    const QByteArray utf16 = QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(text);
+    row("the whole list in UTF-16: the scanner", runs, [&] { return entries(listfiles::readKvtml(utf16, path)); });
+    QStringEncoder latin2("ISO-8859-2");
+    QByteArray declared = latin2(text);
+    declared.replace(R"(encoding="UTF-8")", R"(encoding="ISO-8859-2")");
+    row("the whole list in ISO-8859-2: the scanner", runs, [&] { return entries(listfiles::readKvtml(declared, path)); });
     row("a walk (texts and ids): QXmlStreamReader", runs, [&] {
         const Walked walked = walkWithQt(bytes);
         return walked.texts.size() + walked.ids.size();

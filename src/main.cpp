@@ -8,7 +8,7 @@
 #include "platform/guarded_application.h"
 #include "program/one_copy.h"
 #include "program/set_up.h"
-#include "wordlists/reading_aside.h"
+#include "listfiles/reading_aside.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +43,7 @@ int main(int argc, char **argv)
     }
     // A word list still being read (or given up on, on a mount that stopped answering) is not
     // waited for; its thread may still use objects that the end of the program would destroy.
-    if (wordlists::readingsAside()) {
+    if (listfiles::readingsAside()) {
         std::fflush(nullptr);
         std::_Exit(exitCode);
     }

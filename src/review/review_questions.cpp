@@ -7,8 +7,8 @@
 #include "platform/settings.h"
 #include "wordlists/drill_questions.h"
 #include "wordlists/entry_keys.h"
-#include "wordlists/list_reading.h"
-#include "wordlists/word_list.h"
+#include "listfiles/list_reading.h"
+#include "listfiles/word_list.h"
 
 #include <QFileInfo>
 
@@ -72,7 +72,7 @@ ReviewQuestion fromList(const QString &title, int exercise, const wordlists::Que
 // drilled in a lesson of its own is due under the key its twin has), and entries made inactive
 // since: what was learnt is reviewed, or it would stay due for ever. What older versions recorded
 // in no known direction is asked in the list's first, the only one they reviewed.
-void findDue(const wordlists::WordList &list, const progress::ListInfo &info, const std::set<qint64> &due,
+void findDue(const listfiles::WordList &list, const progress::ListInfo &info, const std::set<qint64> &due,
              ListQuestions &read)
 {
     const std::vector<wordlists::Direction> directions = wordlists::directionsOf(list);
@@ -93,14 +93,14 @@ ListQuestions readList(const progress::ListInfo &info, const std::set<qint64> &d
 {
     ListQuestions read;
     read.title = info.title;
-    const wordlists::ReadOutcome outcome = wordlists::readWordList(info.path);
+    const listfiles::ReadOutcome outcome = listfiles::readWordList(info.path);
     if (!outcome.list) {
         read.note = QStringLiteral("The word list \"%1\" could not be read (%2), so its items were left out.")
                         .arg(info.title, QFileInfo::exists(info.path) ? outcome.problem
                                                                       : QStringLiteral("the file is gone"));
         return read;
     }
-    if (!info.hash.isEmpty() && wordlists::contentHash(*outcome.list) != info.hash) {
+    if (!info.hash.isEmpty() && listfiles::contentHash(*outcome.list) != info.hash) {
         read.note = QStringLiteral("The word list \"%1\" has changed since you last answered it, so its items "
                                    "were left out. Open it to go through it again.")
                         .arg(info.title);

@@ -18,7 +18,7 @@
 #include "widgets/text_box.h"
 #include "wordlists/drill_round.h"
 #include "wordlists/question_form.h"
-#include "wordlists/reading_aside.h"
+#include "listfiles/reading_aside.h"
 
 #include <QAction>
 #include <QLabel>
@@ -123,7 +123,7 @@ void ReviewWindow::load()
     m_reading = true;
     const std::vector<progress::DueItem> due = progress::keeper().dueItems(progress::now());
     const int limit = itemsPerRun();
-    wordlists::readAside<ReviewSet>(
+    listfiles::readAside<ReviewSet>(
         this, [due, lists = progress::keeper().lists(), limit] { return makeReview(due, lists, limit); },
         [this](ReviewSet set) { begin(std::move(set)); }, kReadingLimit,
         // A list on a mount that stopped answering: the lesson's items are asked without it.

@@ -16,12 +16,12 @@ namespace wordlists {
 
 namespace {
 
-int hungarianSide(const WordList &list)
+int hungarianSide(const listfiles::WordList &list)
 {
     return list.hungarian >= 0 && list.hungarian < int(list.languages.size()) ? list.hungarian : 0;
 }
 
-int otherSide(const WordList &list, int hungarian)
+int otherSide(const listfiles::WordList &list, int hungarian)
 {
     for (int i = 0; i < int(list.languages.size()); ++i) {
         if (i != hungarian)
@@ -30,9 +30,9 @@ int otherSide(const WordList &list, int hungarian)
     return -1;
 }
 
-const Translation &translationOf(const Entry &entry, int side)
+const listfiles::Translation &translationOf(const listfiles::Entry &entry, int side)
 {
-    static const Translation none;
+    static const listfiles::Translation none;
     return side >= 0 && side < int(entry.translations.size()) ? entry.translations[side] : none;
 }
 
@@ -115,7 +115,7 @@ bool sameQuestion(const Question &a, const Question &b)
                        [&](const QString &answer) { return b.answers.contains(answer); });
 }
 
-QString sideName(const WordList &list, int side)
+QString sideName(const listfiles::WordList &list, int side)
 {
     if (side == list.hungarian)
         return u"Hungarian"_s;
@@ -135,7 +135,7 @@ QString leftOutSentence(int count, const QString &without)
                       : u"%1 entries without %2 were left out."_s.arg(QString::number(count), without);
 }
 
-QString sideWithout(const WordList &list, int side)
+QString sideWithout(const listfiles::WordList &list, int side)
 {
     const QString name = sideName(list, side);
     return u"%1 %2 side"_s.arg(article(name), name);
@@ -147,7 +147,7 @@ struct Sides {
     bool definitions;
 };
 
-Sides sidesOf(const WordList &list, Direction direction)
+Sides sidesOf(const listfiles::WordList &list, Direction direction)
 {
     const int hungarian = hungarianSide(list);
     const int other = otherSide(list, hungarian);
@@ -157,10 +157,10 @@ Sides sidesOf(const WordList &list, Direction direction)
 
 // The Hungarian side (or the side in its place) and the other side, or the definition when a
 // definition is asked.
-EntrySides entrySides(const WordList &list, const Sides &sides, const Entry &entry)
+EntrySides entrySides(const listfiles::WordList &list, const Sides &sides, const listfiles::Entry &entry)
 {
     const int hungarian = hungarianSide(list);
-    const Translation &word = translationOf(entry, hungarian);
+    const listfiles::Translation &word = translationOf(entry, hungarian);
     return {withoutBrackets(word.text),
             withoutBrackets(sides.definitions ? word.comment() : translationOf(entry, otherSide(list, hungarian)).text)};
 }
@@ -168,11 +168,11 @@ EntrySides entrySides(const WordList &list, const Sides &sides, const Entry &ent
 enum class Lacks { Nothing, Answer, Prompt };
 
 // The question of one entry, or what it lacks to be one.
-Question questionOf(const WordList &list, const Sides &sides, int index, Lacks &lacks)
+Question questionOf(const listfiles::WordList &list, const Sides &sides, int index, Lacks &lacks)
 {
-    const Entry &entry = list.entries[std::size_t(index)];
-    const Translation &answer = translationOf(entry, sides.answered);
-    const Translation &prompt = translationOf(entry, sides.asked);
+    const listfiles::Entry &entry = list.entries[std::size_t(index)];
+    const listfiles::Translation &answer = translationOf(entry, sides.answered);
+    const listfiles::Translation &prompt = translationOf(entry, sides.asked);
     Question question;
     lacks = Lacks::Answer;
     if (answer.isEmpty())
@@ -212,7 +212,7 @@ Question questionOf(const WordList &list, const Sides &sides, int index, Lacks &
     question.item = std::move(known.item);
     question.other = std::move(known.other);
     if (list.hungarian >= 0) {
-        const Translation &spoken = translationOf(entry, list.hungarian);
+        const listfiles::Translation &spoken = translationOf(entry, list.hungarian);
         question.spoken = withoutBrackets(spoken.text);
         question.sound = spoken.sound();
     }
@@ -222,11 +222,11 @@ Question questionOf(const WordList &list, const Sides &sides, int index, Lacks &
 // The key sameQuestionKey() gives the entry's question, worked out without making the question,
 // for the common entry: a tidy prompt, and one tidy answer without a gap, separators or synonyms.
 // Empty for any other entry, whose question is then made in full.
-std::optional<std::size_t> plainKey(const WordList &list, const Sides &sides, int index)
+std::optional<std::size_t> plainKey(const listfiles::WordList &list, const Sides &sides, int index)
 {
-    const Entry &entry = list.entries[std::size_t(index)];
-    const Translation &answer = translationOf(entry, sides.answered);
-    const Translation &prompt = translationOf(entry, sides.asked);
+    const listfiles::Entry &entry = list.entries[std::size_t(index)];
+    const listfiles::Translation &answer = translationOf(entry, sides.answered);
+    const listfiles::Translation &prompt = translationOf(entry, sides.asked);
     const QString &asked = sides.definitions ? prompt.comment() : prompt.text;
     const QString &answered = answer.text;
     if (asked.isEmpty() || answered.isEmpty() || !answer.synonyms().isEmpty() || !isTidy(asked) || !isTidy(answered)
@@ -237,7 +237,7 @@ std::optional<std::size_t> plainKey(const WordList &list, const Sides &sides, in
 
 } // namespace
 
-std::vector<Direction> directionsOf(const WordList &list)
+std::vector<Direction> directionsOf(const listfiles::WordList &list)
 {
     if (list.languages.size() >= 2)
         return {Direction::ToHungarian, Direction::FromHungarian};
@@ -246,7 +246,7 @@ std::vector<Direction> directionsOf(const WordList &list)
     return {};
 }
 
-QuestionSet makeQuestions(const WordList &list, Direction direction, int lesson)
+QuestionSet makeQuestions(const listfiles::WordList &list, Direction direction, int lesson)
 {
     const Sides sides = sidesOf(list, direction);
     const bool definitions = sides.definitions;
@@ -316,28 +316,28 @@ QuestionSet makeQuestions(const WordList &list, Direction direction, int lesson)
     return set;
 }
 
-QString answeredLanguage(const WordList &list, Direction direction)
+QString answeredLanguage(const listfiles::WordList &list, Direction direction)
 {
     const int side = sidesOf(list, direction).answered;
     if (side == list.hungarian)
         return u"Hungarian"_s;
     if (side < 0 || side >= int(list.languages.size()))
         return {};
-    const Language &language = list.languages[std::size_t(side)];
+    const listfiles::Language &language = list.languages[std::size_t(side)];
     if (!language.name.trimmed().isEmpty())
         return language.name.trimmed();
     const QLocale::Language named = language.locale.isEmpty() ? QLocale::AnyLanguage : QLocale(language.locale).language();
     return named == QLocale::AnyLanguage || named == QLocale::C ? QString() : QLocale::languageToString(named);
 }
 
-EntrySides entrySides(const WordList &list, Direction direction, int entry)
+EntrySides entrySides(const listfiles::WordList &list, Direction direction, int entry)
 {
     if (entry < 0 || entry >= int(list.entries.size()))
         return {};
     return entrySides(list, sidesOf(list, direction), list.entries[std::size_t(entry)]);
 }
 
-Question questionAt(const WordList &list, const QuestionSet &set, int k)
+Question questionAt(const listfiles::WordList &list, const QuestionSet &set, int k)
 {
     const int index = set.entryOf(k);
     if (index < 0 || index >= int(list.entries.size()))
@@ -346,7 +346,7 @@ Question questionAt(const WordList &list, const QuestionSet &set, int k)
     return questionOf(list, sidesOf(list, set.direction), index, lacks);
 }
 
-std::vector<Question> allQuestions(const WordList &list, const QuestionSet &set)
+std::vector<Question> allQuestions(const listfiles::WordList &list, const QuestionSet &set)
 {
     std::vector<Question> questions;
     questions.reserve(set.entries.size());

@@ -5,7 +5,7 @@
 // in the direction chosen, with every answer that counts.
 #pragma once
 
-#include "wordlists/word_list.h"
+#include "listfiles/word_list.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +21,7 @@ enum class Direction {
 };
 
 struct Question {
-    int entry = -1;         // index into WordList::entries
+    int entry = -1;         // index into listfiles::WordList::entries
     QString prompt;         // what is shown; for a gap, the sentence with the gap as "…"
     QString promptComment;  // the prompt side's comment, "" when none
     QString picture;        // an image path, "" when none
@@ -44,13 +44,13 @@ struct EntrySides {
     QString item;
     QString other;
 };
-EntrySides entrySides(const WordList &list, Direction direction, int entry);
+EntrySides entrySides(const listfiles::WordList &list, Direction direction, int entry);
 
 // A run's questions as the entries they ask: a question is made whole only when it is asked, so
 // that a list of 100,000 entries costs little more than the list.
 struct QuestionSet {
     Direction direction = Direction::ToHungarian;
-    std::vector<int> entries; // per question: its index into WordList::entries
+    std::vector<int> entries; // per question: its index into listfiles::WordList::entries
     int leftOut = 0;        // entries without the side asked or answered, skipped
     int duplicates = 0;     // entries asking what an earlier one asks, with the same answers, skipped
     QString leftOutNote;    // "3 entries without a Hungarian side were left out." or "", duplicates too
@@ -62,18 +62,18 @@ struct QuestionSet {
 
 // The directions a list can be drilled in (monolingual Hungarian: DefinitionToWord only). In a list
 // of two languages neither of them Hungarian, the first language takes the Hungarian side's place.
-std::vector<Direction> directionsOf(const WordList &list);
+std::vector<Direction> directionsOf(const listfiles::WordList &list);
 
 // The language the answers are typed in, in the direction given: "Hungarian" for the Hungarian
 // side, else the name the file gives (or its locale's language); "" when the file names neither.
-QString answeredLanguage(const WordList &list, Direction direction);
+QString answeredLanguage(const listfiles::WordList &list, Direction direction);
 
-// lesson: an index into WordList::lessons, or -1 for all entries.
-QuestionSet makeQuestions(const WordList &list, Direction direction, int lesson = -1);
+// lesson: an index into listfiles::WordList::lessons, or -1 for all entries.
+QuestionSet makeQuestions(const listfiles::WordList &list, Direction direction, int lesson = -1);
 
 // The question k of set, which makeQuestions made from list: k from 0 to set.size() - 1.
-Question questionAt(const WordList &list, const QuestionSet &set, int k);
+Question questionAt(const listfiles::WordList &list, const QuestionSet &set, int k);
 // Every question of the set at once, for sets known to be small.
-std::vector<Question> allQuestions(const WordList &list, const QuestionSet &set);
+std::vector<Question> allQuestions(const listfiles::WordList &list, const QuestionSet &set);
 
 } // namespace wordlists

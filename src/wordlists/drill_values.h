@@ -6,7 +6,7 @@
 #pragma once
 
 #include "wordlists/drill_questions.h"
-#include "wordlists/word_list.h"
+#include "listfiles/word_list.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,7 +16,7 @@
 namespace wordlists {
 
 struct DrillValues {
-    std::shared_ptr<const WordList> list;
+    std::shared_ptr<const listfiles::WordList> list;
     int exercise = 0; // the list's runs and answers go onto the event hub under this number
     Direction direction = Direction::ToHungarian;
     int lesson = -1;  // an index into the list's lessons, -1 for all
@@ -27,7 +27,7 @@ struct DrillValues {
     // A list opened again keeps the direction and lesson chosen for it; another starts with all
     // its lessons, in the direction remembered for it when it still has that one, else in its
     // first (towards the Hungarian where it has one).
-    void setList(std::shared_ptr<const WordList> opened, int exerciseNumber,
+    void setList(std::shared_ptr<const listfiles::WordList> opened, int exerciseNumber,
                  std::optional<Direction> remembered = std::nullopt)
     {
         const bool same = list && exercise == exerciseNumber && lesson < int(opened->lessons.size());

@@ -61,7 +61,7 @@ QRect placed(TwipsRect place, bool besidePicture)
     return placedBesidePicture(place, besidePicture, kBesidePictureLeft);
 }
 
-QString directionCaption(const WordList &list, Direction direction)
+QString directionCaption(const listfiles::WordList &list, Direction direction)
 {
     if (direction == Direction::DefinitionToWord)
         return QStringLiteral("Definition \u2192 word");
@@ -125,7 +125,7 @@ void DrillWindow::buildControls()
 
 void DrillWindow::buildListItems()
 {
-    const WordList &list = *m_values.list;
+    const listfiles::WordList &list = *m_values.list;
     QMenu *options = optionsMenu();
     options->addSeparator();
     auto *directions = new QActionGroup(this);
@@ -196,7 +196,7 @@ void DrillWindow::start()
 {
     if (!m_values.list)
         return;
-    const WordList &list = *m_values.list;
+    const listfiles::WordList &list = *m_values.list;
     m_set = m_values.takeQuestions();
     m_askedPosition = -1;
     m_transcript->clear();

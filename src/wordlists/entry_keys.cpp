@@ -19,18 +19,18 @@ events::ItemText itemTextOf(const Question &question, Direction direction)
     return {question.item, question.other, int(direction)};
 }
 
-qint64 entryKey(const WordList &list, Direction direction, int entry)
+qint64 entryKey(const listfiles::WordList &list, Direction direction, int entry)
 {
     const EntrySides sides = entrySides(list, direction, entry);
     return progress::listItemKey(int(direction), sides.item, sides.other);
 }
 
-qint64 olderEntryKey(const WordList &list, int entry)
+qint64 olderEntryKey(const listfiles::WordList &list, int entry)
 {
     return progress::listItemKey(progress::kNoDirection, entrySides(list, Direction::ToHungarian, entry).item, {});
 }
 
-void forEachEntryKey(const WordList &list,
+void forEachEntryKey(const listfiles::WordList &list,
                      const std::function<void(int entry, std::optional<Direction> direction, qint64 key)> &f)
 {
     const std::vector<Direction> directions = directionsOf(list);
@@ -46,7 +46,7 @@ void forEachEntryKey(const WordList &list,
     }
 }
 
-std::vector<qint64> listKeys(const WordList &list)
+std::vector<qint64> listKeys(const listfiles::WordList &list)
 {
     std::vector<qint64> keys;
     keys.reserve(list.entries.size() * 3);

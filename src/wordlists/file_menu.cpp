@@ -8,7 +8,7 @@
 #include "widgets/form.h"
 #include "widgets/menu_tips.h"
 #include "wordlists/installed_lists_dialog.h"
-#include "wordlists/list_finder.h"
+#include "listfiles/list_finder.h"
 #include "wordlists/name_only_icons.h"
 #include "wordlists/recent_lists.h"
 
@@ -51,7 +51,7 @@ void fillRecent(QMenu *recent, const OpenList &open)
 
 void showInstalledState(QAction *item)
 {
-    const bool any = !installedHungarianListPaths().empty();
+    const bool any = !listfiles::installedHungarianListPaths().empty();
     widgets::setItemState(item, any,
                           any ? QString()
                               : QStringLiteral("No Hungarian word lists were found (Debian's kdeedu-kvtml-data "

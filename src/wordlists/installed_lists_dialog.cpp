@@ -3,9 +3,9 @@
 
 #include "wordlists/installed_lists_dialog.h"
 
-#include "wordlists/list_finder.h"
-#include "wordlists/reading_aside.h"
-#include "wordlists/reading_helpers.h"
+#include "listfiles/list_finder.h"
+#include "listfiles/reading_aside.h"
+#include "listfiles/reading_helpers.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -35,14 +35,14 @@ InstalledListsDialog::InstalledListsDialog(QWidget *parent) : QDialog(parent), m
     m_lists->setAccessibleName(QStringLiteral("Word lists"));
     // The files by name at once; their titles, languages and sizes once they are read, off the
     // window's thread.
-    std::vector<InstalledList> named;
-    for (const QString &path : installedHungarianListPaths())
-        named.push_back({path, titleFromPath(path), titleFromPath(path)});
-    sortByTitle(named);
+    std::vector<listfiles::InstalledList> named;
+    for (const QString &path : listfiles::installedHungarianListPaths())
+        named.push_back({path, listfiles::titleFromPath(path), listfiles::titleFromPath(path)});
+    listfiles::sortByTitle(named);
     showLists(named);
-    readAside<std::vector<InstalledList>>(
-        this, [] { return installedHungarianLists(); },
-        [this](std::vector<InstalledList> titled) { showLists(titled); }, kTitlesTimeLimit, [] {});
+    listfiles::readAside<std::vector<listfiles::InstalledList>>(
+        this, [] { return listfiles::installedHungarianLists(); },
+        [this](std::vector<listfiles::InstalledList> titled) { showLists(titled); }, kTitlesTimeLimit, [] {});
     layout->addWidget(m_lists);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
@@ -54,11 +54,11 @@ InstalledListsDialog::InstalledListsDialog(QWidget *parent) : QDialog(parent), m
     resize(420, 360);
 }
 
-void InstalledListsDialog::showLists(const std::vector<InstalledList> &lists)
+void InstalledListsDialog::showLists(const std::vector<listfiles::InstalledList> &lists)
 {
     const QString wasChosen = chosen();
     m_lists->clear();
-    for (const InstalledList &list : lists) {
+    for (const listfiles::InstalledList &list : lists) {
         auto *item = new QListWidgetItem(list.caption, m_lists);
         item->setData(Qt::UserRole, list.path);
         item->setToolTip(QDir::toNativeSeparators(list.path));

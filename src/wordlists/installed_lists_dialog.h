@@ -5,7 +5,7 @@
 // and sizes, one to choose.
 #pragma once
 
-#include "wordlists/list_finder.h"
+#include "listfiles/list_finder.h"
 
 #include <QDialog>
 
@@ -25,7 +25,7 @@ public:
     QListWidget *lists() const { return m_lists; }
 
 private:
-    void showLists(const std::vector<InstalledList> &lists);
+    void showLists(const std::vector<listfiles::InstalledList> &lists);
 
     QListWidget *m_lists;
 };

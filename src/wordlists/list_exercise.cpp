@@ -5,11 +5,11 @@
 
 #include "progress/list_identity.h"
 #include "progress/record_keeper.h"
-#include "wordlists/word_list.h"
+#include "listfiles/word_list.h"
 
 namespace wordlists {
 
-int exerciseOfList(const WordList &list, const QByteArray &hash)
+int exerciseOfList(const listfiles::WordList &list, const QByteArray &hash)
 {
     return progress::keeper().listExercise(progress::ListIdentity{list.path, hash, list.title});
 }

@@ -7,11 +7,13 @@
 
 class QByteArray;
 
+namespace listfiles {
+struct WordList;
+} // namespace listfiles
+
 namespace wordlists {
 
-struct WordList;
-
 // hash: contentHash(list), worked out where the list was read.
-int exerciseOfList(const WordList &list, const QByteArray &hash);
+int exerciseOfList(const listfiles::WordList &list, const QByteArray &hash);
 
 } // namespace wordlists

@@ -12,11 +12,11 @@
 #include "widgets/pointer.h"
 #include "wordlists/drill_values.h"
 #include "wordlists/drill_window.h"
-#include "wordlists/list_caption.h"
+#include "listfiles/list_caption.h"
 #include "wordlists/list_directions.h"
 #include "wordlists/list_exercise.h"
 #include "wordlists/list_preparing.h"
-#include "wordlists/reading_aside.h"
+#include "listfiles/reading_aside.h"
 #include "wordlists/recent_lists.h"
 
 #include <QApplication>
@@ -55,15 +55,15 @@ void whenNothingModal(const QPointer<widgets::Form> &context, const std::functio
     });
 }
 
-bool hasActiveEntry(const WordList &list)
+bool hasActiveEntry(const listfiles::WordList &list)
 {
-    return std::any_of(list.entries.begin(), list.entries.end(), [](const Entry &entry) { return !entry.inactive; });
+    return std::any_of(list.entries.begin(), list.entries.end(), [](const listfiles::Entry &entry) { return !entry.inactive; });
 }
 
 void showList(widgets::Form *from, const QString &path, PreparedList prepared,
               const std::shared_ptr<DrillValues> &values)
 {
-    ReadOutcome &outcome = prepared.read;
+    listfiles::ReadOutcome &outcome = prepared.read;
     if (!outcome.list) {
         QString problem = outcome.problem;
         const QString name = QFileInfo(path).fileName();
@@ -77,8 +77,8 @@ void showList(widgets::Form *from, const QString &path, PreparedList prepared,
                              widgets::MessageIcon::Exclamation);
         return;
     }
-    rememberList(path, listCaption(*outcome.list));
-    auto list = std::make_shared<const WordList>(std::move(*outcome.list));
+    rememberList(path, listfiles::listCaption(*outcome.list));
+    auto list = std::make_shared<const listfiles::WordList>(std::move(*outcome.list));
     const QByteArray hash = prepared.hash;
     auto questions = std::make_shared<std::optional<QuestionSet>>(std::move(prepared.questions));
     std::shared_ptr<const std::vector<qint64>> keys = std::move(prepared.keys);
@@ -133,7 +133,7 @@ void readListAtStart(const QString &path)
     if (path.isEmpty() || QFileInfo(absolute).size() < kReadAsideFromBytes)
         return;
     headStart() = HeadStart{absolute, {}, false, {}, {}};
-    readAside<PreparedList>(
+    listfiles::readAside<PreparedList>(
         QCoreApplication::instance(),
         [absolute, preferred = rememberedDirection(absolute)] { return prepareList(absolute, preferred); },
         [](PreparedList prepared) {
@@ -210,7 +210,7 @@ void openWordList(widgets::Form &from, const QString &path, const std::shared_pt
         }
         return;
     }
-    readAside<PreparedList>(
+    listfiles::readAside<PreparedList>(
         QCoreApplication::instance(),
         [absolute, preferred = rememberedDirection(absolute)] { return prepareList(absolute, preferred); },
         std::move(onRead), kReadingTimeLimit, std::move(onGaveUp));

@@ -19,15 +19,15 @@ constexpr std::size_t kHashAsideFromEntries = 4096;
 
 PreparedList prepareList(const QString &path, std::optional<Direction> preferred)
 {
-    PreparedList prepared{readWordList(path), {}, {}, {}};
+    PreparedList prepared{listfiles::readWordList(path), {}, {}, {}};
     if (!prepared.read.list)
         return prepared;
-    const WordList &list = *prepared.read.list;
+    const listfiles::WordList &list = *prepared.read.list;
     std::vector<Direction> directions = directionsOf(list);
     if (preferred && std::find(directions.begin(), directions.end(), *preferred) != directions.end())
         directions.insert(directions.begin(), *preferred);
     if (list.entries.size() < kHashAsideFromEntries) {
-        prepared.hash = contentHash(list);
+        prepared.hash = listfiles::contentHash(list);
         prepared.keys = std::make_shared<const std::vector<qint64>>(listKeys(list));
         if (!directions.empty())
             prepared.questions = makeQuestions(list, directions.front());
@@ -35,7 +35,7 @@ PreparedList prepareList(const QString &path, std::optional<Direction> preferred
     }
     // Neither needs the other: on two cores a large list is ready in the time of the longer.
     std::thread hashing([&prepared, &list] {
-        prepared.hash = contentHash(list);
+        prepared.hash = listfiles::contentHash(list);
         prepared.keys = std::make_shared<const std::vector<qint64>>(listKeys(list));
     });
     if (!directions.empty())

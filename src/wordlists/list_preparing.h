@@ -7,7 +7,7 @@
 #pragma once
 
 #include "wordlists/drill_questions.h"
-#include "wordlists/list_reading.h"
+#include "listfiles/list_reading.h"
 
 #include <QByteArray>
 
@@ -18,7 +18,7 @@
 namespace wordlists {
 
 struct PreparedList {
-    ReadOutcome read;
+    listfiles::ReadOutcome read;
     QByteArray hash; // contentHash() of the list, "" when there is none
     // The questions of the direction the list opens in, with all its lessons, when it has one.
     std::optional<QuestionSet> questions;

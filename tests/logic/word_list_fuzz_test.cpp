@@ -1,214 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Damaged word lists by the hundred thousand: the Debian lists and the CSV fixtures with bytes
-// flipped, inserted, deleted, spliced, repeated and cut off, elements nested deep, other encodings
-// and byte order marks, read and turned into questions. Any
-// crash, sanitizer report or broken promise of the readers fails with the command that replays it;
-// so does a KVTML file that the quick reader takes and reads otherwise than QXmlStreamReader.
-// FUZZ_SEED (else one from the clock), FUZZ_RUNS (100,000) and FUZZ_FIRST (0) choose the runs;
-// FUZZ_DUMP=FILE keeps the last run's input.
-#include "input/answer_check.h"
-#include "wordlists/delimited_reader.h"
-#include "wordlists/drill_questions.h"
-#include "wordlists/kvtml_reader.h"
-#include "wordlists/list_reading.h"
-#include "wordlists/reading_helpers.h"
-#include "wordlists/xml_scanner.h"
+// Damaged word lists by the hundred thousand (see list_mutations.h), read with the list files'
+// layer alone. Any crash, sanitizer report or broken promise of the readers fails with the command
+// that replays it; so does a KVTML file read otherwise in two halves than in order, or otherwise in
+// UTF-16 or ISO-8859-2 than in UTF-8. FUZZ_SEED (else one from the clock), FUZZ_RUNS (100,000) and
+// FUZZ_FIRST (0) choose the runs; FUZZ_DUMP=FILE keeps the last run's input.
+#include "list_mutations.h"
+#include "listfiles/delimited_reader.h"
+#include "listfiles/kvtml_reader.h"
+#include "listfiles/reading_helpers.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTest>
 
-#include <array>
-#include <atomic>
-#include <csignal>
-#include <random>
-#include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/common_interface_defs.h>
-#endif
-
-using namespace wordlists;
+using namespace listfiles;
+using namespace list_mutations;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-struct Sample {
-    QString path;
-    QByteArray bytes;
-    bool kvtml = false;
-};
-
-// What a signal handler may print: prepared before the runs, the run's number filled in.
-char g_replayPrefix[1024];
-volatile std::sig_atomic_t g_run = -1;
-
-void writeNumber(long long n)
-{
-    char digits[24];
-    int i = 0;
-    do {
-        digits[i++] = char('0' + n % 10);
-        n /= 10;
-    } while (n > 0 && i < 23);
-    while (i > 0)
-        (void)!::write(STDERR_FILENO, &digits[--i], 1);
-}
-
-void writeReplay()
-{
-    static std::atomic_flag written = ATOMIC_FLAG_INIT; // a sanitizer's report ends in an abort too
-    if (written.test_and_set())
-        return;
-    const char before[] = "\nword list fuzz: run ";
-    (void)!::write(STDERR_FILENO, before, sizeof before - 1);
-    writeNumber(g_run);
-    const char middle[] = " failed; replay it alone with: ";
-    (void)!::write(STDERR_FILENO, middle, sizeof middle - 1);
-    (void)!::write(STDERR_FILENO, g_replayPrefix, strlen(g_replayPrefix));
-    const char first[] = " FUZZ_FIRST=";
-    (void)!::write(STDERR_FILENO, first, sizeof first - 1);
-    writeNumber(g_run);
-    const char runs[] = " FUZZ_RUNS=1 (add the program's path)\n";
-    (void)!::write(STDERR_FILENO, runs, sizeof runs - 1);
-}
-
-extern "C" void reportRun(int signal)
-{
-    writeReplay();
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-// Pieces of the formats that a random byte would rarely make.
-const std::array<QByteArray, 18> kTokens = {
-    "<entry id=\"0\">", "</entry>", "<translation id=\"1\">", "</translation>", "<text>", "</text>",
-    "<container><name>x</name><entry id=\"1\"/>", "</container>", "<identifier id=\"7\"><locale>hu</locale>",
-    "&amp;", "&lol;", "<![CDATA[", "]]>", "<!DOCTYPE kvtml [<!ENTITY a \"aaaa\">]>", "\"\"", "\",\"",
-    "[gap]", "\xC5\x91",
-};
-// Text that keeps a well-formed file well-formed, put right after a tag: the quick KVTML reader
-// must then read exactly what QXmlStreamReader reads.
-const std::array<QByteArray, 12> kText = {
-    "&amp;", "&#337;", "&#x151;", " ", "\r\n", "\r", "\t", "\xC5\x91", "[a] ", "; ", "<![CDATA[<&]]>", "<!-- - -->",
-};
-const std::array<char, 14> kBytes = {'<', '>', '&', '"', ',', ';', '\t', '\n', '\r', '[', ']', '\0', char(0xC3), char(0xFF)};
-
-// Elements nested around the limit and far past it, named plainly or with a prefix, closed or not.
-QByteArray nesting(std::mt19937_64 &random)
-{
-    static const std::array<int, 3> depths = {int(kMaxXmlDepth) - 6, int(kMaxXmlDepth) + 1, 2000};
-    const int depth = depths[random() % depths.size()];
-    const QByteArray name = random() % 2 ? "d" : "x:d";
-    QByteArray nested = QByteArray("<" + name + ">").repeated(depth) + "w";
-    if (random() % 4 != 0)
-        nested += QByteArray("</" + name + ">").repeated(depth);
-    return nested;
-}
-
-// The same text in another encoding, with its byte order mark or without, or declared as another.
-QByteArray encodedOtherwise(const QByteArray &bytes, std::mt19937_64 &random)
-{
-    const QString text = QString::fromUtf8(bytes);
-    switch (random() % 5) {
-    case 0:
-        return QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(text);
-    case 1:
-        return QStringEncoder(QStringEncoder::Utf16BE, random() % 2 ? QStringEncoder::Flag::WriteBom
-                                                                    : QStringEncoder::Flag::Default)(text);
-    case 2: {
-        QStringEncoder windows1250("windows-1250");
-        return windows1250(text);
-    }
-    case 3: { // declared as ISO-8859-2, where the bytes may or may not be
-        static const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>";
-        const qsizetype end = bytes.startsWith("<?xml") ? bytes.indexOf("?>") : -1;
-        QStringEncoder latin2("ISO-8859-2");
-        const QByteArray rest = end >= 0 ? bytes.sliced(end + 2) : bytes;
-        return declaration + (random() % 2 ? QByteArray(latin2(QString::fromUtf8(rest))) : rest);
-    }
-    default: // UTF-8 but for a byte
-        return QByteArray(bytes).insert(qsizetype(random() % quint64(bytes.size() + 1)), char(0x80 + random() % 0x40));
-    }
-}
-
-const std::array<QByteArray, 3> kMarks = {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
-
-QByteArray mutate(const std::vector<Sample> &samples, QByteArray bytes, std::mt19937_64 &random)
-{
-    const auto below = [&](qsizetype n) { return n <= 0 ? qsizetype(0) : qsizetype(random() % quint64(n)); };
-    const int count = 1 + int(random() % 4);
-    for (int m = 0; m < count; ++m) {
-        const qsizetype at = below(bytes.size() + 1);
-        switch (random() % 13) {
-        case 10: // elements nested deep, mostly right after a tag (inside a <text>, say)
-        {
-            const qsizetype close = random() % 4 ? bytes.indexOf('>', at) : at - 1;
-            bytes.insert(close + 1, nesting(random));
-            break;
-        }
-        case 11:
-            bytes = encodedOtherwise(bytes, random);
-            break;
-        case 12: // a byte order mark, mostly at the start
-            bytes.insert(random() % 4 ? 0 : at, kMarks[random() % kMarks.size()]);
-            break;
-        case 8:
-        case 9: // text after a tag
-        {
-            const qsizetype close = bytes.indexOf('>', at);
-            if (close >= 0)
-                bytes.insert(close + 1, kText[random() % kText.size()]);
-            break;
-        }
-        case 0: // a bit flipped
-            if (at < bytes.size())
-                bytes[at] = char(bytes[at] ^ (1 << (random() % 8)));
-            break;
-        case 1: // a byte that means something to a reader
-            if (at < bytes.size())
-                bytes[at] = kBytes[random() % kBytes.size()];
-            break;
-        case 2: // random bytes inserted
-        {
-            QByteArray inserted(1 + below(8), Qt::Uninitialized);
-            for (char &c : inserted)
-                c = char(random());
-            bytes.insert(at, inserted);
-            break;
-        }
-        case 3:
-            bytes.insert(at, kTokens[random() % kTokens.size()]);
-            break;
-        case 4: // a range deleted
-            bytes.remove(at, 1 + below(64));
-            break;
-        case 5: // a splice from another sample
-        {
-            const QByteArray &other = samples[random() % samples.size()].bytes;
-            const qsizetype from = below(other.size());
-            bytes.replace(at, below(64), other.mid(from, 1 + below(256)));
-            break;
-        }
-        case 6: // a chunk repeated
-        {
-            const QByteArray chunk = bytes.mid(at, 1 + below(256));
-            const int times = 1 + int(random() % 4);
-            for (int t = 0; t < times; ++t)
-                bytes.insert(at, chunk);
-            break;
-        }
-        default: // cut off
-            bytes.truncate(at);
-            break;
-        }
-    }
-    return bytes;
-}
 
 // What every list that opens promises its users.
 QString brokenPromise(const WordList &list)
@@ -228,35 +42,67 @@ QString brokenPromise(const WordList &list)
                 return u"a lesson entry out of range"_s;
         }
     }
-    for (const Direction direction : directionsOf(list)) {
-        for (const int lesson : {-1, 0}) {
-            const QuestionSet set = makeQuestions(list, direction, lesson);
-            const std::vector<Question> questions = allQuestions(list, set);
-            for (const Question &question : questions) {
-                if (question.entry < 0 || question.entry >= int(list.entries.size()))
-                    return u"a question of no entry"_s;
-                if (question.answers.isEmpty() || question.answers.contains(QString()))
-                    return u"a question without an answer"_s;
-            }
-            if (!questions.empty()) {
-                const QStringList &answers = questions.front().answers;
-                if (input::checkAnswer(answers.front(), answers).judgement != input::Judgement::Right)
-                    return u"its own answer %1 judged not right"_s.arg(answers.front());
-            }
-        }
-    }
     return {};
 }
 
-// Where the quick reader's list differs from the strict one's, "" when it does not.
-QString difference(const ReadOutcome &quick, const ReadOutcome &strict)
+// A declaration as programs write it, naming UTF-8 or no encoding: one a mutation has changed may
+// still name another encoding in a way this test does not tell.
+const QRegularExpression kPlainDeclaration(
+    u"^(<\\?xml\\s+version\\s*=\\s*([\"'])1\\.0\\2)(\\s+encoding\\s*=\\s*([\"'])(?i:utf-8)\\4)?"
+    u"(\\s+standalone\\s*=\\s*([\"'])(yes|no)\\6)?\\s*\\?>"_s);
+
+// The text of a document in UTF-8 with such a declaration or none; nullopt for any other, and for
+// one whose zero bytes at the start make it UTF-16.
+std::optional<QString> utf8Document(QByteArrayView bytes)
 {
-    if (quick.problem != strict.problem)
-        return u"problem \"%1\" against \"%2\""_s.arg(quick.problem, strict.problem);
-    if (!quick.list || !strict.list)
-        return quick.list || strict.list ? u"only one has a list"_s : QString();
-    const WordList &a = *quick.list;
-    const WordList &b = *strict.list;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    else if (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0'))
+        return std::nullopt;
+    // A character cut short at the end is no error to a decoder that waits for more.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError() || text.toUtf8() != bytes)
+        return std::nullopt;
+    if (text.startsWith(u"<?xml"_s) && !kPlainDeclaration.match(text).hasMatch())
+        return std::nullopt;
+    return text;
+}
+
+// The same document in ISO-8859-2, declared so; empty when a character of it has no place in
+// ISO-8859-2.
+QByteArray inLatin2(QString text)
+{
+    const QString encoding = u" encoding=\"ISO-8859-2\""_s;
+    if (const QRegularExpressionMatch match = kPlainDeclaration.match(text); match.hasMatch()) {
+        const qsizetype end = match.hasCaptured(3) ? match.capturedEnd(3) : match.capturedEnd(1);
+        text.replace(match.capturedEnd(1), end - match.capturedEnd(1), encoding);
+    } else {
+        text.prepend(u"<?xml version=\"1.0\""_s + encoding + u"?>"_s);
+    }
+    QStringEncoder encoder("ISO-8859-2");
+    const QByteArray bytes = encoder(text);
+    QStringDecoder decoder("ISO-8859-2");
+    return QString(decoder(bytes)) == text ? bytes : QByteArray();
+}
+
+// A problem without its line and column, where another declaration has moved them.
+ReadOutcome withoutPlace(ReadOutcome outcome)
+{
+    static const QRegularExpression place(u" \\(line \\d+, column \\d+\\)\\.$"_s);
+    outcome.problem.remove(place);
+    return outcome;
+}
+
+// Where one reading's list differs from another's, "" when it does not.
+QString difference(const ReadOutcome &first, const ReadOutcome &second)
+{
+    if (first.problem != second.problem)
+        return u"problem \"%1\" against \"%2\""_s.arg(first.problem, second.problem);
+    if (!first.list || !second.list)
+        return first.list || second.list ? u"only one has a list"_s : QString();
+    const WordList &a = *first.list;
+    const WordList &b = *second.list;
     if (a.title != b.title || a.format != b.format || a.hungarian != b.hungarian || a.notes != b.notes)
         return u"title, format, Hungarian side or notes: %1 against %2"_s.arg(a.title, b.title);
     if (a.languages.size() != b.languages.size())
@@ -296,52 +142,14 @@ class WordListFuzzTest : public QObject {
 private Q_SLOTS:
     void mutatedListsNeverBreakTheReaders()
     {
-        std::vector<Sample> samples;
-        const QDir fixtures(QStringLiteral(PITRENKA_WORDLIST_DATA));
-        QStringList paths;
-        for (const QString &name : fixtures.entryList({u"*.csv"_s, u"*.tsv"_s, u"*.txt"_s, u"*.kvtml"_s}, QDir::Files))
-            paths.append(fixtures.filePath(name));
-        const QDir copies(fixtures.filePath(u"debian"_s));
-        for (const QString &name : copies.entryList({u"*.kvtml"_s}, QDir::Files))
-            paths.append(copies.filePath(name));
-        const QDir system(u"/usr/share/apps/kvtml/hu"_s);
-        for (const QString &name : system.entryList({u"*.kvtml"_s}, QDir::Files))
-            paths.append(system.filePath(name));
-        paths.sort(); // the same samples in the same order for a replay
-        for (const QString &path : paths) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            samples.push_back({path, file.readAll(), path.endsWith(u".kvtml"_s)});
-        }
+        const std::vector<Sample> samples = list_mutations::samples(QStringLiteral(PITRENKA_WORDLIST_DATA));
         QVERIFY(samples.size() >= 10);
-
-        const quint64 seed = qEnvironmentVariableIsSet("FUZZ_SEED")
-            ? qEnvironmentVariable("FUZZ_SEED").toULongLong()
-            : quint64(QDateTime::currentMSecsSinceEpoch()) % 1000000007ULL;
-        const long long runs = qEnvironmentVariableIsSet("FUZZ_RUNS") ? qEnvironmentVariable("FUZZ_RUNS").toLongLong()
-                                                                     : 100000;
-        const long long first = qEnvironmentVariable("FUZZ_FIRST").toLongLong();
-        const QByteArray prefix = "FUZZ_SEED=" + QByteArray::number(seed);
-        qstrncpy(g_replayPrefix, prefix.constData(), sizeof g_replayPrefix);
-        std::fprintf(stderr, "word list fuzz: seed %llu, runs %lld to %lld of %zu samples; replay with: "
-                             "FUZZ_SEED=%llu FUZZ_FIRST=%lld FUZZ_RUNS=%lld %s\n",
-                     static_cast<unsigned long long>(seed), first, first + runs - 1, samples.size(),
-                     static_cast<unsigned long long>(seed), first, runs, qPrintable(QCoreApplication::applicationFilePath()));
-        // A sanitizer keeps its own handlers, for its report; it calls back before it ends the test.
-#if defined(__SANITIZE_ADDRESS__)
-        __sanitizer_set_death_callback(writeReplay);
-#else
-        std::signal(SIGSEGV, reportRun);
-        std::signal(SIGFPE, reportRun);
-#endif
-        std::signal(SIGABRT, reportRun);
+        const FuzzRuns runs(100000, samples.size());
 
         long long opened = 0;
-        long long quickly = 0;
-        for (long long run = first; run < first + runs; ++run) {
-            g_run = std::sig_atomic_t(run);
-            // Each run draws from its own generator, so that one run replays alone.
-            std::mt19937_64 random(seed * 0x9E3779B97F4A7C15ULL + quint64(run));
+        long long reencoded = 0;
+        for (long long run = runs.first; run < runs.first + runs.count; ++run) {
+            std::mt19937_64 random = runs.start(run);
             const Sample &sample = samples[random() % samples.size()];
             const QByteArray bytes = mutate(samples, sample.bytes, random);
             // Now and then the other reader gets the file, as a file with the wrong name would.
@@ -355,15 +163,29 @@ private Q_SLOTS:
             QString broken;
             if (kvtml) {
                 // Read in two halves however small (every fourth run, as a thread is dear under the
-                // sanitizers), the list must still be the one read in order.
-                setTwoHalvesAlways(run % 4 == 0);
-                const std::optional<ReadOutcome> quick = readKvtmlQuickly(bytes, sample.path);
-                setTwoHalvesAlways(false);
-                if (quick) {
-                    ++quickly;
-                    const QString differs = difference(*quick, readKvtmlStrictly(bytes, sample.path));
+                // sanitizers), the list must still be the one read in order; in UTF-16 or
+                // ISO-8859-2, the one read in UTF-8.
+                if (run % 4 == 0) {
+                    setTwoHalvesAlways(true);
+                    const QString differs = difference(readKvtml(bytes, sample.path), outcome);
+                    setTwoHalvesAlways(false);
                     if (!differs.isEmpty())
-                        broken = u"the quick reader differs: "_s + differs;
+                        broken = u"read in two halves, the list differs: "_s + differs;
+                } else if (const std::optional<QString> text = run % 4 != 1 ? utf8Document(bytes) : std::nullopt) {
+                    if (run % 4 == 2) {
+                        const auto order = random() % 2 ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE;
+                        const QByteArray utf16 = QStringEncoder(order, QStringEncoder::Flag::WriteBom)(*text);
+                        const QString differs = difference(readKvtml(utf16, sample.path), outcome);
+                        if (!differs.isEmpty())
+                            broken = u"read in UTF-16, the list differs: "_s + differs;
+                        ++reencoded;
+                    } else if (const QByteArray latin2 = inLatin2(*text); !latin2.isEmpty()) {
+                        const QString differs =
+                            difference(withoutPlace(readKvtml(latin2, sample.path)), withoutPlace(outcome));
+                        if (!differs.isEmpty())
+                            broken = u"read in ISO-8859-2, the list differs: "_s + differs;
+                        ++reencoded;
+                    }
                 }
             }
             if (!kvtml && run % 4 == 1) {
@@ -381,23 +203,12 @@ private Q_SLOTS:
                 broken = u"refused without a reason"_s;
             }
             if (!broken.isEmpty()) {
-                QFAIL(qPrintable(u"run %1 (%2): %3; replay it alone with: FUZZ_SEED=%4 FUZZ_FIRST=%1 FUZZ_RUNS=1 %5"_s
-                                     .arg(run)
-                                     .arg(QFileInfo(sample.path).fileName(), broken)
-                                     .arg(seed)
-                                     .arg(QCoreApplication::applicationFilePath())));
+                QFAIL(qPrintable(u"run %1 (%2): %3; %4"_s.arg(QString::number(run), QFileInfo(sample.path).fileName(),
+                                                               broken, runs.replay(run))));
             }
         }
-        g_run = -1;
-#if defined(__SANITIZE_ADDRESS__)
-        __sanitizer_set_death_callback(nullptr);
-#else
-        std::signal(SIGSEGV, SIG_DFL);
-        std::signal(SIGFPE, SIG_DFL);
-#endif
-        std::signal(SIGABRT, SIG_DFL);
-        std::fprintf(stderr, "word list fuzz: %lld runs, %lld lists opened, %lld KVTML files read quickly\n", runs,
-                     opened, quickly);
+        std::fprintf(stderr, "word list fuzz: %lld runs, %lld lists opened, %lld KVTML files read in another encoding too\n",
+                     runs.count, opened, reencoded);
     }
 };
 

@@ -4,14 +4,14 @@
 // Word lists as learners bring them: KVTML 2.0 and 1.0, CSV and TSV in their dialects, the lists
 // Debian installs, and files that are damaged, hostile or no word list at all. Then the questions
 // made from them in each direction.
-#include "wordlists/delimited_reader.h"
+#include "listfiles/delimited_reader.h"
 #include "wordlists/drill_questions.h"
-#include "wordlists/kvtml_reader.h"
-#include "wordlists/list_finder.h"
-#include "wordlists/list_reading.h"
-#include "wordlists/reading_aside.h"
-#include "wordlists/reading_helpers.h"
-#include "wordlists/xml_scanner.h"
+#include "listfiles/kvtml_reader.h"
+#include "listfiles/list_finder.h"
+#include "listfiles/list_reading.h"
+#include "listfiles/reading_aside.h"
+#include "listfiles/reading_helpers.h"
+#include "listfiles/xml_scanner.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +26,7 @@
 
 #include <sys/stat.h>
 
+using namespace listfiles;
 using namespace wordlists;
 using namespace Qt::Literals::StringLiterals;
 
@@ -125,6 +126,29 @@ bool returnsSoon(std::function<void()> f)
         done->set_value();
     }).detach();
     return finished.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+}
+
+// A list of four entries whose third names a language by the translation id, and whose lesson names
+// an entry by the lesson id; lesson tells which of the two is id, the other is plain.
+ReadOutcome idsList(const QString &id, bool lesson)
+{
+    const QString lessonId = lesson ? id : u"1"_s;
+    const QString translationId = lesson ? u"2"_s : id;
+    QString entries;
+    for (int i = 0; i < 4; ++i) {
+        const QString second = i == 2 ? translationId : u"1"_s;
+        entries += u"<entry id=\"%1\"><translation id=\"0\"><text>ablak%1</text></translation>"
+                   u"<translation id=\"%2\"><text>window%1</text></translation></entry>"_s.arg(i).arg(second);
+    }
+    const QByteArray bytes =
+        (u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\"><identifiers>"
+         u"<identifier id=\"0\"><name>Hungarian</name><locale>hu</locale></identifier>"
+         u"<identifier id=\"1\"><name>English</name><locale>en</locale></identifier>"
+         u"<identifier id=\"%1\"><name>Other</name></identifier></identifiers><entries>"_s.arg(translationId)
+         + entries + u"</entries><lessons><container><name>One</name><entry id=\"%1\"/><entry id=\"0\"/>"
+                     u"</container></lessons></kvtml>\n"_s.arg(lessonId))
+            .toUtf8();
+    return readKvtml(bytes, fixture(u"ids.kvtml"_s));
 }
 
 } // namespace
@@ -277,38 +301,121 @@ private Q_SLOTS:
         QVERIFY2(outcome.problem.contains(problem), qPrintable(outcome.problem));
     }
 
-    // The quick reader takes the plain files programs write, and leaves the others to Qt's.
-    void quickReader_data()
+    // What other programs may write besides the plain UTF-8 files most do: other encodings, the
+    // document type's own entities, processing instructions, prefixes. problem: a part of the
+    // message, "" when the list opens with title and the first word.
+    void otherFormsOfXml_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<bool>("quick");
-        for (const char *name : {"bilingual.kvtml", "gaps.kvtml", "definitions.kvtml", "version1.kvtml", "empty.kvtml",
-                                 "not_a_list.xml", "debian/clothing.kvtml", "debian/computers.kvtml"})
-            QTest::addRow("%s", name) << QString::fromUtf8(name) << true;
-        for (const char *name : {"malformed.kvtml", "billion_laughs.kvtml", "external_entity.kvtml"})
-            QTest::addRow("%s", name) << QString::fromUtf8(name) << false;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("problem");
+        const QByteArray latin2 = "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>\n";
+        QTest::addRow("ISO-8859-2 declared") << oneWordKvtml(latin2, "k\xF6rte \xF5r") << u"other"_s << u"körte őr"_s << QString();
+        QTest::addRow("windows-1250 declared, in single quotes")
+            << oneWordKvtml("<?xml version='1.0' encoding='windows-1250'?>", "t\xFB\x9A") << u"other"_s << u"tűš"_s << QString();
+        const QByteArray declared = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n";
+        QTest::addRow("UTF-16 with its mark") << utf16WithMark(oneWordKvtml(declared, "körte")) << u"other"_s << u"körte"_s << QString();
+        QTest::addRow("UTF-16 big-endian with its mark")
+            << utf16WithMark(oneWordKvtml(declared, "körte"), QStringEncoder::Utf16BE) << u"other"_s << u"körte"_s << QString();
+        QTest::addRow("UTF-16 without a mark")
+            << QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(QString::fromUtf8(oneWordKvtml(declared, "ő")))) << u"other"_s << u"ő"_s
+            << QString();
+        QTest::addRow("a mark U+FEFF right after UTF-16's own")
+            << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(
+                   QChar(0xFEFF) + QString::fromUtf8(oneWordKvtml({}, "a"))))
+            << QString() << QString()
+            << u"“other.kvtml” is not well-formed XML: text outside the root element (line 1, column 1)."_s;
+        QTest::addRow("processing instructions and comments")
+            << oneWordKvtml("<?xml version=\"1.0\"?><?editor x?><!-- c -->", "al<?pi y?>m<!-- - -->a") << u"other"_s
+            << u"alma"_s << QString();
+        QTest::addRow("prefixed elements")
+            << QByteArray("<k:kvtml xmlns:k=\"urn:k\" version=\"2.0\"><k:identifiers><k:identifier id=\"0\"><k:locale>hu"
+                          "</k:locale></k:identifier></k:identifiers><k:entries><k:entry id=\"0\"><k:translation id=\"0\">"
+                          "<k:text>alma<x:b xmlns:x=\"urn:x\">fa</x:b></k:text></k:translation></k:entry></k:entries>"
+                          "</k:kvtml>")
+            << u"other"_s << u"almafa"_s << QString();
+        QTest::addRow("a prefixed title is not the title")
+            << oneWordKvtml({}, "alma", " k:title=\"No\" title=\"Yes\"") << u"Yes"_s << u"alma"_s << QString();
+        QTest::addRow("an entity of the document type")
+            << oneWordKvtml("<!DOCTYPE kvtml [<!ENTITY fruit \"k&#246;rte\"><!ENTITY two \"&fruit;&amp;&fruit;\">]>", "&two;")
+            << u"other"_s << u"körte&körte"_s << QString();
+        QTest::addRow("an entity in an attribute")
+            << oneWordKvtml("<!DOCTYPE kvtml [<!ENTITY t \"a\tb\">]>", "alma", " title=\"&t;&#10;c\"") << u"a b\nc"_s
+            << u"alma"_s << QString();
+        QTest::addRow("a public document type, never fetched")
+            << oneWordKvtml("<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">", "alma&unknown;")
+            << u"other"_s << u"alma"_s << QString();
+        QTest::addRow("an external entity, never fetched")
+            << oneWordKvtml("<!DOCTYPE kvtml [<!ENTITY secret SYSTEM \"file:///etc/hostname\"><!ATTLIST kvtml a CDATA \">\">"
+                            "<!ELEMENT kvtml ANY><!-- ]> -->]>",
+                            "al&secret;ma")
+            << u"other"_s << u"alma"_s << QString();
+        QTest::addRow("CDATA and references") << oneWordKvtml({}, "<![CDATA[<&>]]>&#x151;&#337;&lt;") << u"other"_s
+                                              << u"<&>őő<"_s << QString();
+        QTest::addRow("an encoding no one knows")
+            << oneWordKvtml("<?xml version=\"1.0\" encoding=\"x-bogus\"?>", "alma") << QString() << QString()
+            << u"“other.kvtml” is refused: its encoding “x-bogus” is not one Pitrenka can read (line 1, column 31)."_s;
+        QTest::addRow("a byte its encoding lacks")
+            << oneWordKvtml("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n", "al\x98\x81ma") << QString() << QString()
+            << u"“other.kvtml” is not well-formed XML: a byte that is not Shift_JIS (line 2, column "_s;
+        QTest::addRow("a byte that is not UTF-8") << oneWordKvtml({}, "\nk\xF6rte") << QString() << QString()
+                                                  << u"is not well-formed XML: a byte that is not UTF-8 (line 2, column 2)."_s;
+        QTest::addRow("a mismatched end tag, in UTF-16")
+            << utf16WithMark("<kvtml>\n  <entries>ő</entrie></kvtml>") << QString() << QString()
+            << u"is not well-formed XML: the end tag </entrie> does not close <entries> (line 2, column 13)."_s;
+        QTest::addRow("an entity not declared") << oneWordKvtml({}, "&nope;") << QString() << QString()
+                                                << u"is not well-formed XML: the entity “nope” is not declared"_s;
+        QTest::addRow("an entity that refers to itself")
+            << oneWordKvtml("<!DOCTYPE kvtml [<!ENTITY a \"x&b;\"><!ENTITY b \"&a;\">]>", "&a;") << QString() << QString()
+            << u"is not well-formed XML: the entity “a” refers to itself"_s;
+        QTest::addRow("an entity holding markup")
+            << oneWordKvtml("<!DOCTYPE kvtml [<!ENTITY m \"<b>x</b>\">]>", "&m;") << QString() << QString()
+            << u"is refused: its entity “m” holds markup, which no word list needs"_s;
+        // Nothing a document type declares may cost the reading more than a little time and memory.
+        QByteArray chain = "<!DOCTYPE kvtml [";
+        for (int i = 20; i > 0; --i)
+            chain += "<!ENTITY e" + QByteArray::number(i) + " \"&e" + QByteArray::number(i - 1) + ";\">";
+        chain += "<!ENTITY e0 \"x\">]>";
+        QTest::addRow("entities nested deep") << oneWordKvtml(chain, "&e20;") << QString() << QString()
+                                              << u"is refused: its entity “e20” refers to entities more than 16 deep"_s;
+        QByteArray many = "<!DOCTYPE kvtml [";
+        for (int i = 0; i < 1100; ++i)
+            many += "<!ENTITY a" + QByteArray::number(i) + " \"" + QByteArray(1000, 'x') + "\">";
+        many += "]>";
+        QTest::addRow("entities of more than a megabyte in all") << oneWordKvtml(many, "&a0;&a1099;") << QString()
+                                                                 << QString() << u"is refused: an entity in it expands"_s;
+        QByteArray attributes;
+        for (int i = 0; i < 40; ++i)
+            attributes += " a" + QByteArray::number(i) + "=\"\"";
+        QTest::addRow("an attribute given twice among many")
+            << oneWordKvtml({}, "<b" + attributes + " a5=\"\"/>") << QString() << QString()
+            << u"is not well-formed XML: the attribute “a5” given twice"_s;
+        QTest::addRow("a declaration not at the start") << oneWordKvtml(" <?xml version=\"1.0\"?>", "a") << QString()
+                                                        << QString() << u"an XML declaration that is not at the document's start"_s;
+        QTest::addRow("XML 1.1") << oneWordKvtml("<?xml version=\"1.1\"?>", "a") << QString() << QString()
+                                 << u"XML version “1.1”, which is not 1.0 (line 1, column 16)."_s;
+        QTest::addRow("two colons in a name") << oneWordKvtml({}, "<a:b:c/>") << QString() << QString()
+                                              << u"a name with two colons"_s;
     }
-    void quickReader()
+    void otherFormsOfXml()
     {
-        QFETCH(QString, file);
-        QFile source(fixture(file));
-        QVERIFY(source.open(QIODevice::ReadOnly));
-        const QByteArray bytes = source.readAll();
-        const QString path = QFileInfo(source).absoluteFilePath();
-        const std::optional<ReadOutcome> quick = readKvtmlQuickly(bytes, path);
-        QTEST(quick.has_value(), "quick");
-        if (!quick)
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        const ReadOutcome outcome = readKvtml(bytes, u"/tmp/other.kvtml"_s);
+        if (!problem.isEmpty()) {
+            QVERIFY(!outcome.list);
+            QVERIFY2(outcome.problem.contains(problem), qPrintable(outcome.problem));
             return;
-        const ReadOutcome strict = readKvtmlStrictly(bytes, path);
-        QCOMPARE(quick->problem, strict.problem);
-        QCOMPARE(quick->list.has_value(), strict.list.has_value());
-        if (strict.list)
-            QCOMPARE(contentHash(*quick->list), contentHash(*strict.list));
+        }
+        QVERIFY2(outcome.list, qPrintable(outcome.problem));
+        QTEST(outcome.list->title, "title");
+        QTEST(outcome.list->entries.at(0).translations.at(0).text, "word");
     }
 
     // A large list's entries are read in two halves at once, the second from the first <entry> tag
-    // past the middle. Whatever stands there, the list must be the one QXmlStreamReader reads.
-    void quickReaderInTwoHalves_data()
+    // past the middle. Whatever stands there, the list must be the one read in order.
+    void entriesInTwoHalves_data()
     {
         QTest::addColumn<QString>("middle"); // put between the entries in the middle
         QTest::addColumn<QString>("entryOpening"); // how each entry's tag begins, %1 its number
@@ -365,7 +472,7 @@ private Q_SLOTS:
             << QString() << entry << lessons + u"<!-- </entries> -->"_s + lessons << QString();
         QTest::newRow("malformed lessons") << QString() << entry << u"<lessons><container><entry id=\"1\"></lessons>"_s << QString();
     }
-    void quickReaderInTwoHalves()
+    void entriesInTwoHalves()
     {
         QFETCH(QString, middle);
         QFETCH(QString, entryOpening);
@@ -390,49 +497,43 @@ private Q_SLOTS:
             const QByteArray bytes = text.toUtf8();
             const QString path = fixture(u"halves.kvtml"_s);
             setTwoHalvesAlways(true);
-            const std::optional<ReadOutcome> halves = readKvtmlQuickly(bytes, path);
+            const ReadOutcome halves = readKvtml(bytes, path);
             setTwoHalvesAlways(false);
-            const std::optional<ReadOutcome> inOrder = readKvtmlQuickly(bytes, path);
-            QCOMPARE(summary(halves), summary(inOrder));
-            if (inOrder)
-                QCOMPARE(summary(inOrder), summary(readKvtmlStrictly(bytes, path)));
+            QCOMPARE(summary(halves), summary(readKvtml(bytes, path)));
         }
     }
 
-    // The quick reader looks up ids as the file spells them while they are plain; any other spelling
-    // must come to what QXmlStreamReader makes of it. The translation's id is also a language's.
+    // Ids are looked up as the file spells them while they are plain; any other spelling must come
+    // to what its value is, as when every character of it is a reference (which is never plain).
+    // The translation's id is also a language's.
     void idsAsTheFileSpellsThem_data()
     {
         QTest::addColumn<QString>("lessonId");
         QTest::addColumn<QString>("translationId");
-        for (const QString &id : {u"1"_s, u"01"_s, u"+1"_s, u" 1 "_s, u"3"_s, u"4"_s, u"99999999999"_s, u"-1"_s,
-                                  u"x"_s, u""_s, u"1&#10;"_s, u"&#49;"_s, u"1\t"_s})
-            QTest::addRow("lesson entry \"%s\"", qPrintable(id)) << id << u"1"_s;
-        for (const QString &id : {u"0"_s, u" 1"_s, u"01"_s, u"1&amp;"_s, u"1\t"_s, u"1\n"_s, u"9"_s, u"&#49;"_s})
-            QTest::addRow("translation \"%s\"", qPrintable(id)) << u"2"_s << id;
+        QTest::addColumn<bool>("lesson"); // which of the two the row spells otherwise
+        QTest::addColumn<QString>("value"); // what the attribute's value is
+        const std::pair<QString, QString> lessonIds[] = {
+            {u"1"_s, u"1"_s}, {u"01"_s, u"01"_s}, {u"+1"_s, u"+1"_s}, {u" 1 "_s, u" 1 "_s}, {u"3"_s, u"3"_s},
+            {u"4"_s, u"4"_s}, {u"99999999999"_s, u"99999999999"_s}, {u"-1"_s, u"-1"_s}, {u"x"_s, u"x"_s},
+            {u"1&#10;"_s, u"1\n"_s}, {u"&#49;"_s, u"1"_s}, {u"1\t"_s, u"1 "_s}};
+        for (const auto &[id, value] : lessonIds)
+            QTest::addRow("lesson entry \"%s\"", qPrintable(id)) << id << u"1"_s << true << value;
+        const std::pair<QString, QString> translationIds[] = {
+            {u"0"_s, u"0"_s}, {u" 1"_s, u" 1"_s}, {u"01"_s, u"01"_s}, {u"1&amp;"_s, u"1&"_s}, {u"1\t"_s, u"1 "_s},
+            {u"1\n"_s, u"1 "_s}, {u"9"_s, u"9"_s}, {u"&#49;"_s, u"1"_s}};
+        for (const auto &[id, value] : translationIds)
+            QTest::addRow("translation \"%s\"", qPrintable(id)) << u"2"_s << id << false << value;
     }
     void idsAsTheFileSpellsThem()
     {
         QFETCH(QString, lessonId);
         QFETCH(QString, translationId);
-        QString entries;
-        for (int i = 0; i < 4; ++i) {
-            const QString second = i == 2 ? translationId : u"1"_s;
-            entries += u"<entry id=\"%1\"><translation id=\"0\"><text>ablak%1</text></translation>"
-                       u"<translation id=\"%2\"><text>window%1</text></translation></entry>"_s.arg(i).arg(second);
-        }
-        const QByteArray bytes =
-            (u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\"><identifiers>"
-             u"<identifier id=\"0\"><name>Hungarian</name><locale>hu</locale></identifier>"
-             u"<identifier id=\"1\"><name>English</name><locale>en</locale></identifier>"
-             u"<identifier id=\"%1\"><name>Other</name></identifier></identifiers><entries>"_s.arg(translationId)
-             + entries + u"</entries><lessons><container><name>One</name><entry id=\"%1\"/><entry id=\"0\"/>"
-                         u"</container></lessons></kvtml>\n"_s.arg(lessonId))
-                .toUtf8();
-        const QString path = fixture(u"ids.kvtml"_s);
-        const std::optional<ReadOutcome> quick = readKvtmlQuickly(bytes, path);
-        if (quick)
-            QCOMPARE(summary(quick), summary(readKvtmlStrictly(bytes, path)));
+        QFETCH(bool, lesson);
+        QFETCH(QString, value);
+        QString referenced;
+        for (const QChar c : value)
+            referenced += u"&#%1;"_s.arg(c.unicode());
+        QCOMPARE(summary(idsList(lesson ? lessonId : translationId, lesson)), summary(idsList(referenced, lesson)));
     }
 
     // A large file's UTF-8 is checked in two halves at once: whatever stands at the middle, the
@@ -460,7 +561,7 @@ private Q_SLOTS:
         const qsizetype before = size / 2 - middleAt;
         const QByteArray bytes = QByteArray(before, 'a') + around + QByteArray(size - before - around.size(), 'a');
         QCOMPARE(bytes.size(), size);
-        QTEST(!XmlScanner(bytes).gaveUp(), "plain");
+        QTEST(!XmlScanner(bytes).failed(), "plain");
     }
 
     // The same for CSV, split after the first newline past the middle.
@@ -500,8 +601,8 @@ private Q_SLOTS:
         }
     }
 
-    // However a file reaches QXmlStreamReader, elements nested in a word's text by the hundred
-    // thousand end the reading with a sentence, not the reading thread's stack.
+    // Whatever its encoding or form, elements nested in a word's text by the hundred thousand end
+    // the reading with a sentence, not the reading thread's stack.
     void deepNestingIsRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -545,7 +646,6 @@ private Q_SLOTS:
         const ReadOutcome outcome = readKvtml(bytes, u"/tmp/deep.kvtml"_s);
         QVERIFY2(outcome.list, qPrintable(outcome.problem));
         QCOMPARE(outcome.list->entries.at(0).translations.at(0).text, u"ő"_s);
-        QCOMPARE(summary(readKvtmlQuickly(bytes, u"/tmp/deep.kvtml"_s)), summary(readKvtmlStrictly(bytes, u"/tmp/deep.kvtml"_s)));
     }
 
     // A file in UTF-8 but for a few bytes keeps its accented words; only one with no character in
@@ -678,7 +778,7 @@ private Q_SLOTS:
 
     void windows1250ComesWithQt() { QVERIFY(QStringDecoder("windows-1250").isValid()); }
 
-    // U+FEFF inside a document is a character, kept where it stands by both readers.
+    // U+FEFF inside a document is a character, kept where it stands, as its reference is.
     void markInsideTheText_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -690,9 +790,9 @@ private Q_SLOTS:
     void markInsideTheText()
     {
         QFETCH(QByteArray, bytes);
-        const std::optional<ReadOutcome> quick = readKvtmlQuickly(bytes, u"/tmp/mark.kvtml"_s);
-        QVERIFY(quick);
-        QCOMPARE(summary(quick), summary(readKvtmlStrictly(bytes, u"/tmp/mark.kvtml"_s)));
+        const ReadOutcome read = readKvtml(bytes, u"/tmp/mark.kvtml"_s);
+        QVERIFY2(read.list, qPrintable(read.problem));
+        QCOMPARE(summary(read), summary(readKvtml(QByteArray(bytes).replace("\xEF\xBB\xBF", "&#xFEFF;"), u"/tmp/mark.kvtml"_s)));
     }
 
     void malformedNamesLineAndColumn()

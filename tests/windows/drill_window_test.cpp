@@ -25,9 +25,9 @@
 #include "wordlists/installed_lists_dialog.h"
 #include "wordlists/list_directions.h"
 #include "wordlists/list_opening.h"
-#include "wordlists/list_reading.h"
+#include "listfiles/list_reading.h"
 #include "wordlists/name_only_icons.h"
-#include "wordlists/reading_aside.h"
+#include "listfiles/reading_aside.h"
 #include "wordlists/recent_lists.h"
 
 #include <QAccessible>
@@ -634,7 +634,7 @@ private Q_SLOTS:
         const qsizetype from = text.indexOf(marker) + marker.size();
         QVERIFY(from >= marker.size());
         const QString example = text.sliced(from, text.indexOf(u"\r\n\r\n"_s, from) - from);
-        const wordlists::ReadOutcome read = wordlists::readWordList(files.write(u"example.csv"_s, example));
+        const listfiles::ReadOutcome read = listfiles::readWordList(files.write(u"example.csv"_s, example));
         QVERIFY2(read.list, qPrintable(read.problem));
         QCOMPARE(read.list->entries.size(), std::size_t(2));
         QCOMPARE(read.list->languages.at(0).name, u"English"_s);
@@ -649,10 +649,10 @@ private Q_SLOTS:
         TestSession session;
         Files files;
         const QString path = files.write(u"home.kvtml"_s, wordsList());
-        const wordlists::ReadOutcome read = wordlists::readWordList(path);
+        const listfiles::ReadOutcome read = listfiles::readWordList(path);
         QVERIFY(read.list);
         const int exercise = progress::keeper().listExercise(
-            {read.list->path, wordlists::contentHash(*read.list), read.list->title});
+            {read.list->path, listfiles::contentHash(*read.list), read.list->title});
         const QDateTime now = QDateTime::currentDateTimeUtc();
         const qint64 run = session.record.startRun(exercise, 0, now);
         session.record.addAnswer(run, {exercise, 0, 1, u"ház"_s, u"haz"_s, progress::AnswerVerdict::Wrong, true, now});
@@ -682,7 +682,7 @@ private Q_SLOTS:
     void everyDebianListToCompletion()
     {
         QFETCH(QString, path);
-        const wordlists::ReadOutcome read = wordlists::readWordList(path);
+        const listfiles::ReadOutcome read = listfiles::readWordList(path);
         QVERIFY2(read.list, qPrintable(read.problem));
         const std::vector<wordlists::Direction> directions = wordlists::directionsOf(*read.list);
         QVERIFY(!directions.empty());
@@ -978,7 +978,7 @@ private Q_SLOTS:
         const QString path = files.write(u"large.csv"_s, rows);
         wordlists::readListAtStart(path);
         if (readBeforeTheMenu) {
-            QTRY_VERIFY(!wordlists::readingsAside());
+            QTRY_VERIFY(!listfiles::readingsAside());
             TestSession::settle(); // what the reading made comes back through the event loop
             QVERIFY(QFile::remove(path));
         }

@@ -18,7 +18,7 @@
 #include "widgets/text_box.h"
 #include "wordlists/drill_window.h"
 #include "wordlists/list_opening.h"
-#include "wordlists/list_reading.h"
+#include "listfiles/list_reading.h"
 
 #include <QAction>
 #include <QFile>
@@ -268,10 +268,10 @@ private Q_SLOTS:
         Moved clock;
         QTemporaryDir dir;
         const QString path = write(dir, u"fruit.kvtml"_s, kvtml(kFruit));
-        const wordlists::ReadOutcome read = wordlists::readWordList(path);
+        const listfiles::ReadOutcome read = listfiles::readWordList(path);
         QVERIFY(read.list);
         const int exercise = progress::keeper().listExercise(
-            {read.list->path, wordlists::contentHash(*read.list), read.list->title});
+            {read.list->path, listfiles::contentHash(*read.list), read.list->title});
         const qint64 run = progress::keeper().startRun(exercise, 0, kDay0.toUTC());
         progress::keeper().addAnswer(
             run, {exercise, 0, 2, u"szilva"_s, u"szilvá"_s, progress::AnswerVerdict::Wrong, true, kDay0.toUTC()});

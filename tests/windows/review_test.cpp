@@ -23,7 +23,7 @@
 #include "speech/spoken_word.h"
 #include "widgets/form.h"
 #include "widgets/text_box.h"
-#include "wordlists/list_reading.h"
+#include "listfiles/list_reading.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -275,10 +275,10 @@ private Q_SLOTS:
 <entry id="1"><translation id="0"><text>cat</text></translation><translation id="1"><text>macska</text></translation></entry>
 <entry id="2"><translation id="0"><text>The dog barks.</text></translation><translation id="1"><text>A [kutya] ugat.</text></translation></entry>
 </entries></kvtml>)");
-        const wordlists::ReadOutcome read = wordlists::readWordList(path);
+        const listfiles::ReadOutcome read = listfiles::readWordList(path);
         QVERIFY(read.list);
         progress::RecordKeeper &keeper = progress::keeper();
-        const int exercise = keeper.listExercise({read.list->path, wordlists::contentHash(*read.list), read.list->title});
+        const int exercise = keeper.listExercise({read.list->path, listfiles::contentHash(*read.list), read.list->title});
         const qint64 run = keeper.startRun(exercise, 0, kDay0.toUTC());
         const auto missed = [&](int entry, const QString &item, const QString &other, int direction, int seconds) {
             keeper.addAnswer(run, {exercise, 0, entry, item, u"x"_s, AnswerVerdict::Wrong, true,
@@ -323,10 +323,10 @@ private Q_SLOTS:
 <identifier id="1"><locale>hu</locale></identifier></identifiers>
 <entries><entry id="0"><translation id="0"><text>dog</text></translation>
 <translation id="1"><text>kutya</text><sound>kutya.wav</sound></translation></entry></entries></kvtml>)");
-        const wordlists::ReadOutcome read = wordlists::readWordList(path);
+        const listfiles::ReadOutcome read = listfiles::readWordList(path);
         QVERIFY(read.list);
         const int exercise = progress::keeper().listExercise(
-            {read.list->path, wordlists::contentHash(*read.list), read.list->title});
+            {read.list->path, listfiles::contentHash(*read.list), read.list->title});
         // Through the keeper, which learns from it that the list has been answered.
         const qint64 run = progress::keeper().startRun(exercise, 0, kDay0.toUTC());
         progress::keeper().addAnswer(run, {exercise, 0, 0, u"kutya"_s, u"macska"_s, AnswerVerdict::Wrong, true, kDay0.toUTC()});

@@ -6,13 +6,13 @@
 // from the network or a wait without end.
 #pragma once
 
-#include "wordlists/read_outcome.h"
+#include "listfiles/read_outcome.h"
 
 #include <QByteArrayView>
 #include <QString>
 
 
-namespace wordlists {
+namespace listfiles {
 
 // Files larger than this are refused with a message rather than read.
 inline constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
@@ -25,4 +25,4 @@ ReadOutcome readWordList(const QString &path);
 // "<?xml" or "<kvtml". Anything else is read as delimited text.
 bool isXml(QByteArrayView bytes);
 
-} // namespace wordlists
+} // namespace listfiles

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-namespace wordlists {
+namespace listfiles {
 
 struct Language {
     QString name;   // as the file names it ("Hungarian", "magyar", "English", the CSV's column)
@@ -82,4 +82,4 @@ struct WordList {
 // SHA-256 over the languages and every translation's text, comment and synonyms.
 QByteArray contentHash(const WordList &list);
 
-} // namespace wordlists
+} // namespace listfiles

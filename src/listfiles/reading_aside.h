@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-namespace wordlists {
+namespace listfiles {
 
 namespace aside {
 // Runs work on its own thread. The function that work returns is called on the thread of
@@ -39,4 +39,4 @@ void readAside(QObject *context, std::function<Result()> work, std::function<voi
 // for it: it ends without the destructors of static objects, which the reading may still be using.
 bool readingsAside();
 
-} // namespace wordlists
+} // namespace listfiles

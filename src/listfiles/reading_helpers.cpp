@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "wordlists/reading_helpers.h"
+#include "listfiles/reading_helpers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace wordlists {
+namespace listfiles {
 
 namespace {
 
@@ -75,4 +75,4 @@ bool twoHalvesWorthIt(qsizetype size, qsizetype from)
     return g_twoHalvesAlways || size >= from;
 }
 
-} // namespace wordlists
+} // namespace listfiles

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "wordlists/delimited_reader.h"
+#include "listfiles/delimited_reader.h"
 
-#include "wordlists/reading_helpers.h"
+#include "listfiles/reading_helpers.h"
 
 #include <QSet>
 #include <QStringDecoder>
@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace wordlists {
+namespace listfiles {
 
 namespace {
 
@@ -515,4 +515,4 @@ ReadOutcome readDelimited(const QByteArray &bytes, const QString &path)
     return {std::move(list), QString()};
 }
 
-} // namespace wordlists
+} // namespace listfiles

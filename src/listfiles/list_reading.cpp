@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "wordlists/list_reading.h"
+#include "listfiles/list_reading.h"
 
 #include "platform/memory_hints.h"
 #include "platform/regular_file.h"
-#include "wordlists/delimited_reader.h"
-#include "wordlists/kvtml_reader.h"
-#include "wordlists/reading_helpers.h"
+#include "listfiles/delimited_reader.h"
+#include "listfiles/kvtml_reader.h"
+#include "listfiles/reading_helpers.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
-namespace wordlists {
+namespace listfiles {
 
 namespace {
 
@@ -102,4 +102,4 @@ ReadOutcome readWordList(const QString &path)
     return isXml(bytes) ? readKvtml(bytes, absolute) : readDelimited(bytes, absolute);
 }
 
-} // namespace wordlists
+} // namespace listfiles

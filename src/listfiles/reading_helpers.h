@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace wordlists {
+namespace listfiles {
 
 // The file's name as messages quote it: “animals.kvtml”.
 QString quotedFileName(const QString &path);
@@ -49,4 +49,4 @@ void prefaultAhead(std::vector<T> &items, std::size_t &readyUpTo)
     readyUpTo = upTo;
 }
 
-} // namespace wordlists
+} // namespace listfiles

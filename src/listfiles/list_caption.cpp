@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "wordlists/list_caption.h"
+#include "listfiles/list_caption.h"
 
-#include "wordlists/word_list.h"
+#include "listfiles/word_list.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace wordlists {
+namespace listfiles {
 
 QString listCaption(const WordList &list)
 {
@@ -44,4 +44,4 @@ int compareAsHungarian(const QString &a, const QString &b)
     return collator.compare(a, b);
 }
 
-} // namespace wordlists
+} // namespace listfiles

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "wordlists/word_list.h"
+#include "listfiles/word_list.h"
 
 #include "platform/sha256.h"
 
@@ -10,7 +10,7 @@
 #include <charconv>
 #include <cstring>
 
-namespace wordlists {
+namespace listfiles {
 
 namespace {
 
@@ -122,4 +122,4 @@ QByteArray contentHash(const WordList &list)
     return hash.hex();
 }
 
-} // namespace wordlists
+} // namespace listfiles

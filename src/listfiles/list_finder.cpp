@@ -1,26 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "wordlists/list_finder.h"
+#include "listfiles/list_finder.h"
 
 #include "platform/regular_file.h"
-#include "wordlists/list_caption.h"
-#include "wordlists/list_reading.h"
-#include "wordlists/reading_helpers.h"
+#include "listfiles/list_caption.h"
+#include "listfiles/list_reading.h"
+#include "listfiles/reading_helpers.h"
+#include "listfiles/xml_scanner.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QSet>
 #include <QStandardPaths>
-#include <QXmlStreamReader>
 
 #include <algorithm>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
-namespace wordlists {
+namespace listfiles {
 
 namespace {
 
@@ -36,37 +35,21 @@ QString kvtmlTitle(const QString &path)
     QFile file;
     if (platform::openRegularFile(file, path).result != platform::FileOpening::Opened)
         return titleFromPath(path);
-    QXmlStreamReader xml(file.read(kTitleBytes));
-    xml.setEntityExpansionLimit(1024);
-    int depth = 0;
-    // The title's text, while depth is inside it (its own elements' text included).
-    std::optional<QString> title;
-    int titleDepth = 0;
-    while (!xml.atEnd() && !xml.hasError()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            if (title && depth == titleDepth) {
-                if (!title->trimmed().isEmpty())
-                    return title->trimmed();
-                title.reset();
-            }
-            --depth;
-        } else if (token == QXmlStreamReader::StartElement) {
-            ++depth;
-            if (title)
+    XmlScanner xml(file.read(kTitleBytes), XmlScanner::Extent::Prefix);
+    if (!xml.readNextStartElement() || xml.name() != "kvtml"_L1)
+        return titleFromPath(path);
+    // KVTML 1.0 has it on the root, 2.0 in <information> (or any element before the entries).
+    if (const QString old = xml.attribute("title"_L1).trimmed(); !old.isEmpty())
+        return old;
+    while (xml.readNextStartElement() && xml.name() != "entries"_L1) {
+        while (xml.readNextStartElement()) {
+            if (xml.name() != "title"_L1) {
+                xml.skipCurrentElement();
                 continue;
-            if (xml.name() == u"entries")
-                break;
-            if (depth == 1 && xml.name() == u"kvtml") {
-                const QString old = xml.attributes().value("title"_L1).toString().trimmed();
-                if (!old.isEmpty())
-                    return old;
-            } else if (depth == 3 && xml.name() == u"title") {
-                title.emplace();
-                titleDepth = depth;
             }
-        } else if (title && (token == QXmlStreamReader::Characters || token == QXmlStreamReader::EntityReference)) {
-            *title += xml.text();
+            const QString title = xml.readElementText().trimmed();
+            if (!title.isEmpty() && !xml.failed())
+                return title;
         }
     }
     return titleFromPath(path);
@@ -120,4 +103,4 @@ void sortByTitle(std::vector<InstalledList> &lists)
     });
 }
 
-} // namespace wordlists
+} // namespace listfiles

@@ -4,17 +4,17 @@
 // What reading a word list ends with.
 #pragma once
 
-#include "wordlists/word_list.h"
+#include "listfiles/word_list.h"
 
 #include <QString>
 
 #include <optional>
 
-namespace wordlists {
+namespace listfiles {
 
 struct ReadOutcome {
     std::optional<WordList> list;
     QString problem; // when there is no list: what is wrong, naming the file (and line and column)
 };
 
-} // namespace wordlists
+} // namespace listfiles

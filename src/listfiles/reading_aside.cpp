@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "wordlists/reading_aside.h"
+#include "listfiles/reading_aside.h"
 
 #include <QMetaObject>
 #include <QTimer>
@@ -11,7 +11,7 @@
 #include <thread>
 #include <utility>
 
-namespace wordlists {
+namespace listfiles {
 
 namespace {
 
@@ -81,4 +81,4 @@ bool readingsAside()
     return g_running.load() > 0;
 }
 
-} // namespace wordlists
+} // namespace listfiles

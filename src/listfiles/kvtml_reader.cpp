@@ -1,29 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "wordlists/kvtml_reader.h"
+#include "listfiles/kvtml_reader.h"
 
-#include "wordlists/reading_helpers.h"
-#include "wordlists/xml_scanner.h"
+#include "listfiles/reading_helpers.h"
+#include "listfiles/xml_scanner.h"
 
 #include <QHash>
 #include <QLocale>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <map>
 #include <thread>
-#include <type_traits>
 #include <utility>
 
 using namespace Qt::StringLiterals;
 
-namespace wordlists {
+namespace listfiles {
 
 namespace {
 
-// No entity of a word list needs more; a "billion laughs" file stops at the first expansion past it.
-constexpr int kEntityExpansionLimit = 1024;
 // Containers nested deeper than this are no lessons anyone made, and the reader must not recurse
 // without end.
 constexpr int kMaxContainerDepth = 32;
@@ -42,123 +38,6 @@ QString languageName(const QString &name, const QString &locale, int index)
     }
     return u"Language %1"_s.arg(index + 1);
 }
-
-// QXmlStreamReader in the shape of XmlScanner: it reads every file, and names what is wrong. Its
-// own readElementText() calls itself once for each element nested in the text, so a file could
-// end the reading thread's stack: every token here comes through next(), which counts the depth.
-class QtXml
-{
-public:
-    explicit QtXml(const QByteArray &bytes) : m_xml(bytes)
-    {
-        m_xml.setNamespaceProcessing(false);
-        m_xml.setEntityExpansionLimit(kEntityExpansionLimit);
-    }
-    bool readNextStartElement()
-    {
-        for (;;) {
-            switch (next()) {
-            case QXmlStreamReader::StartElement:
-                return true;
-            case QXmlStreamReader::Invalid:
-            case QXmlStreamReader::EndElement:
-            case QXmlStreamReader::EndDocument:
-                return false;
-            default:
-                break;
-            }
-        }
-    }
-    QStringView name() const { return m_xml.name(); }
-    QString attribute(QLatin1StringView name) const { return m_xml.attributes().value(name).toString(); }
-    // The text of the element just started and of all elements inside it; ends after its end tag.
-    QString readElementText()
-    {
-        QString text;
-        int depth = 0;
-        for (;;) {
-            switch (next()) {
-            case QXmlStreamReader::Characters:
-            case QXmlStreamReader::EntityReference:
-                text += m_xml.text();
-                break;
-            case QXmlStreamReader::StartElement:
-                ++depth;
-                break;
-            case QXmlStreamReader::EndElement:
-                if (depth == 0)
-                    return text;
-                --depth;
-                break;
-            case QXmlStreamReader::Comment:
-            case QXmlStreamReader::ProcessingInstruction:
-                break;
-            default:
-                return text;
-            }
-        }
-    }
-    void skipCurrentElement()
-    {
-        for (int depth = 1; depth > 0;) {
-            switch (next()) {
-            case QXmlStreamReader::StartElement:
-                ++depth;
-                break;
-            case QXmlStreamReader::EndElement:
-                --depth;
-                break;
-            case QXmlStreamReader::Invalid:
-            case QXmlStreamReader::EndDocument:
-                return;
-            default:
-                break;
-            }
-        }
-    }
-    bool finish()
-    {
-        while (!m_xml.atEnd() && !m_xml.hasError())
-            next();
-        return !m_xml.hasError();
-    }
-    bool gaveUp() const { return m_xml.hasError(); }
-
-    QString problem(const QString &path) const
-    {
-        const QString where = u"(line %1, column %2)"_s.arg(QString::number(m_xml.lineNumber()),
-                                                           QString::number(m_xml.columnNumber()));
-        if (m_tooDeep)
-            return u"%1 is refused: its elements are nested more than %2 deep %3."_s.arg(
-                quotedFileName(path), QString::number(kMaxXmlDepth), where);
-        QString reason = m_xml.errorString();
-        // Qt names no error code of its own for it, only this sentence.
-        if (reason.contains(u"expansion limit"_s, Qt::CaseInsensitive))
-            return u"%1 is refused: an entity in it expands to more text than any word list needs %2."_s.arg(
-                quotedFileName(path), where);
-        while (reason.endsWith(u'.'))
-            reason.chop(1);
-        return u"%1 is not well-formed XML: %2 %3."_s.arg(quotedFileName(path), reason, where);
-    }
-
-private:
-    QXmlStreamReader::TokenType next()
-    {
-        const QXmlStreamReader::TokenType token = m_xml.readNext();
-        if (token == QXmlStreamReader::StartElement && ++m_depth > kMaxXmlDepth) {
-            m_tooDeep = true;
-            m_xml.raiseError(u"nested too deep"_s);
-            return QXmlStreamReader::Invalid;
-        }
-        if (token == QXmlStreamReader::EndElement)
-            --m_depth;
-        return token;
-    }
-
-    QXmlStreamReader m_xml;
-    std::size_t m_depth = 0;
-    bool m_tooDeep = false;
-};
 
 // From this many bytes of entries on, they are read in two halves at once.
 constexpr qsizetype kTwoHalvesFromBytes = 4 * 1024 * 1024;
@@ -181,8 +60,6 @@ std::optional<int> digitsOf(QByteArrayView id)
 // tightly written file's entries just grow the vector as usual.
 constexpr qsizetype kBytesPerEntryAtLeast = 192;
 
-// Xml: QtXml, or XmlScanner for the plain files it takes (read() is then empty when it gave up).
-template <typename Xml>
 class KvtmlParser
 {
 public:
@@ -194,11 +71,11 @@ public:
         m_list.entries.reserve(std::size_t(bytes.size() / kBytesPerEntryAtLeast));
     }
 
-    std::optional<ReadOutcome> read();
+    ReadOutcome read();
 
 private:
     // The second half of a large <entries>: the languages are those of the first half's parser.
-    KvtmlParser(Xml xml, const KvtmlParser &first)
+    KvtmlParser(XmlScanner xml, const KvtmlParser &first)
         : m_xml(std::move(xml)), m_path(first.m_path), m_languageIds(first.m_languageIds), m_secondHalf(true)
     {
         m_list.languages = first.m_list.languages;
@@ -224,9 +101,9 @@ private:
     int entryOfLessonItem();
     QString text() { return m_xml.readElementText().trimmed(); }
     Translation &translationOf(Entry &entry, int language);
-    std::optional<ReadOutcome> failure() const;
+    ReadOutcome failure() const;
 
-    Xml m_xml;
+    XmlScanner m_xml;
     QString m_path;
     WordList m_list;
     QHash<QString, int> m_languageIds;
@@ -253,8 +130,7 @@ private:
     QString m_title;
 };
 
-template <typename Xml>
-int KvtmlParser<Xml>::languageFor(const QString &id, const QString &locale)
+int KvtmlParser::languageFor(const QString &id, const QString &locale)
 {
     const auto found = m_languageIds.constFind(id);
     if (found != m_languageIds.cend())
@@ -271,42 +147,35 @@ int KvtmlParser<Xml>::languageFor(const QString &id, const QString &locale)
     return index;
 }
 
-template <typename Xml>
-int KvtmlParser<Xml>::languageOfTranslation()
+int KvtmlParser::languageOfTranslation()
 {
-    if constexpr (std::is_same_v<Xml, XmlScanner>) {
-        if (const std::optional<QByteArrayView> raw = m_xml.plainAttribute("id"_L1)) {
-            for (const auto &[id, index] : m_languageIdBytes) {
-                if (id == *raw)
-                    return index;
-            }
-            const int index = languageFor(fromUtf8KeepingMark(*raw));
-            if (index >= 0)
-                m_languageIdBytes.emplace_back(raw->toByteArray(), index);
-            return index;
+    if (const std::optional<QByteArrayView> raw = m_xml.plainAttribute("id"_L1)) {
+        for (const auto &[id, index] : m_languageIdBytes) {
+            if (id == *raw)
+                return index;
         }
+        const int index = languageFor(fromUtf8KeepingMark(*raw));
+        if (index >= 0)
+            m_languageIdBytes.emplace_back(raw->toByteArray(), index);
+        return index;
     }
     return languageFor(m_xml.attribute("id"_L1));
 }
 
 // A lesson's <entry id="..."/>: while the ids are the indexes, a number is looked at where it
 // stands in the file, as entryIndex() would.
-template <typename Xml>
-int KvtmlParser<Xml>::entryOfLessonItem()
+int KvtmlParser::entryOfLessonItem()
 {
-    if constexpr (std::is_same_v<Xml, XmlScanner>) {
-        const std::optional<QByteArrayView> raw = m_xml.plainAttribute("id"_L1);
-        if (const std::optional<int> index = m_idsAreIndexes && raw ? digitsOf(*raw) : std::nullopt) {
-            return *index < int(m_list.entries.size()) && m_list.entries[*index].key == QLatin1StringView(*raw)
-                ? *index
-                : -1;
-        }
+    const std::optional<QByteArrayView> raw = m_xml.plainAttribute("id"_L1);
+    if (const std::optional<int> index = m_idsAreIndexes && raw ? digitsOf(*raw) : std::nullopt) {
+        return *index < int(m_list.entries.size()) && m_list.entries[*index].key == QLatin1StringView(*raw)
+            ? *index
+            : -1;
     }
     return entryIndex(m_xml.attribute("id"_L1));
 }
 
-template <typename Xml>
-int KvtmlParser<Xml>::entryIndex(const QString &id) const
+int KvtmlParser::entryIndex(const QString &id) const
 {
     if (!m_idsAreIndexes)
         return m_entryIds.value(id, -1);
@@ -316,8 +185,7 @@ int KvtmlParser<Xml>::entryIndex(const QString &id) const
 }
 
 // A repeated id: the last entry with it counts.
-template <typename Xml>
-void KvtmlParser<Xml>::noteEntryId(const QString &id, int index)
+void KvtmlParser::noteEntryId(const QString &id, int index)
 {
     const bool plainNumber = !id.isEmpty() && id.size() <= 9 && (id.size() == 1 || id.at(0) != u'0')
         && std::all_of(id.cbegin(), id.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -331,16 +199,14 @@ void KvtmlParser<Xml>::noteEntryId(const QString &id, int index)
     m_entryIds.insert(id, index);
 }
 
-template <typename Xml>
-Translation &KvtmlParser<Xml>::translationOf(Entry &entry, int language)
+Translation &KvtmlParser::translationOf(Entry &entry, int language)
 {
     if (int(entry.translations.size()) <= language)
         entry.translations.resize(language + 1);
     return entry.translations[language];
 }
 
-template <typename Xml>
-void KvtmlParser<Xml>::readInformation()
+void KvtmlParser::readInformation()
 {
     while (m_xml.readNextStartElement()) {
         if (m_xml.name() == "title"_L1)
@@ -350,8 +216,7 @@ void KvtmlParser<Xml>::readInformation()
     }
 }
 
-template <typename Xml>
-void KvtmlParser<Xml>::readIdentifiers()
+void KvtmlParser::readIdentifiers()
 {
     while (m_xml.readNextStartElement()) {
         if (m_xml.name() != "identifier"_L1) {
@@ -374,22 +239,17 @@ void KvtmlParser<Xml>::readIdentifiers()
     }
 }
 
-template <typename Xml>
-void KvtmlParser<Xml>::readEntries()
+void KvtmlParser::readEntries()
 {
-    if constexpr (std::is_same_v<Xml, XmlScanner>) {
-        if (readEntriesInTwoHalves())
-            return;
-    }
-    readEntriesHere();
+    if (!readEntriesInTwoHalves())
+        readEntriesHere();
 }
 
 // A large list's entries are read in two halves at once, the second from the first <entry> tag
 // past the middle. The halves join only when the first ends exactly there, between two entries,
 // and the second reads to the end of <entries> on its own; otherwise the second half's work is
 // dropped and its entries are read in order, so the list is the same either way.
-template <typename Xml>
-bool KvtmlParser<Xml>::readEntriesInTwoHalves()
+bool KvtmlParser::readEntriesInTwoHalves()
 {
     const qsizetype from = m_xml.position();
     QByteArrayView rest(m_xml.data() + from, m_xml.size() - from);
@@ -425,8 +285,8 @@ bool KvtmlParser<Xml>::readEntriesInTwoHalves()
     reading.join();
 
     if (!m_xml.reachedStop())
-        return true; // <entries> ended before the middle, or the quick read gave up: nothing to join
-    if (second.m_xml.gaveUp() || second.m_unknownLanguage) {
+        return true; // <entries> ended before the middle, or the reading failed: nothing to join
+    if (second.m_xml.failed() || second.m_unknownLanguage) {
         readEntriesHere();
         return true;
     }
@@ -456,18 +316,17 @@ bool KvtmlParser<Xml>::readEntriesInTwoHalves()
 // Stands at the </entries> that most likely ends them, and reads the root's elements after it up
 // to the root's end, stopping before that so that the reading goes on as if in order. Anything
 // but lessons (and elements the reader skips), a lesson's entry named otherwise than by a plain
-// number, or a scan that gives up leaves it all to be read in order.
-template <typename Xml>
-void KvtmlParser<Xml>::readLessonsAhead()
+// number, or a scan that fails leaves it all to be read in order.
+void KvtmlParser::readLessonsAhead()
 {
     m_lessonsAhead = true;
-    if (m_xml.readNextStartElement() || m_xml.gaveUp())
+    if (m_xml.readNextStartElement() || m_xml.failed())
         return;
     m_aheadFrom = m_xml.position();
     for (;;) {
-        const Xml before = m_xml;
+        const XmlScanner before = m_xml;
         if (!m_xml.readNextStartElement()) {
-            if (m_xml.gaveUp())
+            if (m_xml.failed())
                 return;
             m_xml = before;
             m_aheadRead = true;
@@ -482,27 +341,23 @@ void KvtmlParser<Xml>::readLessonsAhead()
         } else {
             m_xml.skipCurrentElement();
         }
-        if (m_aheadFailed || m_xml.gaveUp())
+        if (m_aheadFailed || m_xml.failed())
             return;
     }
 }
 
 // The number a lesson read ahead gives for an entry: while the ids are the entries' numbers,
 // "0", "17", ...; one with a leading zero names no entry (entryOfLessonItem() agrees).
-template <typename Xml>
-int KvtmlParser<Xml>::numberOfLessonItem()
+int KvtmlParser::numberOfLessonItem()
 {
-    if constexpr (std::is_same_v<Xml, XmlScanner>) {
-        const std::optional<QByteArrayView> raw = m_xml.plainAttribute("id"_L1);
-        if (const std::optional<int> number = raw ? digitsOf(*raw) : std::nullopt)
-            return raw->size() > 1 && raw->front() == '0' ? -1 : *number;
-    }
+    const std::optional<QByteArrayView> raw = m_xml.plainAttribute("id"_L1);
+    if (const std::optional<int> number = raw ? digitsOf(*raw) : std::nullopt)
+        return raw->size() > 1 && raw->front() == '0' ? -1 : *number;
     m_aheadFailed = true;
     return -1;
 }
 
-template <typename Xml>
-void KvtmlParser<Xml>::readEntriesHere()
+void KvtmlParser::readEntriesHere()
 {
     while (m_xml.readNextStartElement()) {
         if (m_xml.name() == "entry"_L1)
@@ -512,8 +367,7 @@ void KvtmlParser<Xml>::readEntriesHere()
     }
 }
 
-template <typename Xml>
-void KvtmlParser<Xml>::readEntry()
+void KvtmlParser::readEntry()
 {
     Entry entry;
     entry.translations.reserve(m_list.languages.size());
@@ -536,8 +390,7 @@ void KvtmlParser<Xml>::readEntry()
         noteEntryId(key, index);
 }
 
-template <typename Xml>
-void KvtmlParser<Xml>::readTranslation(Entry &entry)
+void KvtmlParser::readTranslation(Entry &entry)
 {
     const int language = languageOfTranslation();
     Translation translation;
@@ -563,8 +416,7 @@ void KvtmlParser<Xml>::readTranslation(Entry &entry)
         translationOf(entry, language) = std::move(translation);
 }
 
-template <typename Xml>
-void KvtmlParser<Xml>::readLessons()
+void KvtmlParser::readLessons()
 {
     while (m_xml.readNextStartElement()) {
         if (m_xml.name() == "container"_L1)
@@ -574,8 +426,7 @@ void KvtmlParser<Xml>::readLessons()
     }
 }
 
-template <typename Xml>
-void KvtmlParser<Xml>::readContainer(const QString &parentPath, int depth)
+void KvtmlParser::readContainer(const QString &parentPath, int depth)
 {
     if (depth >= kMaxContainerDepth) {
         m_xml.skipCurrentElement();
@@ -610,8 +461,7 @@ void KvtmlParser<Xml>::readContainer(const QString &parentPath, int depth)
 
 // <synonyms><pair><entry id><translation id/></entry><entry ...>...</pair></synonyms>: each of the
 // two translations counts as an answer for the other.
-template <typename Xml>
-void KvtmlParser<Xml>::readSynonymPairs()
+void KvtmlParser::readSynonymPairs()
 {
     while (m_xml.readNextStartElement()) {
         if (m_xml.name() != "pair"_L1) {
@@ -647,8 +497,7 @@ void KvtmlParser<Xml>::readSynonymPairs()
 
 // KVTML 1.0: <e m="lesson"><o l="en" r="remark">word</o><t l="de">Wort</t></e>, lessons named in
 // <lesson><desc no="1">name</desc></lesson>.
-template <typename Xml>
-void KvtmlParser<Xml>::readVersion1Entry()
+void KvtmlParser::readVersion1Entry()
 {
     Entry entry;
     entry.key = QString::number(m_list.entries.size());
@@ -680,8 +529,7 @@ void KvtmlParser<Xml>::readVersion1Entry()
         m_version1LessonEntries[lessonNumber].push_back(index);
 }
 
-template <typename Xml>
-void KvtmlParser<Xml>::readVersion1Lessons()
+void KvtmlParser::readVersion1Lessons()
 {
     while (m_xml.readNextStartElement()) {
         if (m_xml.name() == "desc"_L1) {
@@ -693,21 +541,16 @@ void KvtmlParser<Xml>::readVersion1Lessons()
     }
 }
 
-template <typename Xml>
-std::optional<ReadOutcome> KvtmlParser<Xml>::failure() const
+ReadOutcome KvtmlParser::failure() const
 {
-    if constexpr (std::is_same_v<Xml, QtXml>)
-        return ReadOutcome{std::nullopt, m_xml.problem(m_path)};
-    else
-        return std::nullopt;
+    return ReadOutcome{std::nullopt, m_xml.problem(m_path)};
 }
 
-template <typename Xml>
-std::optional<ReadOutcome> KvtmlParser<Xml>::read()
+ReadOutcome KvtmlParser::read()
 {
     const QString notAList = u"%1 is not a word list: it holds no KVTML vocabulary."_s.arg(quotedFileName(m_path));
     if (!m_xml.readNextStartElement())
-        return m_xml.gaveUp() ? failure() : ReadOutcome{std::nullopt, notAList};
+        return m_xml.failed() ? failure() : ReadOutcome{std::nullopt, notAList};
     if (m_xml.name() != "kvtml"_L1)
         return ReadOutcome{std::nullopt, notAList};
     m_title = m_xml.attribute("title"_L1).trimmed();
@@ -767,21 +610,9 @@ std::optional<ReadOutcome> KvtmlParser<Xml>::read()
 
 } // namespace
 
-ReadOutcome readKvtmlStrictly(const QByteArray &bytes, const QString &path)
-{
-    return *KvtmlParser<QtXml>(bytes, path).read();
-}
-
-std::optional<ReadOutcome> readKvtmlQuickly(const QByteArray &bytes, const QString &path)
-{
-    return KvtmlParser<XmlScanner>(bytes, path).read();
-}
-
 ReadOutcome readKvtml(const QByteArray &bytes, const QString &path)
 {
-    if (std::optional<ReadOutcome> quick = readKvtmlQuickly(bytes, path))
-        return *std::move(quick);
-    return readKvtmlStrictly(bytes, path);
+    return KvtmlParser(bytes, path).read();
 }
 
-} // namespace wordlists
+} // namespace listfiles

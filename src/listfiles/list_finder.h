@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace wordlists {
+namespace listfiles {
 
 struct InstalledList {
     QString path;    // absolute
@@ -32,4 +32,4 @@ QString kvtmlTitle(const QString &path);
 // As Hungarian sorts the titles; the same title by path.
 void sortByTitle(std::vector<InstalledList> &lists);
 
-} // namespace wordlists
+} // namespace listfiles

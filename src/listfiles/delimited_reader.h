@@ -5,14 +5,14 @@
 // the content, and text in no UTF-8 at all is taken for Windows-1250.
 #pragma once
 
-#include "wordlists/read_outcome.h"
+#include "listfiles/read_outcome.h"
 
 #include <QByteArray>
 #include <QString>
 
-namespace wordlists {
+namespace listfiles {
 
 // On bytes already read; path names the file in messages and anchors relative image paths.
 ReadOutcome readDelimited(const QByteArray &bytes, const QString &path);
 
-} // namespace wordlists
+} // namespace listfiles

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace wordlists {
+namespace listfiles {
 
 struct WordList;
 
@@ -17,4 +17,4 @@ QString listCaption(const WordList &list);
 // Below 0, 0 or above 0 as a Hungarian dictionary puts a before, with or after b.
 int compareAsHungarian(const QString &a, const QString &b);
 
-} // namespace wordlists
+} // namespace listfiles
