@@ -20,8 +20,6 @@ namespace review {
 
 namespace {
 
-const QString kPerRunKey = QStringLiteral("review/itemsPerRun");
-
 // A list's items due, each as the question of the first entry that says it, in the direction it
 // is due in; empty when its file is gone or changed.
 struct ListQuestions {
@@ -138,7 +136,7 @@ QString ReviewQuestion::transcriptLine(const QString &matched) const
 
 int itemsPerRun()
 {
-    const int stored = platform::settings().number(kPerRunKey, kDefaultPerRun);
+    const int stored = platform::settings().number(kItemsPerRunSetting, kDefaultPerRun);
     return stored > 0 ? stored : kDefaultPerRun;
 }
 

@@ -18,6 +18,7 @@
 namespace review {
 
 // How many items one run asks at most, unless the learner's settings say otherwise.
+inline const QString kItemsPerRunSetting = QStringLiteral("review/itemsPerRun");
 inline constexpr int kDefaultPerRun = 50;
 int itemsPerRun();
 

@@ -3,6 +3,8 @@
 
 #include "review/review_window.h"
 
+#include "platform/draw.h"
+
 #include "input/answer_check.h"
 #include "input/char_help.h"
 #include "platform/guarded.h"
@@ -16,7 +18,6 @@
 #include "widgets/messages.h"
 #include "widgets/scene.h"
 #include "widgets/text_box.h"
-#include "wordlists/drill_round.h"
 #include "wordlists/question_form.h"
 #include "listfiles/reading_aside.h"
 
@@ -113,8 +114,6 @@ void ReviewWindow::buildControls()
 void ReviewWindow::load()
 {
     loadFrame(kTitle);
-    m_current = 0;
-    m_missed = 0;
     // The lists of the items due may be large: they are read on a thread, and the window is up at
     // once, saying so, with nothing to answer yet.
     for (QWidget *running : std::initializer_list<QWidget *>{m_form.answer, m_next, m_solutionButton, m_char})
@@ -139,6 +138,10 @@ void ReviewWindow::begin(ReviewSet set)
 {
     m_reading = false;
     m_set = std::move(set);
+    std::vector<int> items(m_set.questions.size());
+    for (std::size_t k = 0; k < items.size(); ++k)
+        items[k] = int(k);
+    m_run.start(std::move(items), platform::draw());
     m_form.count->clear();
     for (QWidget *running : std::initializer_list<QWidget *>{m_form.answer, m_next, m_solutionButton, m_char})
         running->show();
@@ -159,7 +162,8 @@ void ReviewWindow::begin(ReviewSet set)
 
 const ReviewQuestion *ReviewWindow::asked() const
 {
-    return m_current < m_set.questions.size() ? &m_set.questions[m_current] : nullptr;
+    const int k = m_run.current();
+    return k >= 0 && k < int(m_set.questions.size()) ? &m_set.questions[std::size_t(k)] : nullptr;
 }
 
 events::ExerciseRun &ReviewWindow::runOf(int exercise)
@@ -187,8 +191,6 @@ void ReviewWindow::ask()
                              : QStringLiteral("%1 \u2014 %2").arg(question->promptComment, question->source));
     m_solution->hide();
     m_solution->clear();
-    m_solutionShown = false;
-    m_answeredWrong = false;
     m_form.answer->setText(QString());
     m_form.answer->setAccessibleName(QStringLiteral("Answer: %1").arg(question->prompt));
     m_form.answer->setAccessibleDescription(question->task);
@@ -218,15 +220,7 @@ void ReviewWindow::showPicture(const ReviewQuestion &question)
 
 void ReviewWindow::showCount()
 {
-    m_form.count->setText(wordlists::countText(int(m_current), int(m_set.questions.size()), m_missed));
-}
-
-// The item asked now was not known at the first try.
-void ReviewWindow::markMissed()
-{
-    if (!m_answeredWrong)
-        ++m_missed;
-    m_answeredWrong = true;
+    m_form.count->setText(m_run.countText());
 }
 
 void ReviewWindow::next()
@@ -234,27 +228,28 @@ void ReviewWindow::next()
     const ReviewQuestion *question = asked();
     if (!question)
         return;
-    if (m_solutionShown) {
+    if (m_run.solutionShown()) {
         m_transcript->add(QStringLiteral("%1 (missed)").arg(question->transcriptLine(question->answers.value(0))));
-        advance();
+        advance(m_run.next(wordlists::AskingRun::Verdict::Empty));
         return;
     }
     const QString typed = m_form.answer->text();
     // An empty box is no answer, unless the item's answer is that nothing belongs in the gap.
-    if (typed.trimmed().isEmpty() && !question->answers.contains(QString()))
+    const bool empty = typed.trimmed().isEmpty();
+    if (empty && !question->answers.contains(QString()))
         return;
     const input::AnswerCheck check = input::checkAnswer(typed, question->answers);
     events::ExerciseRun &run = runOf(question->exercise);
-    if (check.judgement == input::Judgement::Right || (typed.trimmed().isEmpty() && question->answers.contains(QString()))) {
+    if (check.judgement == input::Judgement::Right || empty) {
         run.answer(question->position, typed, events::Verdict::Right,
                    {speech::spokenText(question->spoken), question->sound}, question->item);
         // A right answer is shown done; one after a miss says so.
         const QString line = question->transcriptLine(check.matched);
-        m_transcript->add(m_answeredWrong ? QStringLiteral("%1 (missed)").arg(line) : line);
-        advance();
+        m_transcript->add(m_run.currentMissed() ? QStringLiteral("%1 (missed)").arg(line) : line);
+        advance(m_run.next(wordlists::AskingRun::Verdict::Right));
         return;
     }
-    markMissed();
+    m_run.next(wordlists::AskingRun::Verdict::Wrong);
     showCount();
     run.answer(question->position, typed, events::Verdict::Wrong, {}, question->item,
                check.judgement != input::Judgement::Wrong);
@@ -270,10 +265,9 @@ void ReviewWindow::next()
 void ReviewWindow::showSolution()
 {
     const ReviewQuestion *question = asked();
-    if (!question || m_solutionShown)
+    if (!question || m_run.solutionShown())
         return;
-    m_solutionShown = true;
-    markMissed();
+    m_run.showSolution();
     showCount();
     runOf(question->exercise)
         .answer(question->position, {}, events::Verdict::Shown, {speech::spokenText(question->spoken), question->sound},
@@ -283,13 +277,12 @@ void ReviewWindow::showSolution()
     platform::focusIfPossible(m_form.answer);
 }
 
-void ReviewWindow::advance()
+void ReviewWindow::advance(wordlists::AskingRun::Step step)
 {
-    ++m_current;
-    if (asked())
-        ask();
-    else
+    if (step == wordlists::AskingRun::Step::Finished)
         finish();
+    else
+        ask();
 }
 
 void ReviewWindow::finish()
@@ -315,7 +308,7 @@ void ReviewWindow::finish()
     widgets::showMessage(kTitle,
                          QStringLiteral("You have reviewed %1, %2 of them at the first try.")
                              .arg(total == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(total))
-                             .arg(total - m_missed),
+                             .arg(total - m_run.missed()),
                          MessageIcon::None);
 }
 

@@ -8,6 +8,7 @@
 #include "events/exercise_run.h"
 #include "review/review_questions.h"
 #include "shell/exercise_form.h"
+#include "wordlists/asking_run.h"
 #include "wordlists/question_form.h"
 #include "wordlists/transcript.h"
 
@@ -45,19 +46,16 @@ private:
     void ask();
     void next();
     void showSolution();
-    void advance();
+    void advance(wordlists::AskingRun::Step step);
     void finish();
     void showPicture(const ReviewQuestion &question);
     void showCount();
-    void markMissed();
     events::ExerciseRun &runOf(int exercise);
 
     ReviewSet m_set;
     bool m_reading = false;
-    std::size_t m_current = 0;
-    bool m_solutionShown = false;
-    bool m_answeredWrong = false;
-    int m_missed = 0; // items not known at the first try, the one asked now included
+    // The items in the order given; one shown is done, and an empty answer is no answer.
+    wordlists::AskingRun m_run{{wordlists::AskingOrder::AsGiven, false}};
     std::map<int, events::ExerciseRun> m_runs; // one per exercise or list met, begun with its first item
 
     wordlists::QuestionControls m_form; // its note says where the item comes from

@@ -266,7 +266,6 @@ void DrillWindow::ask()
     m_form.note->setText(question->promptComment);
     m_solution->hide();
     m_solution->clear();
-    m_solutionShown = false;
     m_form.answer->setText(QString());
     m_form.answer->setAccessibleName(QStringLiteral("Answer: %1").arg(question->prompt));
     m_char->setVisible(question->answerIsHungarian);
@@ -300,8 +299,8 @@ void DrillWindow::next()
         return;
     const QString typed = m_form.answer->text();
     // An empty answer, or one after the solution was shown, passes the question on to later.
-    if (m_solutionShown || typed.trimmed().isEmpty()) {
-        m_round.putOff();
+    if (m_round.solutionShown() || typed.trimmed().isEmpty()) {
+        m_round.next(AskingRun::Verdict::Empty);
         ask();
         return;
     }
@@ -312,14 +311,13 @@ void DrillWindow::next()
         const bool gap = !question->gapBefore.isEmpty() || !question->gapAfter.isEmpty();
         m_transcript->add(gap ? question->gapBefore + check.matched + question->gapAfter
                             : QStringLiteral("%1 \u2014 %2").arg(question->prompt, question->solution));
-        m_round.right();
-        if (m_round.isOver())
+        if (m_round.next(AskingRun::Verdict::Right) == AskingRun::Step::Finished)
             finish();
         else
             ask();
         return;
     }
-    m_round.wrong();
+    m_round.next(AskingRun::Verdict::Wrong);
     m_run.answer(question->entry, typed, events::Verdict::Wrong, {}, itemTextOf(*question, m_set.direction),
                  check.judgement != input::Judgement::Wrong);
     showCount();
@@ -335,10 +333,9 @@ void DrillWindow::next()
 void DrillWindow::showSolution()
 {
     const Question *question = asked();
-    if (!question || m_solutionShown)
+    if (!question || m_round.solutionShown())
         return;
-    m_solutionShown = true;
-    m_round.markMissed();
+    m_round.showSolution();
     m_run.answer(question->entry, {}, events::Verdict::Shown, {speech::spokenText(question->spoken), question->sound},
                  itemTextOf(*question, m_set.direction));
     m_solution->setText(QStringLiteral("Solution: %1").arg(question->solution));

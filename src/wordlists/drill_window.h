@@ -11,7 +11,7 @@
 #include "wordlists/question_form.h"
 #include "widgets/messages.h"
 #include "wordlists/drill_questions.h"
-#include "wordlists/drill_round.h"
+#include "wordlists/asking_run.h"
 #include "wordlists/drill_values.h"
 #include "wordlists/transcript.h"
 
@@ -71,9 +71,8 @@ private:
     // The question asked now, made when it is first wanted.
     mutable Question m_asked;
     mutable int m_askedPosition = -1;
-    DrillRound m_round;
+    AskingRun m_round;
     events::ExerciseRun m_run;
-    bool m_solutionShown = false;
     std::set<QString> m_notesTold;
     QStringList m_notes; // to tell once the window is up
     QActionGroup *m_directionItems = nullptr; // each item's data is its Direction

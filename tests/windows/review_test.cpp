@@ -347,7 +347,7 @@ private Q_SLOTS:
     {
         TestSession session;
         Moved clock;
-        session.settings.setTexts(u"review/itemsPerRun"_s, {u"3"_s});
+        session.settings.setTexts(review::kItemsPerRunSetting, {u"3"_s});
         for (int k = 0; k < 8; ++k)
             answer(session.record, 5, k, AnswerVerdict::Wrong, kDay0.addSecs(k));
         clock.at = kDay0.addDays(2);
