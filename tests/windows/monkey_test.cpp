@@ -63,9 +63,13 @@ QStringList writeWordLists(const QTemporaryDir &dir)
     };
     write(u"monkey.kvtml"_s, kvtml);
     write(u"monkey.csv"_s, u"szó,word,note\n\"hős, bátor\",hero\nöt,five\n"_s);
-    const QString debian = u"/usr/share/apps/kvtml/hu/fruits.kvtml"_s;
-    if (QFile::exists(debian))
-        paths << debian;
+    // One of Debian's lists, as its packagers wrote it; a copy, since the learner may edit and save
+    // whatever list is open, and the tests run as root.
+    const QString copied = dir.filePath(u"fruits.kvtml"_s);
+    if (QFile::copy(u"/usr/share/apps/kvtml/hu/fruits.kvtml"_s, copied)) {
+        QFile::setPermissions(copied, QFile::ReadOwner | QFile::WriteOwner);
+        paths << copied;
+    }
     return paths;
 }
 
