@@ -108,7 +108,11 @@ void ReviewWindow::buildControls()
     connect(m_next, &QPushButton::clicked, this, [this] { platform::guarded([this] { next(); }); });
     connect(m_solutionButton, &QPushButton::clicked, this, [this] { platform::guarded([this] { showSolution(); }); });
     connectClose(close);
-    connect(m_char, &QPushButton::clicked, this, [this] { input::toggleCharHelp(m_charHelp); });
+    // The help line opens beside the answer, and the learner goes on typing there.
+    connect(m_char, &QPushButton::clicked, this, [this] {
+        input::toggleCharHelp(m_charHelp);
+        platform::focusIfPossible(m_form.answer);
+    });
 }
 
 void ReviewWindow::load()

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 
 namespace shell {
@@ -27,7 +28,41 @@ bool anotherWorkingWindowShown(const widgets::Form *besides)
     return false;
 }
 
+class ModalBoxWatch final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::WindowStateChange || !watched->isWidgetType())
+            return false;
+        auto *box = static_cast<QWidget *>(watched);
+        if (box->isWindow() && box->isModal() && box->isMinimized()) {
+            // The window manager's change lands first; the answer comes once it has settled.
+            QTimer::singleShot(0, box, [box] {
+                if (!box->isMinimized() || !box->isVisible())
+                    return;
+                box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
+                box->show();
+                box->raise();
+                box->activateWindow();
+            });
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void keepModalBoxesOnScreen()
+{
+    static QPointer<QObject> installed;
+    if (installed || !qApp)
+        return;
+    installed = new ModalBoxWatch(qApp); // the application's, for as long as it runs
+    qApp->installEventFilter(installed);
+}
 
 bool isWorkingWindow(const QString &name)
 {
@@ -36,6 +71,7 @@ bool isWorkingWindow(const QString &name)
 
 void WorkingWindowWatch::watch(widgets::Form *window)
 {
+    keepModalBoxesOnScreen();
     static const QString kName = QStringLiteral("workingWindowWatch");
     if (!window || !isWorkingWindow(window->objectName())
         || window->findChild<QObject *>(kName, Qt::FindDirectChildrenOnly))

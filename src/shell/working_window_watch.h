@@ -32,6 +32,10 @@ private:
     QPointer<widgets::Form> m_window;
 };
 
+// Brings back a modal box or dialog (a message, a file dialog) that the window manager minimises:
+// it blocks every other window, so hidden it would leave the learner no way on. Installed once.
+void keepModalBoxesOnScreen();
+
 // Whether a window of that name is one the learner works in (not the About window or the background).
 bool isWorkingWindow(const QString &name);
 

@@ -116,11 +116,20 @@ void DrillWindow::buildControls()
     for (QWidget *running : std::initializer_list<QWidget *>{m_form.answer, m_next, m_solutionButton})
         running->hide();
 
-    connect(m_start, &QPushButton::clicked, this, [this] { platform::guarded([this] { start(); }); });
+    connect(m_start, &QPushButton::clicked, this, [this] {
+        platform::guarded([this] {
+            if (mayEndRun(QStringLiteral("Starting again"), QStringLiteral("Start again?")))
+                start();
+        });
+    });
     connect(m_next, &QPushButton::clicked, this, [this] { platform::guarded([this] { next(); }); });
     connect(m_solutionButton, &QPushButton::clicked, this, [this] { platform::guarded([this] { showSolution(); }); });
     connectClose(close);
-    connect(m_char, &QPushButton::clicked, this, [this] { input::toggleCharHelp(m_charHelp); });
+    // The help line opens beside the answer, and the learner goes on typing there.
+    connect(m_char, &QPushButton::clicked, this, [this] {
+        input::toggleCharHelp(m_charHelp);
+        platform::focusIfPossible(m_form.answer);
+    });
 }
 
 void DrillWindow::buildListItems()

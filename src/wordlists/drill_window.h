@@ -42,6 +42,10 @@ public:
     // The question asked now, null between runs.
     const Question *asked() const;
 
+    // Whether a change that ends the run now may go ahead: asked of the learner (naming the change
+    // and the run's count) once the run has answers, yes before the first answer and after the last.
+    bool mayEndRun(const QString &change, const QString &question);
+
 protected:
     void showHowTo() override;
 
@@ -58,7 +62,6 @@ private:
     void chooseLesson(int lesson);
     // Asks first when a change would end a run the learner is in the middle of; change names it
     // ("Changing the direction"), question asks it.
-    bool mayEndRun(const QString &change, const QString &question);
     // The Options menu's ticks as the values have them.
     void showChoices();
     void showPicture(const QString &path);

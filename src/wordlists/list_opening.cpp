@@ -88,13 +88,21 @@ void showList(widgets::Form *from, const QString &path, PreparedList prepared,
     widgets::afterMessages(from, [context, list, hash, questions, keys, values] {
         if (!context || context->isClosing())
             return;
+        shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+        // A list opened while another is drilled takes its place, whichever window it came from;
+        // a run with answers is not thrown away without asking.
+        QPointer<widgets::Form> drilled = registry.find(kDrillWindow);
+        if (auto *drill = qobject_cast<DrillWindow *>(drilled.data());
+            drill && !drill->mayEndRun(QStringLiteral("Opening \u201c%1\u201d").arg(list->title),
+                                       QStringLiteral("Open it?")))
+            return;
+        // The question's own loop may have closed the window the list was opened from.
+        if (!context || context->isClosing())
+            return;
         values->setList(list, exerciseOfList(*list, hash), rememberedDirection(list->path));
         if (keys)
             progress::keeper().keepListItems(values->exercise, keys);
         values->prepared = std::exchange(*questions, std::nullopt);
-        shell::WindowRegistry &registry = shell::WindowRegistry::instance();
-        // A list opened while another is drilled takes its place, whichever window it came from.
-        widgets::Form *drilled = registry.find(kDrillWindow);
         if (drilled)
             drilled->closeWithoutHandler();
         if (!registry.open(kDrillWindow))

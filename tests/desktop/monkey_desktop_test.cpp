@@ -97,18 +97,26 @@ public:
     void commit(QWidget *, const QString &) override {} // no input method on the test display
 };
 
-// A box that the window manager hides (or never maps) blocks the learner for good.
+// A box that the window manager hides (or never maps) blocks the learner for good. One it has
+// just minimised comes back at once, so only a hidden box that stays hidden counts.
 QString modalBoxShown()
 {
     static QElapsedTimer every;
+    static QElapsedTimer hiddenSince;
     if (every.isValid() && every.elapsed() < 500)
         return {};
     every.start();
     QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || !modal->windowHandle())
+    const bool hidden = modal && modal->isVisible() && modal->windowHandle()
+                        && x11::netWmState(modal).contains(u"_NET_WM_STATE_HIDDEN"_s);
+    if (!hidden) {
+        hiddenSince.invalidate();
         return {};
-    if (x11::netWmState(modal).contains(u"_NET_WM_STATE_HIDDEN"_s))
-        return u"the window manager hides the modal box"_s;
+    }
+    if (!hiddenSince.isValid())
+        hiddenSince.start();
+    else if (hiddenSince.elapsed() > 1500)
+        return u"the window manager hides the modal box (for 1.5 seconds)"_s;
     return {};
 }
 

@@ -608,12 +608,58 @@ private Q_SLOTS:
         QCOMPARE(session.messages.count(), 2);
         QVERIFY(controlOf<QAction>(d.window, u"mnuLessonAll"_s)->isChecked());
         QCOMPARE(d.count->text(), u"1 of 3, 0 missed"_s);
+        d.start->click();
+        QCOMPARE(session.messages.count(), 3);
+        QVERIFY(session.messages.last().text.startsWith(u"Starting again ends this run (1 of 3, 0 missed)"_s));
+        QCOMPARE(d.count->text(), u"1 of 3, 0 missed"_s);
 
         session.messages.confirmAnswer = true;
         d.trigger(u"mnuDirection(1)"_s);
         QCOMPARE(d.count->text(), u"0 of 3, 0 missed"_s);
         QVERIFY(!englishFor(d.prompt->text()).isEmpty());
         QVERIFY(wordlists::rememberedDirection(path) == wordlists::Direction::FromHungarian);
+    }
+
+    // Another list opened over a run with answers asks first; No keeps the run as it was.
+    void anotherListOverARunAsksFirst()
+    {
+        TestSession session;
+        Files files;
+        Drill d(files.write(u"home.kvtml"_s, wordsList()));
+        d.put(hungarianFor(d.prompt->text()));
+        const QString asked = d.prompt->text();
+        const QString other = files.write(u"other.csv"_s, QByteArray("szó,word\nkutya,dog\nmacska,cat\n"));
+        session.messages.confirmAnswer = false;
+        shell::menuHooks().openFile(*d.window, other);
+        QTRY_COMPARE(session.messages.count(), 1);
+        QVERIFY2(session.messages.last().text.startsWith(u"Opening \u201cother\u201d ends this run (1 of 3, 0 missed)"_s),
+                 qPrintable(session.messages.last().text));
+        TestSession::settle();
+        QCOMPARE(TestSession::window(wordlists::kDrillWindow), d.window);
+        QCOMPARE(d.prompt->text(), asked);
+        QCOMPARE(d.count->text(), u"1 of 3, 0 missed"_s);
+
+        session.messages.confirmAnswer = true;
+        shell::menuHooks().openFile(*d.window, other);
+        QTRY_COMPARE(session.messages.count(), 2);
+        QTRY_VERIFY(TestSession::window(wordlists::kDrillWindow)
+                    && controlOf<QLabel>(TestSession::window(wordlists::kDrillWindow), u"Label4"_s)->text()
+                           == u"0 of 2, 0 missed"_s);
+    }
+
+    // The accent help line opens beside the answer, and typing goes on in the answer box.
+    void charLeavesTheAnswerBoxFocused()
+    {
+        TestSession session;
+        Files files;
+        Drill d(files.write(u"home.kvtml"_s, wordsList()));
+        d.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d.window));
+        auto *charButton = controlOf<QPushButton>(d.window, u"Command11"_s);
+        QVERIFY(charButton->isVisible());
+        QTest::mouseClick(charButton, Qt::LeftButton);
+        QVERIFY(controlOf<QLabel>(d.window, u"Label5"_s)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), d.answerBox);
     }
 
     // The drill window's "How to..." explains writing a list; its example is a list that reads as

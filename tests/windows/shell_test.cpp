@@ -7,6 +7,7 @@
 #include "test_session.h"
 
 #include "widgets/form.h"
+#include "widgets/messages.h"
 #include "widgets/picture_box.h"
 #include "widgets/pointer.h"
 #include "platform/stacking.h"
@@ -17,6 +18,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -321,6 +324,25 @@ private Q_SLOTS:
         widgets::Form *shown = TestSession::window(working);
         QVERIFY(shown && shown->isVisible() && !shown->isMinimized());
         QVERIFY(!shell::shared().switchingFlag);
+    }
+
+    // A message box or dialog is modal: minimised by the window manager, it would block every
+    // window and show none. It comes straight back.
+    void modalBoxNeverLeavesTheScreen()
+    {
+        TestSession session;
+        widgets::setMessages(nullptr); // the real boxes
+        QPointer<widgets::Form> menu = openMenuAfterSplash();
+        bool cameBack = false;
+        QTimer::singleShot(50, menu, [&cameBack] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            box->setWindowState(box->windowState() | Qt::WindowMinimized);
+            cameBack = QTest::qWaitFor([box] { return !box->isMinimized() && box->isVisible(); }, 2000);
+            static_cast<QDialog *>(box)->done(0);
+        });
+        widgets::showMessage(u"Pitrenka"_s, u"A message"_s, widgets::MessageIcon::Information);
+        QVERIFY(cameBack);
     }
 };
 
