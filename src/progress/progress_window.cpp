@@ -101,6 +101,9 @@ ProgressWindow::ProgressWindow(QWidget *parent, QDate today) : QDialog(parent), 
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("exercises"));
+    // Tabs beyond the window's width scroll; each keeps its whole (already shortened) title.
+    m_tabs->setElideMode(Qt::ElideNone);
+    m_tabs->setUsesScrollButtons(true);
     for (int exercise = 1; exercise <= kExerciseCount; ++exercise) {
         m_tabs->addTab(buildPage(exercise, QString::fromUtf8(kExerciseNames[std::size_t(exercise - 1)])),
                        QStringLiteral("Exercise &%1").arg(exercise));
@@ -153,9 +156,9 @@ QWidget *ProgressWindow::buildPage(int exercise, const QString &headingText)
     parts.lastRun = addFigure(figures, page, QStringLiteral("lastRun"), QStringLiteral("Right at the first try, last run:"),
                               QStringLiteral("Of the items asked in the latest run, the share answered right at the "
                                              "first try."));
-    parts.allRuns = addFigure(figures, page, QStringLiteral("allRuns"), QStringLiteral("Right at the first try, all runs:"),
-                              QStringLiteral("Of the items asked in every run so far, the share answered right at the "
-                                             "first try. Reviews are counted apart."));
+    parts.allRuns = addFigure(figures, page, QStringLiteral("allRuns"), QStringLiteral("Right at the first try, all runs begun:"),
+                              QStringLiteral("Of the items asked in every run begun so far, finished or not, the share "
+                                             "answered right at the first try. Reviews are counted apart."));
     parts.reviews = addFigure(reviewFigures, page, QStringLiteral("reviews"), QStringLiteral("Reviews:"),
                               QStringLiteral("How many times items were asked in a review of the items due, and how "
                                              "many of those were answered right at the first try."));

@@ -313,7 +313,7 @@ void ReviewWindow::finish()
                          QStringLiteral("You have reviewed %1, %2 of them at the first try.")
                              .arg(total == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(total))
                              .arg(total - m_run.missed()),
-                         MessageIcon::None);
+                         MessageIcon::Information);
 }
 
 void ReviewWindow::showHowTo()

@@ -28,10 +28,10 @@ QString drillHowToText()
                        "Hungarian (\"angol;magyar\") is the header; without it, the accented letters tell which "
                        "column is Hungarian."),
         QStringLiteral("For example:\r\nEnglish;Hungarian\r\ndog;kutya\r\nhouse;ház;a building"),
+        // Each path on a line of its own: a box would wrap a path at its slashes.
         QStringLiteral("Open it with File > \"Open a word list...\" in the lesson menu. Debian's package "
-                       "kdeedu-kvtml-data installs ready-made lists in /usr/share/apps/kvtml/, the Hungarian "
-                       "ones in /usr/share/apps/kvtml/hu: File > \"Hungarian word lists on this computer...\" "
-                       "shows them."),
+                       "kdeedu-kvtml-data installs ready-made lists, and File > \"Hungarian word lists on this "
+                       "computer...\" shows the Hungarian ones. They are in:\r\n/usr/share/apps/kvtml/hu"),
     };
     return paragraphs.join(shell::kLineBreak + shell::kLineBreak);
 }
