@@ -204,6 +204,7 @@ private:
     // forgot every run.
     std::map<qint64, qint64> m_runStarts;
     mutable bool m_damageFound = false; // by a read, which leaves setting aside to mend()
+    QString m_asideBecause; // why the file is set aside, when it is not damage
 };
 
 // The same database kept in memory, for tests: the figures come from the same queries.

@@ -16,12 +16,13 @@
 #include <QFileInfo>
 #include <QSqlError>
 
+#include <utility>
+
 namespace progress {
 
 namespace {
 
-const QString kNewerSchema = QStringLiteral("Your progress record %1 was written by a newer version of Pitrenka. "
-                                            "This version leaves it as it is and records nothing.");
+const QString kNewerSchema = QStringLiteral("was written by a newer version of Pitrenka");
 
 // The record holds every typed answer and its time: only the learner may read it.
 constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -147,8 +148,9 @@ void Record::setAside()
         return;
     }
     createPrivateFile(m_path);
-    const QString keptAs = QStringLiteral("Your progress record was damaged. It has been kept as %1")
-                               .arg(nativePath(aside));
+    const QString because = std::exchange(m_asideBecause, QString());
+    const QString keptAs = QStringLiteral("Your progress record %1. It has been kept as %2")
+                               .arg(because.isEmpty() ? QStringLiteral("was damaged") : because, nativePath(aside));
     m_pending.clear();
     if (openFile()) {
         m_told.clear();
@@ -189,10 +191,10 @@ bool Record::openFile(Opening opening)
     }
     version = q.value(0).toInt();
     q.finish();
-    // A newer Pitrenka's record stays exactly as it is, for that version to go on with.
+    // A version this program does not know cannot be taken further: the file is set aside whole,
+    // as damage is, and a newer Pitrenka finds its history there.
     if (version > kSchemaVersion) {
-        reportProblem(kNewerSchema.arg(nativePath(m_path)));
-        m_db.reset();
+        m_asideBecause = kNewerSchema;
         return false;
     }
     if (!isKnownVersion(version))
@@ -274,8 +276,7 @@ bool Record::migrate()
     q.finish();
     if (version > kSchemaVersion) {
         q.exec(QStringLiteral("ROLLBACK"));
-        reportProblem(kNewerSchema.arg(nativePath(m_path)));
-        m_db.reset();
+        m_asideBecause = kNewerSchema;
         return false;
     }
     // Read again inside the transaction: another copy may have written it meanwhile.

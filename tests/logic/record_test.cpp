@@ -3,7 +3,7 @@
 
 // The learner's record: the figures the Progress window shows, read from a small fixture; the
 // first schema brought up to date; and the file's faults: damaged, in a folder that cannot exist,
-// from a newer version, killed while writing, written by two copies at once.
+// from a newer version (kept aside whole), killed while writing, written by two copies at once.
 #include "progress/record.h"
 
 #include <QCoreApplication>
@@ -141,7 +141,7 @@ private Q_SLOTS:
     void damagedFileIsKeptAsideAndAFreshRecordStarts_data();
     void damagedFileIsKeptAsideAndAFreshRecordStarts();
     void folderThatCannotBeMadeMeansNotRecording();
-    void newerSchemaIsLeftAsItIs();
+    void newerSchemaIsKeptAsideWhole();
     void killedWriterLosesAtMostTheAnswerBeingWritten();
     void twoWritersAtOnceKeepEveryAnswer();
 };
@@ -326,7 +326,7 @@ void RecordTest::folderThatCannotBeMadeMeansNotRecording()
     QVERIFY(r.takeProblem().isEmpty());
 }
 
-void RecordTest::newerSchemaIsLeftAsItIs()
+void RecordTest::newerSchemaIsKeptAsideWhole()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"progress.sqlite"_s);
@@ -338,12 +338,16 @@ void RecordTest::newerSchemaIsLeftAsItIs()
     const QByteArray before = fileBytes(path);
     {
         Record r(path);
-        QVERIFY(!r.isRecording());
-        QVERIFY(r.takeProblem().contains(u"newer version"_s));
+        const QString problem = r.takeProblem();
+        QVERIFY2(problem.contains(u"newer version"_s) && problem.contains(u"a new record has been started"_s),
+                 qPrintable(problem));
+        QVERIFY(r.isRecording());
         r.addAnswer(r.startRun(1, 0, at(0, 0)), answer(1, AnswerVerdict::Right, true, at(0, 1)));
+        QCOMPARE(r.lastOutcome(), progress::WriteOutcome::Written);
     }
-    QCOMPARE(fileBytes(path), before);
-    QCOMPARE(QDir(dir.path()).entryList({u"*.damaged-*"_s}), QStringList());
+    const QStringList aside = QDir(dir.path()).entryList({u"*.damaged-*"_s});
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(fileBytes(dir.filePath(aside.constFirst())), before);
 }
 
 void RecordTest::killedWriterLosesAtMostTheAnswerBeingWritten()
