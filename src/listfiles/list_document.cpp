@@ -5,7 +5,10 @@
 
 #include "listfiles/atomic_save.h"
 #include "listfiles/csv_writing.h"
+#include "listfiles/history_moves.h"
 #include "listfiles/kvtml_tree.h"
+#include "wordlists/delimited_reader.h"
+#include "wordlists/kvtml_reader.h"
 #include "wordlists/list_reading.h"
 #include "wordlists/reading_helpers.h"
 
@@ -60,6 +63,7 @@ ListDocument::~ListDocument() = default;
 QString ListDocument::save(const QString &path, FileFormat format)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    const ListContents edited = *this;
     QByteArray bytes;
     QString note;
     if (format == FileFormat::Kvtml) {
@@ -79,6 +83,18 @@ QString ListDocument::save(const QString &path, FileFormat format)
     if (const QString problem = writeAtomically(absolute, bytes); !problem.isEmpty())
         return problem;
 
+    // The record knows the file by the hash of what the drill reads from it.
+    const wordlists::ReadOutcome reread = format == FileFormat::Kvtml ? wordlists::readKvtml(bytes, absolute)
+                                                                      : wordlists::readDelimited(bytes, absolute);
+    const QByteArray hash = reread.list ? wordlists::contentHash(*reread.list) : QByteArray();
+    if (absolute == m_path && !m_hash.isEmpty()) {
+        m_historyChange = HistoryChange{{m_path, m_hash, m_saved.title}, {absolute, hash, title},
+                                        historyMoves(m_saved, edited)};
+    } else {
+        m_historyChange.reset();
+    }
+    m_hash = hash;
+
     // What was written is the file the next save changes.
     if (format == FileFormat::Kvtml) {
         m_tree = KvtmlTree::parse(bytes);
@@ -93,11 +109,12 @@ QString ListDocument::save(const QString &path, FileFormat format)
         }
     } else {
         m_tree.reset();
-        for (ListEntry &entry : entries)
-            entry.origin = -1;
-        for (ListLesson &lesson : lessons)
-            lesson.origin = -1;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            entries[i].origin = int(i);
+        for (std::size_t i = 0; i < lessons.size(); ++i)
+            lessons[i].origin = int(i);
     }
+    m_saved = *this;
     m_path = absolute;
     m_format = format;
     m_olderKvtml = false;
@@ -122,7 +139,7 @@ void DocumentOpening::fromWordList(ListDocument &document, const wordlists::Word
     for (int l = int(list.lessons.size()) - 1; l >= 0; --l) {
         for (const int e : list.lessons[l].entries)
             lessonOf[e] = l;
-        document.lessons.insert(document.lessons.begin(), ListLesson{list.lessons[l].name, -1});
+        document.lessons.insert(document.lessons.begin(), ListLesson{list.lessons[l].name, l});
     }
     const QDir folder = QFileInfo(list.path).absoluteDir();
     document.entries.reserve(list.entries.size());
@@ -141,6 +158,7 @@ void DocumentOpening::fromWordList(ListDocument &document, const wordlists::Word
         if (!image.isEmpty())
             entry.picture = folder.relativeFilePath(image);
         entry.lesson = lessonOf[e];
+        entry.origin = int(e);
         document.entries.push_back(std::move(entry));
     }
 }
@@ -165,6 +183,8 @@ OpenedDocument DocumentOpening::open(const QString &path)
         document.m_olderKvtml = list.format == u"KVTML 1.0"_s;
         document.m_format = document.m_olderKvtml ? FileFormat::Kvtml : FileFormat::Csv;
     }
+    document.m_hash = wordlists::contentHash(list);
+    document.m_saved = document;
     return {std::move(document), QString(), list.notes};
 }
 

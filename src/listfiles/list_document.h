@@ -7,6 +7,10 @@
 // types, elements unknown here).
 #pragma once
 
+#include "progress/item_key.h"
+#include "progress/list_identity.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -28,7 +32,7 @@ struct Side {
 
 struct ListLesson {
     QString name;
-    int origin = -1; // the file's lesson it was read as, -1 when added since
+    int origin = -1; // the lesson it was when the list was last opened or saved, -1 when added since
     bool operator==(const ListLesson &) const = default;
 };
 
@@ -38,7 +42,9 @@ struct ListEntry {
     QString comment;
     int lesson = -1;  // an index into ListDocument::lessons, -1 for none
     QString picture;  // as the file stores it: relative to the list's folder
-    int origin = -1;  // the file's entry it was read as, -1 when added since
+    // The entry it was when the list was last opened or saved (an index into the entries then),
+    // -1 when added since.
+    int origin = -1;
     bool operator==(const ListEntry &) const = default;
 };
 
@@ -74,6 +80,19 @@ public:
     // Said after a successful save when the format could not hold everything (CSV has no lessons
     // or pictures); "" when it held all.
     QString lastSaveNote() const { return m_saveNote; }
+    // The hash the learner's record knows the file by as last opened or saved (see
+    // wordlists::contentHash); empty for a list never saved.
+    QByteArray contentHash() const { return m_hash; }
+
+    // What the last save did to the history of the items edited: the list as the record knew it,
+    // as it is now, and the keys that moved. Set only by a save over the file the list was read
+    // from (a list saved elsewhere leaves its history with the file it came from).
+    struct HistoryChange {
+        progress::ListIdentity before;
+        progress::ListIdentity after;
+        std::vector<progress::KeyMove> moves;
+    };
+    const std::optional<HistoryChange> &lastHistoryChange() const { return m_historyChange; }
 
 private:
     friend struct DocumentOpening;
@@ -84,6 +103,9 @@ private:
     bool m_olderKvtml = false;
     std::shared_ptr<const KvtmlTree> m_tree; // null for a list read from CSV or KVTML 1.0, or a new one
     QString m_saveNote;
+    QByteArray m_hash;
+    ListContents m_saved; // as last opened or saved
+    std::optional<HistoryChange> m_historyChange;
 };
 
 struct OpenedDocument {
