@@ -7,6 +7,7 @@
 #include "widgets/style.h"
 #include "shell/program_pictures.h"
 #include "progress/progress_recorder.h"
+#include "editor/editor_opening.h"
 #include "review/review_menu.h"
 #include "shell/shell_windows.h"
 #include "shell/window_names.h"
@@ -75,6 +76,8 @@ void registerAllWindows(shell::WindowRegistry &registry)
     wordlists::registerWordLists(registry);
     // After the word lists: the review's item joins the File menu they give the lesson menu.
     review::registerReview(registry);
+    // Last: its items come after every other item of the lesson menu's File menu.
+    editor::registerEditor(registry);
 }
 
 int runFromSplash(const QString &fileToOpen)

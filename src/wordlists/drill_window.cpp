@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "wordlists/edit_list_item.h"
 #include "wordlists/drill_window.h"
 
 #include "wordlists/entry_keys.h"
@@ -170,6 +171,7 @@ void DrillWindow::buildListItems()
                   widgets::indexedName(QStringLiteral("mnuLesson"), lesson), lesson);
     }
     lessons->menuAction()->setEnabled(!list.lessons.empty());
+    addEditListItem(*this, options, [this] { return m_values.list ? m_values.list->path : QString(); });
 }
 
 void DrillWindow::load()

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The editor's cells: the Hungarian cells type the accented letters from the English keyboard's
+// keys as the answer boxes do, while the learner's key map is on.
+#pragma once
+
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+namespace editor {
+
+// A cell's one-line editor that maps each typed key through the Hungarian key map; pasted text
+// stays as it is.
+class HungarianLineEdit final : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit HungarianLineEdit(QWidget *parent);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+class CellDelegate final : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    CellDelegate(int hungarianColumn, QObject *parent);
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    int m_hungarianColumn;
+};
+
+} // namespace editor

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The word-list editor: a table of the list's entries (the Hungarian side, the other side, the
+// comment and the lesson), every edit undoable, saved in the list's own format or as KVTML or
+// CSV. Closing with changes not saved asks whether to save them; a save that fails says why and
+// keeps every edit.
+#pragma once
+
+#include "editor/editor_values.h"
+#include "listfiles/list_document.h"
+#include "widgets/form.h"
+
+#include <functional>
+#include <optional>
+
+class QTableView;
+class QUndoStack;
+
+namespace editor {
+
+class EntryTableModel;
+
+// Where "Save As" writes: the learner's choice of a file (its name tells the format), or nullopt
+// when the learner gave none. Tests put their own in place of the file dialog.
+using SaveAsChooser = std::function<std::optional<QString>(QWidget *parent, const QString &suggested)>;
+void setSaveAsChooser(SaveAsChooser chooser); // an empty one brings the file dialog back
+
+class EditorWindow final : public widgets::Form
+{
+    Q_OBJECT
+public:
+    explicit EditorWindow(EditorValues &values);
+
+    void load() override;
+
+    const listfiles::ListDocument &document() const { return m_document; }
+    EntryTableModel *model() const { return m_model; }
+    QUndoStack *undoStack() const { return m_undo; }
+    QTableView *table() const { return m_table; }
+
+    // Saves where the list came from (asking for a name when it has none); false when not saved.
+    bool save();
+    bool saveAs();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void closeHandler() override;
+
+private:
+    void buildMenus();
+    void showTitle();
+    bool saveTo(const QString &path, listfiles::FileFormat format);
+    void commitTyping();
+
+    listfiles::ListDocument m_document;
+    QUndoStack *m_undo = nullptr;
+    EntryTableModel *m_model = nullptr;
+    QTableView *m_table = nullptr;
+};
+
+} // namespace editor
