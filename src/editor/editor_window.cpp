@@ -204,7 +204,7 @@ bool EditorWindow::saveTo(const QString &path, listfiles::FileFormat format)
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
     commitTyping();
-    if (!isClosing() && isWindowModified() && widgets::messagesUp() == 0) {
+    if (!isClosing() && !closesWithoutHandler() && isWindowModified() && widgets::messagesUp() == 0) {
         const QString question = u"The word list “%1” has changes that are not saved. Save them?"_s.arg(m_document.title);
         bool stay = false;
         switch (widgets::messages().askToSave(kTitle, question)) {

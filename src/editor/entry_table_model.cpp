@@ -29,7 +29,7 @@ public:
     void redo() override
     {
         if (m_adds)
-            m_model.insertEntry(m_row, {});
+            m_model.fillLastRow();
         if (m_column == EntryTableModel::Lesson) {
             if (!m_lessonBefore)
                 m_lessonBefore = m_adds ? -1 : m_model.lessonNamed(m_before);
@@ -53,7 +53,7 @@ public:
             m_model.putText(m_row, m_column, m_before);
         }
         if (m_adds)
-            m_model.takeEntry(m_row);
+            m_model.emptyLastEntry();
     }
 
 private:
@@ -214,6 +214,28 @@ void EntryTableModel::insertEntry(int row, const listfiles::ListEntry &entry)
     beginInsertRows({}, row, row);
     m_document.entries.insert(m_document.entries.begin() + row, entry);
     endInsertRows();
+}
+
+// The empty last row becomes the entry, and a new empty row comes below it: the row the learner is
+// in stays the row of what was typed.
+void EntryTableModel::fillLastRow()
+{
+    const int row = entryCount();
+    beginInsertRows({}, row + 1, row + 1);
+    m_document.entries.emplace_back();
+    endInsertRows();
+    Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    Q_EMIT headerDataChanged(Qt::Vertical, row, row + 1);
+}
+
+void EntryTableModel::emptyLastEntry()
+{
+    const int row = entryCount() - 1;
+    beginRemoveRows({}, row + 1, row + 1);
+    m_document.entries.pop_back();
+    endRemoveRows();
+    Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    Q_EMIT headerDataChanged(Qt::Vertical, row, row);
 }
 
 listfiles::ListEntry EntryTableModel::takeEntry(int row)

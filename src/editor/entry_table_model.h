@@ -43,6 +43,8 @@ public:
     void putLesson(int row, int lesson);
     void insertEntry(int row, const listfiles::ListEntry &entry);
     listfiles::ListEntry takeEntry(int row);
+    void fillLastRow();
+    void emptyLastEntry();
     int lessonNamed(const QString &name) const;
     int addLesson(const QString &name);
     void dropLastLesson();
