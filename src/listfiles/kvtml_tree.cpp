@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QSet>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -224,6 +225,9 @@ Index indexOf(const QDomDocument &document, const QString &fallbackTitle)
                 entry.picture = textOf(firstChild(o, u"image"_s));
                 places.pictureOnOther = !entry.picture.isEmpty();
             }
+            // A picture named by a file: URL, as some programs write it, is shown as the path it names.
+            if (entry.picture.startsWith(u"file:"_s))
+                entry.picture = QUrl(entry.picture).toLocalFile();
             entry.lesson = lessonOfId.value(id, -1);
             entry.origin = int(index.entries.size());
             index.entries.push_back(e);
@@ -234,14 +238,28 @@ Index indexOf(const QDomDocument &document, const QString &fallbackTitle)
     return index;
 }
 
+// Made where its id puts it among the entry's translations: programs that read them in order
+// give each the language of its place.
 QDomElement translationToWrite(QDomElement &entry, const QString &id)
 {
     QDomElement t = translationOf(entry, id);
-    if (t.isNull()) {
-        t = entry.ownerDocument().createElement(u"translation"_s);
-        t.setAttribute(u"id"_s, id);
-        entry.appendChild(t);
+    if (!t.isNull())
+        return t;
+    t = entry.ownerDocument().createElement(u"translation"_s);
+    t.setAttribute(u"id"_s, id);
+    const int number = id.toInt();
+    for (QDomElement after = entry.firstChildElement(u"translation"_s); !after.isNull();
+         after = after.nextSiblingElement(u"translation"_s)) {
+        if (after.attribute(u"id"_s).toInt() > number) {
+            entry.insertBefore(t, after);
+            return t;
+        }
     }
+    QDomElement last = entry.lastChildElement(u"translation"_s);
+    if (last.isNull())
+        entry.appendChild(t);
+    else
+        entry.insertAfter(t, last);
     return t;
 }
 
@@ -381,13 +399,17 @@ void writeContents(Index &index, const ListContents &now)
             element = document.createElement(u"entry"_s);
             element.setAttribute(u"id"_s, QString::number(index.nextId++));
             entriesParent.appendChild(element);
+            translationToWrite(element, index.hungarianId);
+            // A list of one language gains no second one by an entry added empty on that side.
+            if (index.otherDeclared || !entry.other.isEmpty())
+                translationToWrite(element, index.otherId);
             before.hungarian = before.other = u"\n"_s; // no text matches: each side is written
         }
         if (entry.hungarian != before.hungarian) {
             QDomElement t = translationToWrite(element, index.hungarianId);
             setChildText(t, u"text"_s, entry.hungarian, true, true);
         }
-        if (entry.other != before.other && !(known && entry.other.isEmpty() && translationOf(element, index.otherId).isNull())) {
+        if (entry.other != before.other && !(entry.other.isEmpty() && translationOf(element, index.otherId).isNull())) {
             QDomElement t = translationToWrite(element, index.otherId);
             setChildText(t, u"text"_s, entry.other, true, true);
         }
@@ -515,6 +537,14 @@ QByteArray KvtmlTree::written(const ListContents &contents, const QString &fallb
         const qsizetype to = from < 0 ? -1 : text.indexOf(u'>', from);
         if (to > from)
             text.replace(from, to + 1 - from, m_doctype);
+    }
+    // QDomDocument puts a blank line between the declaration and the document type; other
+    // programs tell a KVTML file by its first lines and take the blank one for no XML at all.
+    if (text.startsWith(u"<?xml"_s)) {
+        const qsizetype end = text.indexOf(u"?>"_s);
+        qsizetype blank = end + 2;
+        while (blank < text.size() && text.at(blank) == u'\n' && blank + 1 < text.size() && text.at(blank + 1) == u'\n')
+            text.remove(blank, 1);
     }
     return text.toUtf8();
 }
