@@ -3,6 +3,7 @@
 #include "monkey.h"
 
 #include "editor/editor_opening.h"
+#include "editor/editor_values.h"
 #include "editor/editor_window.h"
 #include "exercises/articles/word_table.h"
 #include "exercises/gap_fill/gap_fill_window.h"
@@ -49,7 +50,7 @@ namespace {
 
 // The windows a learner works in: exactly one of them is open between two steps.
 const QStringList kWorkingWindows{u"alap"_s, u"p01d1"_s, u"p01d2"_s, u"p01d3"_s, u"lex1"_s, wordlists::kDrillWindow,
-                                  review::kReviewWindow};
+                                  review::kReviewWindow, editor::kEditorWindow};
 
 // Every key of the English keyboard that the answer boxes map, and some that they do not.
 const QString kTypedKeys = u"abcdefghijklmnopqrstuvwxyz ABEIOU'\";:`~\\|[{-_0)]}=+.,?!"_s;
