@@ -6,6 +6,7 @@
 #include "editor/editor_values.h"
 #include "editor/editor_window.h"
 #include "editor/new_list_dialog.h"
+#include "listfiles/recovery_copy.h"
 #include "platform/guarded.h"
 #include "shell/menu_hooks.h"
 #include "shell/menu_window.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
@@ -63,8 +65,44 @@ void openWindowFrom(widgets::Form &from)
     }
 }
 
+// Set at start: the first lesson menu looks for a recovery copy.
+bool g_offerRecovered = false;
+constexpr int kOfferDelayMs = 500;
+
+void offerRecovered(widgets::Form &menu, EditorValues &values)
+{
+    // The menu may have been made while the splash was up: the question waits until it shows.
+    if (!menu.isVisible() || menu.isClosing() || widgets::messagesUp() > 0) {
+        QTimer::singleShot(kOfferDelayMs, &menu, [&menu, &values] { offerRecovered(menu, values); });
+        return;
+    }
+    const std::vector<listfiles::RecoveryCopy> copies = listfiles::recoveryCopies();
+    if (copies.empty())
+        return;
+    const listfiles::RecoveryCopy &copy = copies.front();
+    const QString name = copy.listPath.isEmpty() ? copy.title : QFileInfo(copy.listPath).fileName();
+    const bool wanted = widgets::messages().confirm(
+        u"Word list editor"_s,
+        u"The word list “%1” had changes that were not saved when Pitrenka last ended. Open them in the editor?"_s.arg(name));
+    QString problem;
+    std::optional<listfiles::ListDocument> document = wanted ? listfiles::openRecoveryCopy(copy, &problem) : std::nullopt;
+    listfiles::removeRecoveryCopy(copy.key);
+    if (!wanted)
+        return;
+    if (!document) {
+        widgets::showMessage(u"Word list editor"_s, problem, widgets::MessageIcon::Exclamation);
+        return;
+    }
+    values.pending = std::move(document);
+    values.recovered = true;
+    if (!menu.isClosing())
+        openWindowFrom(menu);
+}
+
 void addMenuItems(widgets::Form &menu, const std::shared_ptr<EditorValues> &values)
 {
+    if (std::exchange(g_offerRecovered, false))
+        QTimer::singleShot(kOfferDelayMs, &menu, [&menu, values] { offerRecovered(menu, *values); });
     QMenu *file = menu.findChild<QMenu *>(u"mnuFile"_s);
     if (!file)
         file = menu.addMenu(u"&File"_s, u"mnuFile"_s);
@@ -93,6 +131,11 @@ void addMenuItems(widgets::Form &menu, const std::shared_ptr<EditorValues> &valu
 }
 
 } // namespace
+
+void offerRecoveredListAtStart()
+{
+    g_offerRecovered = true;
+}
 
 void setListChooser(ListChooser chosen)
 {

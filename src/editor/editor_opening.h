@@ -26,6 +26,10 @@ struct EditorValues;
 
 void registerEditor(shell::WindowRegistry &registry);
 
+// Once the lesson menu is on screen, offers the newest list left with changes not saved by a
+// program that crashed or was killed (see listfiles/recovery_copy.h). Called once, at start.
+void offerRecoveredListAtStart();
+
 // Reads the list and opens the editor on it; a list that cannot be read is told over from.
 void editList(widgets::Form &from, const QString &path, EditorValues &values);
 

@@ -17,6 +17,8 @@ inline const QString kEditorWindow = QStringLiteral("szerkeszto");
 
 struct EditorValues {
     std::optional<listfiles::ListDocument> pending; // taken by the window when it loads
+    // The pending list comes from a recovery copy: it opens with its changes not saved.
+    bool recovered = false;
 };
 
 } // namespace editor

@@ -5,6 +5,8 @@
 
 #include "editor/cell_delegate.h"
 #include "editor/entry_table_model.h"
+#include "input/hungarian_keys.h"
+#include "listfiles/recovery_copy.h"
 #include "platform/guarded.h"
 #include "platform/stacking.h"
 #include "progress/record_keeper.h"
@@ -24,6 +26,8 @@
 #include <QLayout>
 #include <QMenu>
 #include <QTableView>
+#include <QTimer>
+#include <QUuid>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -71,7 +75,9 @@ EditorWindow::EditorWindow(EditorValues &values)
     : widgets::Form(kEditorWindow, kStartSize),
       m_document(values.pending ? *std::exchange(values.pending, std::nullopt)
                                 : listfiles::ListDocument(u"New word list"_s, {u"Hungarian"_s, u"hu"_s},
-                                                          {u"English"_s, u"en"_s}))
+                                                          {u"English"_s, u"en"_s})),
+      m_recovered(std::exchange(values.recovered, false)),
+      m_recoveryKey(QUuid::createUuid().toString(QUuid::Id128))
 {
     // Unlike the exercise windows, the editor's table takes whatever room the learner gives it.
     client()->setMinimumSize(kStartSize.toPixels() / 2);
@@ -98,6 +104,35 @@ EditorWindow::EditorWindow(EditorValues &values)
 
     buildMenus();
     connect(m_undo, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+
+    // Every change is copied aside a moment later, so that a crash or a kill loses none.
+    m_recoveryTimer = new QTimer(this);
+    m_recoveryTimer->setSingleShot(true);
+    m_recoveryTimer->setInterval(kRecoveryDelayMs);
+    connect(m_recoveryTimer, &QTimer::timeout, this, [this] { platform::guarded([this] { keepRecoveryCopy(); }); });
+    connect(m_undo, &QUndoStack::indexChanged, this, [this] { m_recoveryTimer->start(); });
+    if (m_recovered) {
+        // What the copy held is not in the list's file yet.
+        m_undo->resetClean();
+        setWindowModified(true);
+        m_recoveryTimer->start();
+    }
+}
+
+EditorWindow::~EditorWindow()
+{
+    // The stack, a child, is emptied after this part of the window is gone: it must tell it nothing.
+    disconnect(m_undo, nullptr, this, nullptr);
+}
+
+void EditorWindow::keepRecoveryCopy()
+{
+    if (m_undo->isClean() && !m_recovered) {
+        listfiles::removeRecoveryCopy(m_recoveryKey);
+        return;
+    }
+    // A copy that cannot be written is no reason to stop the learner: the list itself can still be saved.
+    listfiles::writeRecoveryCopy(m_document, m_recoveryKey);
 }
 
 void EditorWindow::load()
@@ -107,6 +142,8 @@ void EditorWindow::load()
     platform::makeTopmost(this);
     m_table->setCurrentIndex(m_model->index(0, 0));
     m_table->setFocus();
+    if (m_recovered)
+        keepRecoveryCopy(); // under this window's own name, before the copy it came from goes
 }
 
 void EditorWindow::buildMenus()
@@ -144,6 +181,10 @@ void EditorWindow::buildMenus()
             rows.insert(m_table->currentIndex().row());
         m_model->removeEntries({rows.begin(), rows.end()});
     });
+
+    // The key map is the learner's one setting for every window: switched here, it is switched there.
+    QMenu *options = addMenu(u"&Options"_s, u"mnuEditorOptions"_s);
+    input::addHungarianKeysItem(options);
 }
 
 void EditorWindow::showTitle()
@@ -191,7 +232,10 @@ bool EditorWindow::saveTo(const QString &path, listfiles::FileFormat format)
         return false;
     }
     m_model->saved();
+    m_recovered = false;
     m_undo->setClean();
+    m_recoveryTimer->stop();
+    listfiles::removeRecoveryCopy(m_recoveryKey);
     showTitle();
     if (const auto &change = m_document.lastHistoryChange())
         progress::keeper().listEdited(change->before, change->after,
@@ -204,6 +248,9 @@ bool EditorWindow::saveTo(const QString &path, listfiles::FileFormat format)
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
     commitTyping();
+    // The program ends with changes not saved: the copy has the last of them, for the next start.
+    if (closesWithoutHandler() && !isClosing() && isWindowModified())
+        keepRecoveryCopy();
     if (!isClosing() && !closesWithoutHandler() && isWindowModified() && widgets::messagesUp() == 0) {
         const QString question = u"The word list “%1” has changes that are not saved. Save them?"_s.arg(m_document.title);
         bool stay = false;
@@ -227,6 +274,10 @@ void EditorWindow::closeEvent(QCloseEvent *event)
 
 void EditorWindow::closeHandler()
 {
+    // Saved, discarded or never changed: nothing is left to recover. (A window closed because the
+    // program ends keeps its copy, and never comes here.)
+    m_recoveryTimer->stop();
+    listfiles::removeRecoveryCopy(m_recoveryKey);
     // Closed by the learner: back to the lesson menu, as from an exercise.
     if (shell::shared().switchingFlag) {
         shell::shared().switchingFlag = false;

@@ -15,6 +15,7 @@
 #include <optional>
 
 class QTableView;
+class QTimer;
 class QUndoStack;
 
 namespace editor {
@@ -31,6 +32,7 @@ class EditorWindow final : public widgets::Form
     Q_OBJECT
 public:
     explicit EditorWindow(EditorValues &values);
+    ~EditorWindow() override;
 
     void load() override;
 
@@ -43,6 +45,10 @@ public:
     bool save();
     bool saveAs();
 
+    // A copy of the list is written this long after the last change, while changes are not saved.
+    static constexpr int kRecoveryDelayMs = 3000;
+    QString recoveryKey() const { return m_recoveryKey; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void closeHandler() override;
@@ -53,7 +59,12 @@ private:
     bool saveTo(const QString &path, listfiles::FileFormat format);
     void commitTyping();
 
+    void keepRecoveryCopy();
+
     listfiles::ListDocument m_document;
+    bool m_recovered = false;
+    QString m_recoveryKey;
+    QTimer *m_recoveryTimer = nullptr;
     QUndoStack *m_undo = nullptr;
     EntryTableModel *m_model = nullptr;
     QTableView *m_table = nullptr;

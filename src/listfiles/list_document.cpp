@@ -60,6 +60,29 @@ ListDocument::ListDocument(ListDocument &&) noexcept = default;
 ListDocument &ListDocument::operator=(ListDocument &&) noexcept = default;
 ListDocument::~ListDocument() = default;
 
+QByteArray ListDocument::kvtmlBytes() const
+{
+    const std::shared_ptr<const KvtmlTree> base = m_tree ? m_tree : KvtmlTree::blank();
+    ListContents contents = *this;
+    if (!m_tree) {
+        for (ListEntry &entry : contents.entries)
+            entry.origin = -1;
+        for (ListLesson &lesson : contents.lessons)
+            lesson.origin = -1;
+    }
+    return base->written(contents, m_tree ? wordlists::titleFromPath(m_path) : QString());
+}
+
+void ListDocument::belongTo(const QString &path, FileFormat format)
+{
+    m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    m_format = format;
+    m_olderKvtml = false;
+    // Its history is that of the copy, which the record never knew.
+    m_hash.clear();
+    m_historyChange.reset();
+}
+
 QString ListDocument::save(const QString &path, FileFormat format)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -68,15 +91,7 @@ QString ListDocument::save(const QString &path, FileFormat format)
     QString note;
     if (format == FileFormat::Kvtml) {
         // A list first read from another format, or new, is written into a tree of its own.
-        const std::shared_ptr<const KvtmlTree> base = m_tree ? m_tree : KvtmlTree::blank();
-        ListContents contents = *this;
-        if (!m_tree) {
-            for (ListEntry &entry : contents.entries)
-                entry.origin = -1;
-            for (ListLesson &lesson : contents.lessons)
-                lesson.origin = -1;
-        }
-        bytes = base->written(contents, m_tree ? wordlists::titleFromPath(m_path) : QString());
+        bytes = kvtmlBytes();
     } else {
         bytes = csvBytes(*this, separatorForName(absolute), &note);
     }

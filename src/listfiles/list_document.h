@@ -94,6 +94,13 @@ public:
     };
     const std::optional<HistoryChange> &lastHistoryChange() const { return m_historyChange; }
 
+    // The list as it is now, as KVTML (whatever its own format), for its recovery copy: the
+    // document is left as it is.
+    QByteArray kvtmlBytes() const;
+    // A list read back from its recovery copy becomes again the list at path, in its format: the
+    // next save writes there (with all the copy kept of the file's XML).
+    void belongTo(const QString &path, FileFormat format);
+
 private:
     friend struct DocumentOpening;
     ListDocument() = default;

@@ -85,6 +85,7 @@ int runFromSplash(const QString &fileToOpen)
     shell::WindowRegistry &registry = shell::WindowRegistry::instance();
     registerAllWindows(registry);
     shell::setFileToOpenAtStart(fileToOpen);
+    editor::offerRecoveredListAtStart();
     progress::startRecordingProgress();
     widgets::Form *splash = registry.open(shell::kAbout);
     if (!splash)

@@ -14,6 +14,7 @@
 #include "editor/new_list_dialog.h"
 #include "input/hungarian_keys.h"
 #include "listfiles/list_document.h"
+#include "listfiles/recovery_copy.h"
 #include "shell/menu_hooks.h"
 #include "shell/shared_state.h"
 #include "shell/window_names.h"
@@ -27,6 +28,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
@@ -286,6 +288,65 @@ private Q_SLOTS:
         QCOMPARE(session.messages.count(), 2);
         QVERIFY(!window->isWindowModified());
         QVERIFY(bytesOf(path).contains("házak"));
+    }
+
+    // A crash or the program's end with changes not saved leaves a copy, which the next start
+    // offers back; saved, it goes.
+    void recoveryCopyIsOfferedBack_data()
+    {
+        QTest::addColumn<bool>("wanted");
+        QTest::newRow("opened again") << true;
+        QTest::newRow("refused") << false;
+    }
+
+    void recoveryCopyIsOfferedBack()
+    {
+        QFETCH(bool, wanted);
+        QTemporaryDir state;
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+        TestSession session;
+        Files files;
+        const QString path = files.write(u"otthon.kvtml"_s);
+        EditorWindow *window = editFromMenu(path);
+        QVERIFY(window);
+        QVERIFY(window->model()->setData(window->model()->index(1, EntryTableModel::Other), u"yard"_s));
+        // A moment after the change, the copy is there.
+        QTRY_COMPARE_WITH_TIMEOUT(listfiles::recoveryCopies().size(), 1u, EditorWindow::kRecoveryDelayMs + 3000);
+        QCOMPARE(listfiles::recoveryCopies().front().listPath, path);
+        QVERIFY(QFileInfo(listfiles::recoveryFolder()).permissions() == (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser));
+        // The program ends (or is killed) without the question.
+        window->closeWithoutHandler();
+        TestSession::settle();
+        QVERIFY(!editorWindow());
+        QVERIFY(!bytesOf(path).contains("yard"));
+        QCOMPARE(listfiles::recoveryCopies().size(), 1u);
+
+        // The next start.
+        shell::WindowRegistry::instance().clear();
+        TestSession restarted;
+        restarted.messages.confirmAnswer = wanted;
+        editor::offerRecoveredListAtStart();
+        openMenu();
+        QTRY_COMPARE(restarted.messages.count(), 1);
+        QVERIFY(restarted.messages.last().text.contains(u"“otthon.kvtml”"_s));
+        TestSession::settle();
+        QCOMPARE(editorWindow() != nullptr, wanted);
+        if (!wanted) {
+            QVERIFY(listfiles::recoveryCopies().empty());
+            return;
+        }
+        window = editorWindow();
+        QCOMPARE(window->model()->cellText(1, EntryTableModel::Other), u"yard"_s);
+        QVERIFY(window->isWindowModified());
+        QCOMPARE(window->document().path(), path);
+        trigger(window, u"mnuSave"_s);
+        QVERIFY(!window->isWindowModified());
+        QVERIFY(bytesOf(path).contains("yard"));
+        QVERIFY(bytesOf(path).contains("<currentgrade>2</currentgrade>"));
+        QVERIFY(listfiles::recoveryCopies().empty());
+        window->close();
+        TestSession::settle();
+        qunsetenv("XDG_STATE_HOME");
     }
 
     void newListAndTheDrillsWayIn()
