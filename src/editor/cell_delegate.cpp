@@ -4,8 +4,11 @@
 #include "editor/cell_delegate.h"
 
 #include "input/hungarian_keys.h"
+#include "input/hungarian_spelling.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace editor {
 
@@ -52,6 +55,39 @@ QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     editor->setMaxLength(kMaxCellLength);
     editor->setFrame(false);
     return editor;
+}
+
+void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    if (index.column() != m_hungarianColumn)
+        return;
+    const QString text = index.data().toString();
+    const std::vector<input::WordSpan> wrong = text.isEmpty() ? std::vector<input::WordSpan>() : input::misspeltWords(text);
+    if (wrong.empty())
+        return;
+    QStyleOptionViewItem shown = option;
+    initStyleOption(&shown, index);
+    const QWidget *widget = option.widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &shown, widget);
+    // Where the style draws the text: its margin inside the rectangle, centred upright.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QFontMetrics metrics(shown.font);
+    const int baseline = textRect.top() + (textRect.height() + metrics.ascent() - metrics.descent()) / 2;
+    painter->save();
+    painter->setClipRect(textRect);
+    painter->setPen(QPen(QColor(0xD0, 0x10, 0x10), 1));
+    for (const input::WordSpan &span : wrong) {
+        const int from = textRect.left() + margin + metrics.horizontalAdvance(text.left(span.start));
+        const int to = from + metrics.horizontalAdvance(text.mid(span.start, span.length));
+        // A wave two pixels high below the word.
+        QPolygon wave;
+        for (int x = from, k = 0; x <= to; x += 2, ++k)
+            wave << QPoint(x, baseline + 2 + (k % 2) * 2);
+        painter->drawPolyline(wave);
+    }
+    painter->restore();
 }
 
 } // namespace editor

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The editor's cells: the Hungarian cells type the accented letters from the English keyboard's
-// keys as the answer boxes do, while the learner's key map is on.
+// keys as the answer boxes do, while the learner's key map is on, and show their misspelt words.
 #pragma once
 
 #include <QLineEdit>
@@ -29,6 +29,8 @@ public:
     CellDelegate(int hungarianColumn, QObject *parent);
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // A Hungarian cell's misspelt words are underlined with a red wave.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
     int m_hungarianColumn;

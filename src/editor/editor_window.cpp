@@ -6,6 +6,7 @@
 #include "editor/cell_delegate.h"
 #include "editor/entry_table_model.h"
 #include "input/hungarian_keys.h"
+#include "input/hungarian_spelling.h"
 #include "listfiles/recovery_copy.h"
 #include "platform/guarded.h"
 #include "platform/stacking.h"
@@ -98,6 +99,17 @@ EditorWindow::EditorWindow(EditorValues &values)
     m_table->horizontalHeader()->setStretchLastSection(true);
     for (int column = 0; column < EntryTableModel::Lesson; ++column)
         m_table->setColumnWidth(column, kStartSize.toPixels().width() / 4);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const QModelIndex index = m_table->indexAt(at);
+        auto *menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        if (addSpellingItems(menu, index).isEmpty()) {
+            delete menu;
+            return;
+        }
+        menu->popup(m_table->viewport()->mapToGlobal(at));
+    });
     auto *box = new QVBoxLayout(client());
     box->setContentsMargins(4, 4, 4, 4);
     box->addWidget(m_table);
@@ -199,6 +211,32 @@ void EditorWindow::commitTyping()
     QWidget *focused = QApplication::focusWidget();
     if (focused && focused->parentWidget() == m_table->viewport() && qobject_cast<QLineEdit *>(focused))
         Q_EMIT m_table->itemDelegate()->commitData(focused);
+}
+
+QList<QAction *> EditorWindow::addSpellingItems(QMenu *menu, const QModelIndex &index)
+{
+    QList<QAction *> items;
+    if (!index.isValid() || index.column() != EntryTableModel::Hungarian)
+        return items;
+    const QString text = m_model->cellText(index.row(), index.column());
+    for (const input::WordSpan &span : input::misspeltWords(text)) {
+        const QString word = text.mid(span.start, span.length);
+        const QStringList offered = input::spellingSuggestions(word);
+        if (offered.isEmpty())
+            continue;
+        menu->addSection(word);
+        for (const QString &suggestion : offered) {
+            QAction *item = menu->addAction(suggestion);
+            const QPersistentModelIndex cell(index);
+            connect(item, &QAction::triggered, this, [this, cell, text, span, suggestion] {
+                // The cell may have changed since the menu opened: only the text it was made for is mended.
+                if (cell.isValid() && m_model->cellText(cell.row(), cell.column()) == text)
+                    m_model->setData(cell, QString(text).replace(span.start, span.length, suggestion));
+            });
+            items.append(item);
+        }
+    }
+    return items;
 }
 
 bool EditorWindow::save()

@@ -14,6 +14,9 @@
 #include <functional>
 #include <optional>
 
+class QAction;
+class QMenu;
+class QModelIndex;
 class QTableView;
 class QTimer;
 class QUndoStack;
@@ -44,6 +47,10 @@ public:
     // Saves where the list came from (asking for a name when it has none); false when not saved.
     bool save();
     bool saveAs();
+
+    // The spelling suggestions for a Hungarian cell's misspelt words, each a step that puts it in
+    // the cell's text; added to menu (the table's context menu). None where all is spelt right.
+    QList<QAction *> addSpellingItems(QMenu *menu, const QModelIndex &index);
 
     // A copy of the list is written this long after the last change, while changes are not saved.
     static constexpr int kRecoveryDelayMs = 3000;

@@ -13,6 +13,7 @@
 #include "editor/entry_table_model.h"
 #include "editor/new_list_dialog.h"
 #include "input/hungarian_keys.h"
+#include "input/hungarian_spelling.h"
 #include "listfiles/list_document.h"
 #include "listfiles/recovery_copy.h"
 #include "shell/menu_hooks.h"
@@ -288,6 +289,31 @@ private Q_SLOTS:
         QCOMPARE(session.messages.count(), 2);
         QVERIFY(!window->isWindowModified());
         QVERIFY(bytesOf(path).contains("házak"));
+    }
+
+    void misspeltHungarianIsMendedFromTheContextMenu()
+    {
+        if (!input::hungarianSpellingAvailable())
+            QSKIP("Hunspell or its Hungarian dictionary (hunspell-hu) is not installed.");
+        TestSession session;
+        Files files;
+        EditorWindow *window = editFromMenu(files.write(u"otthon.kvtml"_s));
+        QVERIFY(window);
+        EntryTableModel &model = *window->model();
+        QVERIFY(model.setData(model.index(1, EntryTableModel::Hungarian), u"szép kerrt"_s));
+        QMenu menu;
+        // The other side is no Hungarian, and a word spelt right offers nothing.
+        QVERIFY(window->addSpellingItems(&menu, model.index(1, EntryTableModel::Other)).isEmpty());
+        QVERIFY(window->addSpellingItems(&menu, model.index(0, EntryTableModel::Hungarian)).isEmpty());
+        const QList<QAction *> items = window->addSpellingItems(&menu, model.index(1, EntryTableModel::Hungarian));
+        const auto kert = std::find_if(items.begin(), items.end(), [](QAction *item) { return item->text() == u"kert"_s; });
+        QVERIFY(kert != items.end());
+        (*kert)->trigger();
+        QCOMPARE(model.cellText(1, EntryTableModel::Hungarian), u"szép kert"_s);
+        controlOf<QAction>(window, u"mnuUndo"_s)->trigger();
+        QCOMPARE(model.cellText(1, EntryTableModel::Hungarian), u"szép kerrt"_s);
+        // The table is painted with the underline without trouble.
+        window->table()->viewport()->repaint();
     }
 
     // A crash or the program's end with changes not saved leaves a copy, which the next start
