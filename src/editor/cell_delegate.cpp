@@ -54,7 +54,26 @@ QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     editor->setObjectName(index.column() == m_hungarianColumn ? QStringLiteral("hungarianCell") : QStringLiteral("cell"));
     editor->setMaxLength(kMaxCellLength);
     editor->setFrame(false);
+    editor->setProperty("row", index.row());
+    editor->setProperty("column", index.column());
     return editor;
+}
+
+bool CellDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *editor = qobject_cast<QLineEdit *>(watched);
+    if (editor && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            const int row = editor->property("row").toInt();
+            const int column = editor->property("column").toInt();
+            Q_EMIT commitData(editor);
+            Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+            Q_EMIT enteredAt(row, column);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

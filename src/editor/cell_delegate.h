@@ -32,6 +32,13 @@ public:
     // A Hungarian cell's misspelt words are underlined with a red wave.
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+Q_SIGNALS:
+    // Enter put a cell's text in: the table moves on from that cell.
+    void enteredAt(int row, int column);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     int m_hungarianColumn;
 };

@@ -92,7 +92,16 @@ EditorWindow::EditorWindow(EditorValues &values)
     m_table->setObjectName(u"entries"_s);
     m_table->setAccessibleName(u"Entries"_s);
     m_table->setModel(m_model);
-    m_table->setItemDelegate(new CellDelegate(EntryTableModel::Hungarian, m_table));
+    auto *delegate = new CellDelegate(EntryTableModel::Hungarian, m_table);
+    m_table->setItemDelegate(delegate);
+    // Enter moves on as a list is filled: from the Hungarian to the other side, from there to the
+    // next entry's Hungarian (the empty last row's, after the last entry).
+    connect(delegate, &CellDelegate::enteredAt, this, [this](int row, int column) {
+        const QModelIndex next = column == EntryTableModel::Hungarian ? m_model->index(row, EntryTableModel::Other)
+                                                                       : m_model->index(row + 1, EntryTableModel::Hungarian);
+        if (next.isValid())
+            m_table->setCurrentIndex(next);
+    });
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                              | QAbstractItemView::AnyKeyPressed);
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);

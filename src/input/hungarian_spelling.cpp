@@ -3,12 +3,14 @@
 
 #include "input/hungarian_spelling.h"
 
-#include "platform/library_symbol.h"
-
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLibrary>
 #include <QStandardPaths>
+
+#ifdef PITRENKA_HAVE_HUNSPELL
+#include <hunspell.h>
+#endif
 
 #include <memory>
 
@@ -18,14 +20,6 @@ namespace input {
 
 namespace {
 
-// Hunspell's C interface: a handle and five calls are all that is needed.
-struct Hunhandle;
-using CreateFn = Hunhandle *(*)(const char *affPath, const char *dicPath);
-using DestroyFn = void (*)(Hunhandle *);
-using SpellFn = int (*)(Hunhandle *, const char *word);
-using SuggestFn = int (*)(Hunhandle *, char ***list, const char *word);
-using FreeListFn = void (*)(Hunhandle *, char ***list, int count);
-
 // Longer words are in no dictionary, and checking them costs for nothing.
 constexpr qsizetype kLongestWord = 100;
 // The words already looked up: a table is painted again and again.
@@ -34,28 +28,23 @@ constexpr qsizetype kRememberedWords = 20000;
 class Speller
 {
 public:
+#ifdef PITRENKA_HAVE_HUNSPELL
     Speller()
     {
         const QString dictionary = findDictionary();
         if (dictionary.isEmpty())
             return;
-        m_library.setFileNameAndVersion(u"hunspell-1.7"_s, 0);
-        if (!m_library.load())
-            return;
-        if (!platform::resolveSymbol(m_library, "Hunspell_create", m_create)
-            || !platform::resolveSymbol(m_library, "Hunspell_destroy", m_destroy)
-            || !platform::resolveSymbol(m_library, "Hunspell_spell", m_spell)
-            || !platform::resolveSymbol(m_library, "Hunspell_suggest", m_suggest)
-            || !platform::resolveSymbol(m_library, "Hunspell_free_list", m_freeList))
-            return;
-        m_handle = m_create(QFile::encodeName(dictionary + u".aff"_s).constData(),
-                            QFile::encodeName(dictionary + u".dic"_s).constData());
+        m_handle = Hunspell_create(QFile::encodeName(dictionary + u".aff"_s).constData(),
+                                   QFile::encodeName(dictionary + u".dic"_s).constData());
     }
     ~Speller()
     {
         if (m_handle)
-            m_destroy(m_handle);
+            Hunspell_destroy(m_handle);
     }
+#else
+    Speller() = default;
+#endif
     Speller(const Speller &) = delete;
     Speller &operator=(const Speller &) = delete;
 
@@ -71,7 +60,7 @@ public:
         if (m_known.size() > kRememberedWords)
             m_known.clear();
         // The Hungarian dictionary is in UTF-8 (its SET line).
-        const bool known = m_spell(m_handle, word.toUtf8().constData()) != 0;
+        const bool known = spell(word.toUtf8());
         m_known.insert(word, known);
         return known;
     }
@@ -81,12 +70,16 @@ public:
         QStringList out;
         if (!m_handle || word.size() > kLongestWord)
             return out;
+#ifdef PITRENKA_HAVE_HUNSPELL
         char **list = nullptr;
-        const int count = m_suggest(m_handle, &list, word.toUtf8().constData());
+        const int count = Hunspell_suggest(m_handle, &list, word.toUtf8().constData());
         for (int i = 0; i < count && out.size() < limit; ++i)
             out.append(QString::fromUtf8(list[i]));
         if (list)
-            m_freeList(m_handle, &list, count);
+            Hunspell_free_list(m_handle, &list, count);
+#else
+        Q_UNUSED(limit);
+#endif
         return out;
     }
 
@@ -107,13 +100,13 @@ private:
         return {};
     }
 
-    QLibrary m_library;
-    CreateFn m_create = nullptr;
-    DestroyFn m_destroy = nullptr;
-    SpellFn m_spell = nullptr;
-    SuggestFn m_suggest = nullptr;
-    FreeListFn m_freeList = nullptr;
+#ifdef PITRENKA_HAVE_HUNSPELL
+    bool spell(const QByteArray &word) { return Hunspell_spell(m_handle, word.constData()) != 0; }
     Hunhandle *m_handle = nullptr;
+#else
+    bool spell(const QByteArray &) { return true; }
+    void *m_handle = nullptr;
+#endif
     QHash<QString, bool> m_known;
 };
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Hungarian spelling, checked with Hunspell and the Hungarian dictionary where the system has them
-// (opened when first wanted); without either, every word counts as spelt right and nothing is said.
+// (the dictionary read when first wanted); without the dictionary, or in a build without Hunspell,
+// every word counts as spelt right and nothing is said.
 #pragma once
 
 #include <QString>

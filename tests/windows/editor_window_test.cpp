@@ -152,10 +152,13 @@ private Q_SLOTS:
 
         // In the empty last row: a new entry, its Hungarian typed with the English keyboard's keys.
         CHECKED(typeInCell(window, 2, EntryTableModel::Hungarian, u"ajt="_s));
-        CHECKED(typeInCell(window, 2, EntryTableModel::Other, u"door"_s));
+        QCOMPARE(window->table()->currentIndex(), window->model()->index(2, EntryTableModel::Other));
         CHECKED(typeInCell(window, 2, EntryTableModel::Lesson, u"Rooms"_s));
+        CHECKED(typeInCell(window, 2, EntryTableModel::Other, u"door"_s));
         QCOMPARE(window->model()->entryCount(), 3);
         QCOMPARE(window->model()->cellText(2, EntryTableModel::Hungarian), u"ajtó"_s);
+        // Enter moved on as a list is filled: to the other side, then to the next entry.
+        QCOMPARE(window->table()->currentIndex(), window->model()->index(3, EntryTableModel::Hungarian));
         // The other language's cells type what the keys say.
         CHECKED(typeInCell(window, 1, EntryTableModel::Comment, u"a ;"_s));
         QCOMPARE(window->model()->cellText(1, EntryTableModel::Comment), u"a ;"_s);
