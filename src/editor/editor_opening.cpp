@@ -52,17 +52,26 @@ std::optional<QString> askForList(QWidget *parent)
 
 // The editor in place of the window it was opened from: the lesson menu steps aside as it does
 // for an exercise, another working window closes without bringing the menu back.
-void openWindowFrom(widgets::Form &from)
+void openWindowFrom(widgets::Form &from, EditorValues &values)
 {
     shell::WindowRegistry &registry = shell::WindowRegistry::instance();
-    if (!registry.open(kEditorWindow))
-        return;
     if (auto *menu = qobject_cast<shell::MenuWindow *>(&from)) {
-        menu->leaveForWindow();
-    } else if (from.objectName() != kEditorWindow && !from.isClosing()) {
-        shell::shared().switchingFlag = true;
-        from.close();
+        if (registry.open(kEditorWindow))
+            menu->leaveForWindow();
+        return;
     }
+    // Another working window goes first: one that stays (its run not to be ended, a box still up)
+    // keeps the learner, and the editor does not open beside it.
+    if (from.objectName() != kEditorWindow && !from.isClosing()) {
+        shell::shared().switchingFlag = true;
+        if (!from.close()) {
+            shell::shared().switchingFlag = false;
+            values.pending.reset();
+            values.recovered = false;
+            return;
+        }
+    }
+    registry.open(kEditorWindow);
 }
 
 // Set at start: the first lesson menu looks for a recovery copy.
@@ -96,7 +105,7 @@ void offerRecovered(widgets::Form &menu, EditorValues &values)
     values.pending = std::move(document);
     values.recovered = true;
     if (!menu.isClosing())
-        openWindowFrom(menu);
+        openWindowFrom(menu, values);
 }
 
 void addMenuItems(widgets::Form &menu, const std::shared_ptr<EditorValues> &values)
@@ -116,9 +125,9 @@ void addMenuItems(widgets::Form &menu, const std::shared_ptr<EditorValues> &valu
             values->pending.emplace(dialog->title(), kHungarian, dialog->other());
             // Once the dialog has gone, so that the menu it stood on can step aside.
             QPointer<widgets::Form> from(&menu);
-            widgets::afterMessages(&menu, [from] {
+            widgets::afterMessages(&menu, [from, values] {
                 if (from && !from->isClosing())
-                    platform::guarded([&from] { openWindowFrom(*from); });
+                    platform::guarded([&from, &values] { openWindowFrom(*from, *values); });
             });
         });
         dialog->open();
@@ -150,7 +159,7 @@ void editList(widgets::Form &from, const QString &path, EditorValues &values)
         return;
     }
     values.pending = std::move(opened.document);
-    openWindowFrom(from);
+    openWindowFrom(from, values);
 }
 
 void registerEditor(shell::WindowRegistry &registry)

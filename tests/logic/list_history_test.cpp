@@ -9,6 +9,7 @@
 #include "listfiles/list_document.h"
 #include "progress/record.h"
 #include "progress/record_keeper.h"
+#include "progress/record_writer.h"
 #include "review/review_questions.h"
 #include "wordlists/drill_questions.h"
 #include "wordlists/entry_keys.h"
@@ -159,6 +160,38 @@ private Q_SLOTS:
         progress::keeper().listEdited({u"/nowhere.kvtml"_s, "00", u"x"_s}, {u"/nowhere.kvtml"_s, "01", u"x"_s},
                                       std::make_shared<const std::vector<progress::KeyMove>>());
         QCOMPARE(progress::keeper().lists().size(), 1u);
+    }
+
+    // Through the writer thread, as the program records: the edited item is due under its new key,
+    // and the record file knows the list by its new content after a restart.
+    void historyMovesThroughTheWriter()
+    {
+        progress::setRecord(nullptr);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"progress.sqlite"_s);
+        const progress::ListIdentity before{u"/lists/a.kvtml"_s, "A", u"Állatok"_s};
+        const progress::ListIdentity after{u"/lists/a.kvtml"_s, "B", u"Állatok"_s};
+        const qint64 kutya = progress::listItemKey(0, u"kutya"_s, u"dog"_s);
+        const qint64 kutyak = progress::listItemKey(0, u"kutyák"_s, u"dogs"_s);
+        int list = 0;
+        {
+            std::unique_ptr<progress::RecordKeeper> keeper = progress::startRecordWriter(path);
+            list = keeper->listExercise(before);
+            const QDateTime at = QDateTime::currentDateTimeUtc().addDays(-10);
+            keeper->addAnswer(0, {list, 0, 0, u"kutya"_s, u"x"_s, progress::AnswerVerdict::Wrong, true, at, false,
+                                  u"dog"_s, 0});
+            const QDateTime now = QDateTime::currentDateTime();
+            QTRY_COMPARE_WITH_TIMEOUT(keeper->dueItems(now).size(), std::size_t(1), 8000);
+            keeper->listEdited(before, after,
+                               std::make_shared<const std::vector<progress::KeyMove>>(
+                                   std::vector<progress::KeyMove>{{kutya, kutyak}}));
+            QTRY_COMPARE_WITH_TIMEOUT(keeper->dueItems(now).front().key, kutyak, 8000);
+            QCOMPARE(keeper->lists().front().hash, QByteArray("B"));
+        }
+        std::unique_ptr<progress::RecordKeeper> again = progress::startRecordWriter(path);
+        QCOMPARE(again->listExercise(after), list);
+        QTRY_COMPARE_WITH_TIMEOUT(again->dueItems(QDateTime::currentDateTime()).size(), std::size_t(1), 8000);
+        QCOMPARE(again->dueItems(QDateTime::currentDateTime()).front().key, kutyak);
     }
 
     void movesOnlyWhatChanged()
