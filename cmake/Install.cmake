@@ -115,7 +115,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, libqt6sql
 # plays what the client sends. The program uses X11 whenever DISPLAY is set, so Qt's Wayland
 # platform is only for sessions without XWayland.
 # libcrypto hashes word lists where it is there; without it Qt's slower code gives the same digest.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libespeak-ng1, libpulse0, libssl3 | libssl3t64, libsndfile1")
+# The editor checks Hungarian spelling with the Hungarian dictionary where it is installed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libespeak-ng1, libpulse0, libssl3 | libssl3t64, libsndfile1, hunspell-hu")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pulseaudio | pipewire-pulse, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PITRENKA_SOURCE_DIR ${CMAKE_SOURCE_DIR})

@@ -17,7 +17,7 @@ debian_packages=(
   xvfb xauth openbox x11-utils x11-xkb-utils xdotool
   reuse desktop-file-utils appstream lintian dpkg-dev file
   dbus at-spi2-core python3-pyatspi
-  kdeedu-kvtml-data
+  kdeedu-kvtml-data libkeduvocdocument-dev hunspell-hu libhunspell-dev
 )
 
 as_root() {

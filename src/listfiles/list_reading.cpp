@@ -65,6 +65,11 @@ bool isXml(QByteArrayView bytes)
 
 ReadOutcome readWordList(const QString &path)
 {
+    return readWordList(path, nullptr);
+}
+
+ReadOutcome readWordList(const QString &path, QByteArray *kept)
+{
     const QString name = quotedFileName(path);
     QFile file;
     const platform::OpenedFile opened = platform::openRegularFile(file, path);
@@ -99,6 +104,8 @@ ReadOutcome readWordList(const QString &path)
     if (file.error() != QFileDevice::NoError)
         return {std::nullopt, u"%1 cannot be read: %2"_s.arg(name, file.errorString())};
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (kept)
+        *kept = QByteArray(bytes.constData(), bytes.size());
     return isXml(bytes) ? readKvtml(bytes, absolute) : readDelimited(bytes, absolute);
 }
 

@@ -20,6 +20,8 @@ inline constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
 // Picks the format from the content (see isXml()). Only a regular file is read: a pipe or a device
 // is refused without waiting on it.
 ReadOutcome readWordList(const QString &path);
+// The same, handing the file's bytes to bytes as well, for what keeps the file to write it again.
+ReadOutcome readWordList(const QString &path, QByteArray *bytes);
 
 // Whether a file holds XML: after a byte order mark (UTF-8 or UTF-16) or none, and blank space,
 // "<?xml" or "<kvtml". Anything else is read as delimited text.

@@ -7,6 +7,7 @@
 #include "widgets/style.h"
 #include "shell/program_pictures.h"
 #include "progress/progress_recorder.h"
+#include "editor/editor_opening.h"
 #include "review/review_menu.h"
 #include "shell/shell_windows.h"
 #include "shell/window_names.h"
@@ -76,6 +77,8 @@ void registerAllWindows(shell::WindowRegistry &registry)
     wordlists::registerWordLists(registry);
     // After the word lists: the review's item joins the File menu they give the lesson menu.
     review::registerReview(registry);
+    // Last: its items come after every other item of the lesson menu's File menu.
+    editor::registerEditor(registry);
 }
 
 int runFromSplash(const QString &fileToOpen)
@@ -84,6 +87,7 @@ int runFromSplash(const QString &fileToOpen)
     registerAllWindows(registry);
     shell::setFileToOpenAtStart(fileToOpen);
     wordlists::readListAtStart(fileToOpen);
+    editor::offerRecoveredListAtStart();
     progress::startRecordingProgress();
     widgets::Form *splash = registry.open(shell::kAbout);
     if (!splash)

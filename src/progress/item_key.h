@@ -34,4 +34,11 @@ private:
 // its definition); direction: the list's direction asked.
 qint64 itemKey(int exercise, int position, const QString &item, const QString &other, int direction);
 
+// An item whose text was edited: its answers and memory state go from one key to the other.
+struct KeyMove {
+    qint64 from = 0;
+    qint64 to = 0;
+    bool operator==(const KeyMove &) const = default;
+};
+
 } // namespace progress

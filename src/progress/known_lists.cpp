@@ -52,6 +52,21 @@ int KnownLists::identify(const ListIdentity &list, qint64 now)
     return known->exercise;
 }
 
+int KnownLists::edited(const ListIdentity &before, const ListIdentity &after, qint64 now)
+{
+    KnownList *known = byHash(before);
+    if (!known)
+        known = byPath(before.path);
+    if (!known)
+        return 0;
+    if (known->identity != after) {
+        known->identity = after;
+        ++known->version;
+    }
+    known->lastUsed = std::max(known->lastUsed, now);
+    return known->exercise;
+}
+
 std::map<int, int> KnownLists::adopt(const KnownLists &other)
 {
     std::map<int, int> numbers;

@@ -27,6 +27,9 @@ public:
     // The list's number; a list found again takes the path, title and (found by path) the hash
     // given. now: ms since the epoch.
     int identify(const ListIdentity &list, qint64 now);
+    // The list before was edited and is now after (its content, so its hash, changed): its number,
+    // which keeps it, or 0 when before is no list known here.
+    int edited(const ListIdentity &before, const ListIdentity &after, qint64 now);
     // Takes in the lists another register handed out numbers for; the numbers found here for
     // those it knows. The others come along with their provisional numbers.
     std::map<int, int> adopt(const KnownLists &other);

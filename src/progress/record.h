@@ -163,6 +163,10 @@ public:
     // Takes out the memory states of a list's items that it holds no more (keys: the keys its
     // entries have now, sorted): an entry edited or deleted is no longer due. Their answers stay.
     void keepListItems(int exercise, const std::vector<qint64> &keys);
+    // Carries the answers and memory states of a list's edited items to their new keys, all at once
+    // (two items whose texts were swapped swap their histories). A state already at a new key gives
+    // way to the one moved there.
+    void moveListItems(int exercise, const std::vector<KeyMove> &moves);
     // Deletes every run, answer, list and memory state; false when the record could not be changed, with why in words.
     bool forgetAll(QString *why = nullptr);
 

@@ -98,6 +98,17 @@ public:
         return store(m_lists.identify(list, QDateTime::currentMSecsSinceEpoch()));
     }
     std::vector<ListInfo> lists() const override { return m_lists.answered(); }
+    void listEdited(const ListIdentity &before, const ListIdentity &after,
+                    std::shared_ptr<const std::vector<KeyMove>> moves) override
+    {
+        const int exercise = m_lists.edited(before, after, QDateTime::currentMSecsSinceEpoch());
+        if (exercise == 0)
+            return;
+        const int number = store(exercise);
+        if (!KnownLists::isProvisional(number))
+            m_record.moveListItems(number, *moves);
+        m_record.mend();
+    }
     void keepListItems(int exercise, std::shared_ptr<const std::vector<qint64>> keys) override
     {
         m_record.keepListItems(exercise, *keys);

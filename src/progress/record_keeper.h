@@ -67,6 +67,11 @@ public:
     // Told when a list is opened: keys are the keys its entries have now, sorted. The states of
     // items it no longer holds are taken out (see Record::keepListItems).
     virtual void keepListItems(int exercise, std::shared_ptr<const std::vector<qint64>> keys) = 0;
+    // Told when a list was edited and saved where it was: the record knows it from then on by after,
+    // and its edited items' histories go to their new keys. A list the record does not know (never
+    // drilled) has no history to carry.
+    virtual void listEdited(const ListIdentity &before, const ListIdentity &after,
+                            std::shared_ptr<const std::vector<KeyMove>> moves) = 0;
 
     // The figures as last worked out; today: the chart's last day.
     virtual ExerciseFigures figures(int exercise, QDate today) const = 0;

@@ -53,7 +53,11 @@ struct KeepListItems {
     int exercise;
     std::shared_ptr<const std::vector<qint64>> keys;
 };
-using Event = std::variant<StartRun, CompleteRun, Answer, KeepListItems>;
+struct MoveListItems {
+    int exercise;
+    std::shared_ptr<const std::vector<KeyMove>> moves;
+};
+using Event = std::variant<StartRun, CompleteRun, Answer, KeepListItems, MoveListItems>;
 
 // What the two threads share, always under the mutex.
 struct Shared {
@@ -291,6 +295,12 @@ private:
                 return listed;
             record.keepListItems(exercise, *keep->keys);
             m_touched.insert(exercise);
+        } else if (const auto *move = std::get_if<MoveListItems>(&event)) {
+            const auto [exercise, listed] = storeList(numbered(move->exercise));
+            if (listed != WriteOutcome::Written)
+                return listed;
+            record.moveListItems(exercise, *move->moves);
+            m_touched.insert(exercise);
         }
         return record.lastOutcome();
     }
@@ -411,6 +421,17 @@ public:
     void keepListItems(int exercise, std::shared_ptr<const std::vector<qint64>> keys) override
     {
         hand({KeepListItems{exercise, std::move(keys)}});
+    }
+    void listEdited(const ListIdentity &before, const ListIdentity &after,
+                    std::shared_ptr<const std::vector<KeyMove>> moves) override
+    {
+        int exercise = 0;
+        {
+            QMutexLocker lock(&m_shared.mutex);
+            exercise = m_shared.lists.edited(before, after, QDateTime::currentMSecsSinceEpoch());
+        }
+        if (exercise != 0)
+            hand({MoveListItems{exercise, std::move(moves)}});
     }
 
     std::vector<ListInfo> lists() const override

@@ -66,6 +66,8 @@ Q_SIGNALS:
 protected:
     // Runs whenever the window closes (its close box, Close, a jump); guarded.
     virtual void closeHandler() {}
+    // Closing because the program ends (see closeWithoutHandler): nothing may be asked.
+    bool closesWithoutHandler() const { return m_skipHandler; }
 
     void closeEvent(QCloseEvent *event) override;
     // A minimised window is read out by its icon text: it is kept equal to the title, so that a

@@ -130,6 +130,25 @@ bool QtMessages::confirm(const QString &title, const QString &text)
     return runBox(box, owner) == QMessageBox::Yes;
 }
 
+UnsavedChoice QtMessages::askToSave(const QString &title, const QString &text)
+{
+    QWidget *owner = ownerForBox();
+    auto *box = new QMessageBox(QMessageBox::Warning, title, text,
+                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    box->setObjectName(QStringLiteral("unsavedBox"));
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    // A box answered because its window went away (see CloseWithOwner) saves nothing and loses nothing.
+    switch (runBox(box, owner)) {
+    case QMessageBox::Save:
+        return UnsavedChoice::Save;
+    case QMessageBox::Discard:
+        return UnsavedChoice::Discard;
+    default:
+        return UnsavedChoice::Cancel;
+    }
+}
+
 int messagesUp()
 {
     return g_up;

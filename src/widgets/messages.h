@@ -17,6 +17,9 @@ namespace widgets {
 // The codes are the ones the lesson's texts use for the four kinds.
 enum class MessageIcon { None, Stop, Exclamation, Information };
 
+// What to do with changes not saved yet, asked before a window with them closes.
+enum class UnsavedChoice { Save, Discard, Cancel };
+
 class Messages {
 public:
     virtual ~Messages() = default;
@@ -25,12 +28,16 @@ public:
     // A question with Yes and No, No the default; true when the learner answers Yes. A service
     // that cannot ask answers No, so nothing is done unasked.
     virtual bool confirm(const QString &, const QString &) { return false; }
+    // Save, Discard or Cancel, Save the default. A service that cannot ask answers Cancel, so
+    // that nothing is lost unasked.
+    virtual UnsavedChoice askToSave(const QString &, const QString &) { return UnsavedChoice::Cancel; }
 };
 
 class QtMessages final : public Messages {
 public:
     void show(const QString &title, const QString &text, MessageIcon icon, bool beep) override;
     bool confirm(const QString &title, const QString &text) override;
+    UnsavedChoice askToSave(const QString &title, const QString &text) override;
 };
 
 struct RecordedMessage {
@@ -54,6 +61,13 @@ public:
         return confirmAnswer;
     }
     bool confirmAnswer = false;
+    // Kept with the messages like a question; answered with unsavedAnswer.
+    UnsavedChoice askToSave(const QString &title, const QString &text) override
+    {
+        m_messages.push_back({title, text, MessageIcon::Exclamation, false});
+        return unsavedAnswer;
+    }
+    UnsavedChoice unsavedAnswer = UnsavedChoice::Cancel;
     const std::vector<RecordedMessage> &all() const { return m_messages; }
     const RecordedMessage &last() const { return m_messages.back(); }
     qsizetype count() const { return qsizetype(m_messages.size()); }

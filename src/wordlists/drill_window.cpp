@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pitrenka team <pitrenka@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "wordlists/edit_list_item.h"
 #include "wordlists/drill_window.h"
 
 #include "wordlists/drill_help.h"
@@ -174,6 +175,7 @@ void DrillWindow::buildListItems()
     widgets::setItemState(lessons->menuAction(), !list.lessons.empty(),
                           list.lessons.empty() ? QStringLiteral("This list has no lessons: every word is asked.")
                                                : QString());
+    addEditListItem(*this, options, [this] { return m_values.list ? m_values.list->path : QString(); });
 }
 
 void DrillWindow::load()

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "monkey.h"
 
+#include "editor/editor_opening.h"
+#include "editor/editor_values.h"
+#include "editor/editor_window.h"
 #include "exercises/articles/word_table.h"
 #include "exercises/gap_fill/gap_fill_window.h"
 #include "exercises/gap_fill/sentences.h"
@@ -24,6 +27,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
@@ -46,7 +50,7 @@ namespace {
 
 // The windows a learner works in: exactly one of them is open between two steps.
 const QStringList kWorkingWindows{u"alap"_s, u"p01d1"_s, u"p01d2"_s, u"p01d3"_s, u"lex1"_s, wordlists::kDrillWindow,
-                                  review::kReviewWindow};
+                                  review::kReviewWindow, editor::kEditorWindow};
 
 // Every key of the English keyboard that the answer boxes map, and some that they do not.
 const QString kTypedKeys = u"abcdefghijklmnopqrstuvwxyz ABEIOU'\";:`~\\|[{-_0)]}=+.,?!"_s;
@@ -114,6 +118,25 @@ double SeededDraw::next()
 
 Monkey::Monkey(Options options, Hands &hands) : m_options(std::move(options)), m_hands(hands), m_random(m_options.seed)
 {
+    // The editor's file dialogs would browse and write the machine's own files: the learner picks
+    // one of the fixtures' lists to edit, and saves beside them, or gives no name at all.
+    editor::setListChooser([this](QWidget *) -> std::optional<QString> {
+        if (m_options.wordLists.isEmpty() || pick(4) == 0)
+            return std::nullopt;
+        return m_options.wordLists.at(pick(int(m_options.wordLists.size())));
+    });
+    editor::setSaveAsChooser([this](QWidget *, const QString &) -> std::optional<QString> {
+        if (m_options.wordLists.isEmpty() || pick(4) == 0)
+            return std::nullopt;
+        const QString folder = QFileInfo(m_options.wordLists.constFirst()).absolutePath();
+        return folder + (pick(2) == 0 ? u"/saved by the monkey.kvtml"_s : u"/saved by the monkey.csv"_s);
+    });
+}
+
+Monkey::~Monkey()
+{
+    editor::setListChooser({});
+    editor::setSaveAsChooser({});
 }
 
 void Monkey::printReplay(const Options &options, int actions)

@@ -85,6 +85,7 @@ struct Options {
 class Monkey {
 public:
     Monkey(Options options, Hands &hands);
+    ~Monkey();
 
     // Runs the actions from the event loop (so that they go on inside message boxes' own loops)
     // and returns once all have run or a check failed. Empty on success, else what failed.

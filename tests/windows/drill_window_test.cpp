@@ -761,7 +761,8 @@ private Q_SLOTS:
             file << item->text();
         QCOMPARE(file, (QStringList{u"&Open a word list..."_s, u"Open &recent"_s,
                                     u"&Hungarian word lists on this computer..."_s, QString(),
-                                    u"Re&view due items (0)"_s}));
+                                    u"Re&view due items (0)"_s, QString(), u"&New word list..."_s,
+                                    u"&Edit a word list..."_s}));
         QCOMPARE(controlOf<QAction>(menu, u"mnuOpenList"_s)->shortcut(), QKeySequence(u"Ctrl+O"_s));
         QVERIFY(!controlOf<QMenu>(menu, u"mnuRecent"_s)->menuAction()->isEnabled());
     }

@@ -103,9 +103,11 @@ private Q_SLOTS:
         QCOMPARE(item->text(), u"Re&view due items (0)"_s);
         QVERIFY(!item->isEnabled());
         QCOMPARE(item->toolTip(), u"Nothing has been learnt yet."_s);
-        // After the word-list items.
-        const QList<QAction *> file = controlOf<QMenu>(shell::openWindow(shell::kMenu), u"mnuFile"_s)->actions();
-        QCOMPARE(file.indexOf(item), file.size() - 1);
+        // After the word-list items (the editor's items come after it).
+        widgets::Form *lessonMenu = shell::openWindow(shell::kMenu);
+        const QList<QAction *> file = controlOf<QMenu>(lessonMenu, u"mnuFile"_s)->actions();
+        QVERIFY(file.indexOf(item) > file.indexOf(controlOf<QAction>(lessonMenu, u"mnuInstalledLists"_s)));
+        QVERIFY(file.indexOf(item) < file.indexOf(controlOf<QAction>(lessonMenu, u"mnuNewList"_s)));
 
         answer(session.record, 1, 3, AnswerVerdict::Wrong, kDay0);
         answer(session.record, 5, 0, AnswerVerdict::Right, kDay0.addSecs(60));
