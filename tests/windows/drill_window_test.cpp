@@ -104,6 +104,15 @@ QString recordedList(const QString &sound = u"kutya.wav"_s)
 <translation id="1"><text>kutya</text><sound>%1</sound></translation></entry>)"_s.arg(sound));
 }
 
+// A CSV list large enough to be read aside.
+QByteArray largeCsv()
+{
+    QByteArray rows;
+    for (int k = 0; rows.size() < wordlists::kReadAsideFromBytes * 2; ++k)
+        rows += "word " + QByteArray::number(k) + ",szó " + QByteArray::number(k) + "\n";
+    return rows;
+}
+
 // The list's files live as long as the test function.
 class Files {
 public:
@@ -993,9 +1002,7 @@ private Q_SLOTS:
     {
         TestSession session;
         Files files;
-        QByteArray rows;
-        for (int k = 0; rows.size() < wordlists::kReadAsideFromBytes * 2; ++k)
-            rows += "word " + QByteArray::number(k) + ",szó " + QByteArray::number(k) + "\n";
+        const QByteArray rows = largeCsv();
         const QString path = files.write(u"large.csv"_s, rows);
         widgets::Form *menu = openMenu();
         shell::menuHooks().openFile(*menu, path);
@@ -1019,9 +1026,7 @@ private Q_SLOTS:
         QFETCH(bool, readBeforeTheMenu);
         TestSession session;
         Files files;
-        QByteArray rows;
-        for (int k = 0; rows.size() < wordlists::kReadAsideFromBytes * 2; ++k)
-            rows += "word " + QByteArray::number(k) + ",szó " + QByteArray::number(k) + "\n";
+        const QByteArray rows = largeCsv();
         const QString path = files.write(u"large.csv"_s, rows);
         wordlists::readListAtStart(path);
         if (readBeforeTheMenu) {
@@ -1041,9 +1046,7 @@ private Q_SLOTS:
     {
         TestSession session;
         Files files;
-        QByteArray rows;
-        for (int k = 0; rows.size() < wordlists::kReadAsideFromBytes * 2; ++k)
-            rows += "word " + QByteArray::number(k) + ",szó " + QByteArray::number(k) + "\n";
+        const QByteArray rows = largeCsv();
         widgets::Form *menu = openMenu();
         shell::menuHooks().openFile(*menu, files.write(u"large.csv"_s, rows));
         // A box the learner has up (Help's Progress asking to forget, say) keeps the menu open.
