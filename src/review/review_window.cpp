@@ -316,6 +316,14 @@ void ReviewWindow::finish()
                          MessageIcon::Information);
 }
 
+bool ReviewWindow::mayEndRun(const QString &change, const QString &question)
+{
+    if (m_run.isOver() || (m_run.done() == 0 && m_run.missed() == 0))
+        return true;
+    return widgets::messages().confirm(
+        kTitle, QStringLiteral("%1 ends this review (%2). %3").arg(change, m_run.countText(), question));
+}
+
 void ReviewWindow::showHowTo()
 {
     widgets::showMessage(kTitle,

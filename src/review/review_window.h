@@ -37,6 +37,9 @@ public:
     // While the word lists of the items due are read, away from the window.
     bool isReading() const { return m_reading; }
 
+    // Asked of the learner once the review has answers, as the drill asks.
+    bool mayEndRun(const QString &change, const QString &question) override;
+
 protected:
     void showHowTo() override;
 

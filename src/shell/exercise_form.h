@@ -47,6 +47,16 @@ public:
     // The exercise (1 to 5) the window shows now.
     virtual int exerciseShown() const;
 
+    // Whether a change that ends the run now (another list opened over it) may go ahead. A window
+    // whose run a learner would miss asks, naming the change; the lesson's exercises leave as a
+    // jump leaves them.
+    virtual bool mayEndRun(const QString &change, const QString &question)
+    {
+        Q_UNUSED(change);
+        Q_UNUSED(question);
+        return true;
+    }
+
 protected:
     // The steps every load begins with: centred, topmost with its OnTop item checked, titled.
     void loadFrame(const QString &title);

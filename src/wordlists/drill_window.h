@@ -42,9 +42,9 @@ public:
     // The question asked now, null between runs.
     const Question *asked() const;
 
-    // Whether a change that ends the run now may go ahead: asked of the learner (naming the change
-    // and the run's count) once the run has answers, yes before the first answer and after the last.
-    bool mayEndRun(const QString &change, const QString &question);
+    // Asked of the learner (naming the change and the run's count) once the run has answers; yes
+    // before the first answer and after the last.
+    bool mayEndRun(const QString &change, const QString &question) override;
 
 protected:
     void showHowTo() override;

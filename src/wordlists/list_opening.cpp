@@ -8,6 +8,7 @@
 #include "shell/shared_state.h"
 #include "shell/window_registry.h"
 #include "widgets/form.h"
+#include "shell/exercise_form.h"
 #include "widgets/messages.h"
 #include "widgets/pointer.h"
 #include "wordlists/drill_values.h"
@@ -92,10 +93,14 @@ void showList(widgets::Form *from, const QString &path, PreparedList prepared,
         // A list opened while another is drilled takes its place, whichever window it came from;
         // a run with answers is not thrown away without asking.
         QPointer<widgets::Form> drilled = registry.find(kDrillWindow);
-        if (auto *drill = qobject_cast<DrillWindow *>(drilled.data());
-            drill && !drill->mayEndRun(QStringLiteral("Opening \u201c%1\u201d").arg(list->title),
-                                       QStringLiteral("Open it?")))
-            return;
+        const QString change = QStringLiteral("Opening \u201c%1\u201d").arg(list->title);
+        for (widgets::Form *running : {drilled.data(), context.data()}) {
+            if (auto *form = qobject_cast<shell::ExerciseForm *>(running);
+                form && !form->mayEndRun(change, QStringLiteral("Open it?")))
+                return;
+            if (drilled == context)
+                break;
+        }
         // The question's own loop may have closed the window the list was opened from.
         if (!context || context->isClosing())
             return;

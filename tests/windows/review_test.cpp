@@ -16,6 +16,7 @@
 #include "progress/review_grades.h"
 #include "review/review_menu.h"
 #include "review/review_window.h"
+#include "shell/menu_hooks.h"
 #include "shell/navigation.h"
 #include "shell/shared_state.h"
 #include "shell/window_names.h"
@@ -362,6 +363,35 @@ private Q_SLOTS:
         QVERIFY(!window->asked());
         window->close();
         QCOMPARE(reviewItem()->text(), u"Re&view due items (5)"_s);
+    }
+
+    // A list handed over (a second `pitrenka FILE`) while a review has answers asks first, as the
+    // drill does; No keeps the review where it was.
+    void aListOpenedOverAReviewAsksFirst()
+    {
+        TestSession session;
+        Moved clock;
+        for (int k = 0; k < 3; ++k)
+            answer(session.record, 5, k, AnswerVerdict::Wrong, kDay0.addSecs(k));
+        clock.at = kDay0.addDays(2);
+        review::ReviewWindow *window = startReview();
+        QVERIFY(window);
+        answerWith(window, exercises::noun_pictures::nounPictures()[0].noun);
+        QTemporaryDir dir;
+        const QString list = wav_bytes::writeFile(dir.path(), u"other.csv"_s, "szó,word\nkutya,dog\n");
+        const int before = session.messages.count();
+        session.messages.confirmAnswer = false;
+        shell::menuHooks().openFile(*window, list);
+        QTRY_COMPARE(session.messages.count(), before + 1);
+        QVERIFY2(session.messages.last().text.startsWith(u"Opening \u201cother\u201d ends this review (1 of 3"_s),
+                 qPrintable(session.messages.last().text));
+        TestSession::settle();
+        QCOMPARE(TestSession::window(review::kReviewWindow), window);
+        QCOMPARE(window->asked()->position, 1);
+        session.messages.confirmAnswer = true;
+        shell::menuHooks().openFile(*window, list);
+        QTRY_VERIFY(TestSession::window(u"szolista"_s));
+        QTRY_VERIFY(!TestSession::window(review::kReviewWindow));
     }
 
     // A learner who answers on day 0 and comes back every day for 60 days finds exactly the items
