@@ -14,6 +14,7 @@
 #include "shell/shared_state.h"
 #include "shell/window_names.h"
 #include "shell/window_registry.h"
+#include "widgets/menu_tips.h"
 #include "widgets/messages.h"
 
 #include <QAction>
@@ -183,14 +184,21 @@ void EditorWindow::buildMenus()
     QMenu *edit = addMenu(u"&Edit"_s, u"mnuEdit"_s);
     QAction *undoItem = addMenuItem(edit, u"&Undo"_s, u"mnuUndo"_s);
     undoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    undoItem->setEnabled(false);
+    // A greyed item says why, as every other greyed item does.
+    const auto showUndo = [undoItem](bool can) {
+        widgets::setItemState(undoItem, can, can ? QString() : u"No change made to this list is left to undo."_s);
+    };
+    showUndo(false);
     connect(undoItem, &QAction::triggered, m_undo, &QUndoStack::undo);
-    connect(m_undo, &QUndoStack::canUndoChanged, undoItem, &QAction::setEnabled);
+    connect(m_undo, &QUndoStack::canUndoChanged, undoItem, showUndo);
     QAction *redoItem = addMenuItem(edit, u"&Redo"_s, u"mnuRedo"_s);
     redoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    redoItem->setEnabled(false);
+    const auto showRedo = [redoItem](bool can) {
+        widgets::setItemState(redoItem, can, can ? QString() : u"Nothing undone is left to make again."_s);
+    };
+    showRedo(false);
     connect(redoItem, &QAction::triggered, m_undo, &QUndoStack::redo);
-    connect(m_undo, &QUndoStack::canRedoChanged, redoItem, &QAction::setEnabled);
+    connect(m_undo, &QUndoStack::canRedoChanged, redoItem, showRedo);
     edit->addSeparator();
     QAction *deleteItem = addMenuItem(edit, u"&Delete entries"_s, u"mnuDeleteEntries"_s);
     deleteItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
@@ -206,6 +214,22 @@ void EditorWindow::buildMenus()
     // The key map is the learner's one setting for every window: switched here, it is switched there.
     QMenu *options = addMenu(u"&Options"_s, u"mnuEditorOptions"_s);
     input::addHungarianKeysItem(options);
+
+    QMenu *help = addMenu(u"&Help"_s, u"mnuHelp"_s);
+    QAction *howTo = addMenuItem(help, u"&How to ..."_s, u"mnuHow"_s);
+    connect(howTo, &QAction::triggered, this, [] {
+        widgets::showMessage(
+            kTitle,
+            u"Type a Hungarian word and the other side in the empty last row to add an entry: Enter moves "
+            "on to the other side, then to the next entry. The Hungarian column types the accented "
+            "letters with the same keys as the answer boxes, and underlines a word the Hungarian "
+            "dictionary does not know: click it with the right mouse button for suggestions."_s
+                + shell::kLineBreak + shell::kLineBreak
+                + u"Ctrl+Z undoes a change and Ctrl+Shift+Z makes it again; Ctrl+Delete deletes the chosen "
+                  "entries; Ctrl+S saves. While you work, a copy of your changes is kept, and Pitrenka "
+                  "offers it back if it was ended before you saved."_s,
+            widgets::MessageIcon::Information);
+    });
 }
 
 void EditorWindow::showTitle()

@@ -7,6 +7,8 @@
 #include "learner_windows.h"
 #include "test_session.h"
 
+#include "editor/editor_values.h"
+
 #include "input/hungarian_keys.h"
 #include "widgets/form.h"
 #include "widgets/message_width.h"
@@ -190,6 +192,17 @@ std::vector<std::pair<QString, std::function<QWidget *()>>> windowsWithAccessKey
         shell::WindowRegistry::instance().open(review::kReviewWindow);
         return TestSession::window(review::kReviewWindow);
     });
+    windows.emplace_back(u"editor"_s, [listPath]() -> QWidget * {
+        shell::shared().aboutShown = 1;
+        shell::menuHooks().openFile(*shell::openWindow(shell::kMenu), listPath);
+        if (!QTest::qWaitFor([] { return !wordlists::isReadingList(); }))
+            return nullptr;
+        widgets::Form *drill = TestSession::window(wordlists::kDrillWindow);
+        if (!drill)
+            return nullptr;
+        drill->findChild<QAction *>(u"mnuEditList"_s)->trigger();
+        return TestSession::window(editor::kEditorWindow);
+    });
     windows.emplace_back(u"Progress window"_s, []() -> QWidget * {
         shell::shared().aboutShown = 1;
         return progress::openProgressWindow(shell::openWindow(shell::kMenu));
@@ -335,6 +348,7 @@ private Q_SLOTS:
         QTest::addRow("drill window") << u"drill window"_s << u"A list of your own"_s;
         QTest::addRow("review window") << u"review window"_s << u"before you would forget"_s;
         QTest::addRow("Progress window") << u"Progress window"_s << u"spaced review"_s;
+        QTest::addRow("editor") << u"editor"_s << u"empty last row"_s;
     }
 
     void ourWindowsHaveAHowTo()
