@@ -14,6 +14,7 @@
 #include "shell/shared_state.h"
 #include "shell/window_names.h"
 #include "shell/window_registry.h"
+#include "shell/working_window_watch.h"
 #include "widgets/menu_tips.h"
 #include "widgets/messages.h"
 
@@ -29,6 +30,8 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTimer>
+
+#include <utility>
 #include <QUuid>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -349,11 +352,12 @@ void EditorWindow::closeHandler()
     // program ends keeps its copy, and never comes here.)
     m_recoveryTimer->stop();
     listediting::removeRecoveryCopy(m_recoveryKey);
-    // Closed by the learner: back to the lesson menu, as from an exercise.
-    if (shell::shared().switchingFlag) {
-        shell::shared().switchingFlag = false;
+    // Closed by the learner: back to the lesson menu, as from an exercise. Closed for another
+    // window (a list opened from here), that window is up already; a switch that left no window
+    // up still brings the menu back.
+    const bool switching = std::exchange(shell::shared().switchingFlag, false);
+    if (switching && shell::anotherWorkingWindowShown(this))
         return;
-    }
     shell::openWindow(shell::kMenu);
 }
 

@@ -157,10 +157,11 @@ void ReviewWindow::begin(ReviewSet set)
         ask();
     }
     // What was left out is told once, in one message over the window.
+    // The window may be gone when the box is answered: nothing of it is touched after the box.
     QTimer::singleShot(0, this, [this] {
-        if (!m_set.notes.isEmpty())
-            widgets::showMessage(kTitle, m_set.notes.join(QLatin1Char(' ')), MessageIcon::Information);
-        m_set.notes.clear();
+        const QStringList notes = std::exchange(m_set.notes, {});
+        if (!notes.isEmpty())
+            widgets::showMessage(kTitle, notes.join(QLatin1Char(' ')), MessageIcon::Information);
     });
 }
 

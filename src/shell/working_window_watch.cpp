@@ -14,8 +14,6 @@
 
 namespace shell {
 
-namespace {
-
 // Another window the learner can work in is up: the one that went is not the last way back.
 bool anotherWorkingWindowShown(const widgets::Form *besides)
 {
@@ -27,6 +25,8 @@ bool anotherWorkingWindowShown(const widgets::Form *besides)
     }
     return false;
 }
+
+namespace {
 
 class ModalBoxWatch final : public QObject {
 public:

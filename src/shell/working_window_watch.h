@@ -36,6 +36,9 @@ private:
 // it blocks every other window, so hidden it would leave the learner no way on. Installed once.
 void keepModalBoxesOnScreen();
 
+// Whether a working window other than besides is on the screen.
+bool anotherWorkingWindowShown(const widgets::Form *besides);
+
 // Whether a window of that name is one the learner works in (not the About window or the background).
 bool isWorkingWindow(const QString &name);
 

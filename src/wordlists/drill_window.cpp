@@ -188,10 +188,12 @@ void DrillWindow::load()
     // the window.
     m_notes = m_values.list->notes;
     start();
+    // The window may be gone when the box is answered (a list opened over it): nothing of it is
+    // touched after the box.
     QTimer::singleShot(0, this, [this] {
-        if (!m_notes.isEmpty())
-            widgets::showMessage(m_values.list->title, m_notes.join(QLatin1Char(' ')), MessageIcon::Information);
-        m_notes.clear();
+        const QStringList notes = std::exchange(m_notes, {});
+        if (!notes.isEmpty())
+            widgets::showMessage(m_values.list->title, notes.join(QLatin1Char(' ')), MessageIcon::Information);
     });
 }
 
