@@ -308,8 +308,16 @@ QString Monkey::check()
         bool ending = true;
         for (const QString &name : kWorkingWindows + QStringList{u"sobre"_s, u"hatter"_s})
             ending = ending && !shell::WindowRegistry::instance().find(name);
-        if (!ending)
-            return u"no working window is open"_s;
+        // A window closed under a box hands over once the box is answered: only a state that
+        // lasts counts.
+        if (!ending) {
+            if (!m_noWorkingSince.isValid())
+                m_noWorkingSince.start();
+            else if (m_noWorkingSince.elapsed() > 1500)
+                return u"no working window is open (for 1.5 seconds)"_s;
+            return {};
+        }
+        m_noWorkingSince.invalidate();
         bool anyShown = false;
         for (QWidget *w : QApplication::topLevelWidgets())
             anyShown = anyShown || (qobject_cast<widgets::Form *>(w) && w->isVisible());
@@ -324,6 +332,7 @@ QString Monkey::check()
         }
         return {};
     }
+    m_noWorkingSince.invalidate();
     if (working > 1)
         return u"more than one working window is open: "_s + names.join(u", "_s);
     if (QString away = checkOnScreen(shell::WindowRegistry::instance().find(names.constFirst())); !away.isEmpty())

@@ -125,6 +125,7 @@ private:
     QElapsedTimer m_overHiddenSince;
     QElapsedTimer m_clock;
     QElapsedTimer m_endingSince;
+    QElapsedTimer m_noWorkingSince; // no working window shown, and the program not ending
     QElapsedTimer m_offScreenSince;
     QElapsedTimer m_unnamedSince;
     int m_endedSeen = 0;
