@@ -172,26 +172,22 @@ Index indexOf(const QDomDocument &document, const QString &fallbackTitle)
     int highestId = -1;
     for (const Identifier &i : identifiers)
         highestId = std::max(highestId, i.id.toInt());
-    if (hungarian >= 0) {
-        const Identifier &h = identifiers[hungarian];
-        index.hungarianId = h.id;
-        index.hungarianDeclared = true;
-        index.rawHungarianName = h.name;
-        index.contents.hungarian = {languageName(h.name, h.locale, hungarian), h.locale};
-    } else {
-        index.hungarianId = QString::number(++highestId);
-        index.contents.hungarian = {u"Hungarian"_s, u"hu"_s};
-    }
-    if (other >= 0) {
-        const Identifier &o = identifiers[other];
-        index.otherId = o.id;
-        index.otherDeclared = true;
-        index.rawOtherName = o.name;
-        index.contents.other = {languageName(o.name, o.locale, other), o.locale};
-    } else {
-        index.otherId = QString::number(++highestId);
-        index.contents.other = {};
-    }
+    // Each side from its identifier; a side the file does not declare gets the next free id.
+    const auto takeSide = [&](int at, QString &id, bool &declared, QString &rawName, Side &side, Side undeclared) {
+        if (at < 0) {
+            id = QString::number(++highestId);
+            side = std::move(undeclared);
+            return;
+        }
+        const Identifier &identifier = identifiers[at];
+        id = identifier.id;
+        declared = true;
+        rawName = identifier.name;
+        side = {languageName(identifier.name, identifier.locale, at), identifier.locale};
+    };
+    takeSide(hungarian, index.hungarianId, index.hungarianDeclared, index.rawHungarianName, index.contents.hungarian,
+             {u"Hungarian"_s, u"hu"_s});
+    takeSide(other, index.otherId, index.otherDeclared, index.rawOtherName, index.contents.other, {});
 
     indexContainers(index, firstChild(index.root, u"lessons"_s), 0);
     QHash<QString, int> lessonOfId; // an entry's first lesson
